@@ -1,0 +1,30 @@
+#include "utils/barcodes/codabar.h"
+
+namespace barcodes {
+namespace {
+
+constexpr std::u32string_view kChars = U"0123456789-$:/.+";
+constexpr const char* kPatterns[16] = {
+    "101010011", "101011001", "101001011", "110010101", "101101001", "110101001",
+    "100101011", "100101101", "100110101", "110100101", "101001101", "101100101",
+    "1101011011", "1101101011", "1101101101", "1011011011"};
+constexpr const char* kStartStopA = "1011001001";
+
+}  // namespace
+
+std::string Codabar::getDigit(std::u32string_view code) {
+  std::string out;
+  out.reserve(11 * (code.size() + 2));
+  out.append(kStartStopA);
+  out.push_back('0');
+  for (char32_t c : code) {
+    const auto pos = kChars.find(c);
+    if (pos == std::u32string_view::npos) return {};
+    out.append(kPatterns[pos]);
+    out.push_back('0');
+  }
+  out.append(kStartStopA);
+  return out;
+}
+
+}  // namespace barcodes

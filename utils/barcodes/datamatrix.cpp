@@ -1,0 +1,158 @@
+#include "utils/barcodes/datamatrix.h"
+
+#include "utils/barcodes/datamatrix_codewords.h"
+
+namespace barcodes {
+namespace {
+
+using datamatrix::Codewords;
+
+// The mapping matrix being filled: one bit and an assigned mark per module.
+class Placement {
+ public:
+  Placement(int rows, int cols, const Codewords& codewords)
+      : R(rows), C(cols), cw(codewords), bits(static_cast<std::size_t>(rows) * cols, 0),
+        assigned(static_cast<std::size_t>(rows) * cols, 0) {}
+
+  void run() {
+    if ((R * C) % 8 == 4) {
+      set(R - 2, C - 2, 1);
+      set(R - 1, C - 1, 1);
+      set(R - 1, C - 2, 0);
+      set(R - 2, C - 1, 0);
+    }
+    int row = 4, col = 0;
+    do {
+      if (row == R && col == 0)
+        corner1();
+      else if (row == R - 2 && col == 0 && C % 4 != 0)
+        corner2();
+      else if (row == R - 2 && col == 0 && C % 8 == 4)
+        corner3();
+      else if (row == R + 4 && col == 2 && C % 8 == 0)
+        corner4();
+      do {
+        if (row < R && col >= 0 && !isAssigned(row, col)) standard(row, col);
+        row -= 2;
+        col += 2;
+      } while (row >= 0 && col < C);
+      row += 1;
+      col += 3;
+      do {
+        if (row >= 0 && col < C && !isAssigned(row, col)) standard(row, col);
+        row += 2;
+        col -= 2;
+      } while (row < R && col >= 0);
+      row += 3;
+      col += 1;
+    } while (row < R || col < C);
+  }
+
+  std::uint8_t bit(int r, int c) const { return bits[static_cast<std::size_t>(r) * C + c]; }
+
+ private:
+  bool isAssigned(int r, int c) const { return assigned[static_cast<std::size_t>(r) * C + c] != 0; }
+  void set(int r, int c, std::uint8_t v) {
+    bits[static_cast<std::size_t>(r) * C + c] = v;
+    assigned[static_cast<std::size_t>(r) * C + c] = 1;
+  }
+
+  // Bit `b` (1 = most significant) of the current codeword at (r, c), wrapping at the edges.
+  void module(int r, int c, int b) {
+    if (r < 0) {
+      r += R;
+      c += 4 - ((R + 4) % 8);
+    }
+    if (c < 0) {
+      c += C;
+      r += 4 - ((C + 4) % 8);
+    }
+    if (isAssigned(r, c)) return;
+    const std::uint8_t v = next < cw.size() ? cw[next] : 0;
+    set(r, c, (v >> (8 - b)) & 1);
+  }
+
+  template <std::size_t N>
+  void group(const int (&pos)[N][2]) {
+    for (std::size_t i = 0; i < N; ++i) module(pos[i][0], pos[i][1], static_cast<int>(i) + 1);
+    ++next;
+  }
+
+  void standard(int r, int c) {
+    const int p[8][2] = {{r - 2, c - 2}, {r - 2, c - 1}, {r - 1, c - 2}, {r - 1, c - 1},
+                         {r - 1, c},     {r, c - 2},     {r, c - 1},     {r, c}};
+    group(p);
+  }
+  void corner1() {
+    const int p[8][2] = {{R - 1, 0}, {R - 1, 1}, {R - 1, 2}, {0, C - 2},
+                         {0, C - 1}, {1, C - 1}, {2, C - 1}, {3, C - 1}};
+    group(p);
+  }
+  void corner2() {
+    const int p[8][2] = {{R - 3, 0},     {R - 2, 0},     {R - 1, 0}, {0, C - 4},
+                         {0, C - 3},     {0, C - 2},     {0, C - 1}, {1, C - 1}};
+    group(p);
+  }
+  void corner3() {
+    const int p[8][2] = {{R - 3, 0}, {R - 2, 0}, {R - 1, 0}, {0, C - 2},
+                         {0, C - 1}, {1, C - 1}, {2, C - 1}, {3, C - 1}};
+    group(p);
+  }
+  void corner4() {
+    const int p[8][2] = {{R - 1, 0}, {R - 1, C - 1}, {0, C - 3}, {0, C - 2},
+                         {0, C - 1}, {1, C - 3},     {1, C - 2}, {1, C - 1}};
+    group(p);
+  }
+
+  const int R, C;
+  const Codewords& cw;
+  std::size_t next = 0;
+  std::vector<std::uint8_t> bits;
+  std::vector<std::uint8_t> assigned;
+};
+
+// The symbol around the mapping matrix: finder edges of every region, inside a light border.
+ModuleMatrix addFinderPattern(const Placement& mapping, const datamatrix::SymbolSize& s) {
+  const int regionH = s.regionRowsCW + 2;
+  const int regionW = s.regionColsCW + 2;
+  ModuleMatrix out(s.rows + 2, s.cols + 2);
+  for (int i = 0; i < s.rows; ++i) {
+    const int a = i % regionH;
+    for (int j = 0; j < s.cols; ++j) {
+      const int b = j % regionW;
+      std::uint8_t v;
+      if (a == 0)
+        v = j % 2 == 0;
+      else if (a == regionH - 1)
+        v = 1;
+      else if (b == regionW - 1)
+        v = i % 2 == 1;
+      else if (b == 0)
+        v = 1;
+      else
+        v = mapping.bit(i - 1 - 2 * (i / regionH), j - 1 - 2 * (j / regionW));
+      out.at(i + 1, j + 1) = v;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+ModuleMatrix Datamatrix::getDigit(std::u32string_view text, bool rectangular) {
+  for (char32_t c : text)
+    if (c > 255) return ModuleMatrix(2, 2);
+  Codewords data = datamatrix::encodeDataCodeWordsASCII(text);
+  const int index = datamatrix::selectIndex(static_cast<int>(data.size()), rectangular);
+  if (index < 0) return ModuleMatrix(2, 2);
+  const datamatrix::SymbolSize& s = datamatrix::symbolSize(index);
+  const int used = static_cast<int>(data.size());
+  datamatrix::addPadCW(data, used, s.dataCW);
+  const auto coeff = datamatrix::calculSolFactorTable(s.solomonCW / s.blocks);
+  const Codewords all = datamatrix::addReedSolomonCW(s.solomonCW, coeff, s.dataCW, data, s.blocks);
+  Placement mapping(s.mappingRows(), s.mappingCols(), all);
+  mapping.run();
+  return addFinderPattern(mapping, s);
+}
+
+}  // namespace barcodes
