@@ -1,0 +1,31 @@
+#pragma once
+// HttpClient on QNetworkAccessManager.
+#include "platform/net/http_client.h"
+
+#include <QObject>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+class QNetworkRequest;
+
+namespace platform {
+
+class QtHttpClient final : public QObject, public HttpClient {
+  Q_OBJECT
+ public:
+  // A request whose transfer stalls for `transferTimeoutMs` ends as a transport error.
+  explicit QtHttpClient(int transferTimeoutMs = 30000, QObject* parent = nullptr);
+  ~QtHttpClient() override;
+
+  void postForm(const QUrl& url, const FormFields& fields, HttpHandlers handlers) override;
+  void postJson(const QUrl& url, const QByteArray& json, HttpHandlers handlers) override;
+
+ private:
+  void post(const QUrl& url, const QByteArray& contentType, const QByteArray& body, HttpHandlers handlers);
+  void refuseLater(const QString& error, HttpHandlers handlers);
+
+  QNetworkAccessManager* manager_;
+  int timeoutMs_;
+};
+
+}  // namespace platform

@@ -1,0 +1,86 @@
+#include "platform/net/qt_text_socket.h"
+
+#include "platform/trace/trace.h"
+
+#include <QTcpSocket>
+
+namespace platform {
+
+QtTextSocket::QtTextSocket(QObject* parent) : QObject(parent) {}
+
+QtTextSocket::~QtTextSocket() {
+  *live_ = false;
+  detach();
+}
+
+void QtTextSocket::setHandlers(TextSocketHandlers handlers) { handlers_ = std::move(handlers); }
+
+// The QTcpSocket may be inside one of its own signals, so it is let go rather than deleted.
+void QtTextSocket::detach() {
+  if (!socket_) return;
+  QTcpSocket* s = socket_;
+  socket_ = nullptr;
+  s->disconnect(this);
+  s->setParent(nullptr);
+  s->abort();
+  s->deleteLater();
+}
+
+void QtTextSocket::connectTo(const QString& host, quint16 port) {
+  detach();
+  framing_.clear();
+  *live_ = false;
+  live_ = std::make_shared<bool>(true);
+  auto* s = new QTcpSocket(this);
+  socket_ = s;
+  connect(s, &QTcpSocket::connected, this, [this] {
+    if (handlers_.connected) handlers_.connected();
+  });
+  connect(s, &QTcpSocket::readyRead, this, &QtTextSocket::readAvailable);
+  connect(s, &QTcpSocket::disconnected, this, [this] {
+    const auto live = live_;
+    readAvailable();
+    if (!*live) return;
+    if (framing_.pending() > 0)
+      trace("net", QStringLiteral("text socket closed with %1 bytes of an unended message").arg(framing_.pending()));
+    framing_.clear();
+    if (handlers_.closed) handlers_.closed();
+  });
+  connect(s, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError e) {
+    // The peer closing is reported by `disconnected`, not as an error.
+    if (e == QAbstractSocket::RemoteHostClosedError || !socket_) return;
+    const QString text = socket_->errorString();
+    if (e == QAbstractSocket::SocketAccessError || e == QAbstractSocket::UnsupportedSocketOperationError) {
+      if (handlers_.refused) handlers_.refused(text);
+    } else if (handlers_.error) {
+      handlers_.error(text);
+    }
+  });
+  s->connectToHost(host, port);
+}
+
+void QtTextSocket::readAvailable() {
+  if (!socket_) return;
+  const auto live = live_;
+  const QStringList messages = framing_.feed(socket_->readAll());
+  for (const QString& m : messages) {
+    if (!*live) return;
+    if (handlers_.message) handlers_.message(m);
+  }
+}
+
+bool QtTextSocket::isOpen() const { return socket_ && socket_->state() == QAbstractSocket::ConnectedState; }
+
+bool QtTextSocket::send(const QString& text) {
+  if (!isOpen() || text.contains(QChar(0))) return false;
+  socket_->write(ZeroFraming::frame(text));
+  return true;
+}
+
+void QtTextSocket::close() {
+  *live_ = false;
+  framing_.clear();
+  detach();
+}
+
+}  // namespace platform

@@ -1,0 +1,36 @@
+#include "shell/ticket/number_text.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace shell {
+
+QString numberText(double value) {
+  if (std::isnan(value)) return QStringLiteral("NaN");
+  if (std::isinf(value)) return value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
+  if (value == 0) return QStringLiteral("0");  // also -0
+  char buf[400];
+  const auto fmt = std::fabs(value) < 1e21 ? std::chars_format::fixed : std::chars_format::scientific;
+  const auto res = std::to_chars(buf, buf + sizeof buf, value, fmt);
+  return QString::fromLatin1(buf, res.ptr - buf);
+}
+
+std::optional<double> readNumber(const QJsonValue& value) {
+  if (value.isDouble()) return value.toDouble();
+  if (!value.isString()) return std::nullopt;
+  const QString text = value.toString().trimmed();
+  if (text.isEmpty()) return std::nullopt;
+  bool ok = false;
+  const double d = text.toDouble(&ok);
+  if (!ok) return std::nullopt;
+  return d;
+}
+
+std::optional<QString> valueText(const QJsonValue& value) {
+  if (value.isString()) return value.toString();
+  if (value.isDouble()) return numberText(value.toDouble());
+  if (value.isBool()) return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+  return std::nullopt;
+}
+
+}  // namespace shell
