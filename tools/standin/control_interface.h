@@ -1,0 +1,32 @@
+#pragma once
+
+#include "tools/standin/http_server.h"
+
+namespace standin {
+
+class GameServer;
+class PrintAgent;
+class ScannerAgent;
+
+// The stand-in's own HTTP interface for tests and demonstrations:
+//   POST /fault {"call","kind","ms","status","text","count"}   arm a fault for the next requests of a call
+//   POST /scan {"code"}                                         queue the scanner's next answer
+//   POST /print/fail {"on","text"}                              make the print agent fail or work
+//   GET  /print/tickets                                         the tickets the print agent kept
+//   POST /clock {"advance"}  GET /clock                         move the server's time forward / read it
+//   POST /draw {"game_id","number","multiplier"}                fix a game's next result
+//   POST /reset                                                 back to the start state
+class ControlInterface {
+public:
+    ControlInterface(GameServer& game, PrintAgent& print, ScannerAgent& scanner)
+        : game_(game), print_(print), scanner_(scanner) {}
+
+    HttpReply handle(const HttpRequest& request);
+
+private:
+    GameServer& game_;
+    PrintAgent& print_;
+    ScannerAgent& scanner_;
+};
+
+}  // namespace standin

@@ -1,0 +1,26 @@
+// Titli Sorat, game "100": twelve symbols, 120 s periods.
+#include "tools/standin/timed_game.h"
+
+namespace standin {
+namespace {
+
+TimedGameSpec spec()
+{
+    TimedGameSpec s;
+    s.id = QStringLiteral("100");
+    s.cycle = 120;
+    s.elapsedKey = QStringLiteral("time");
+    s.result = [](quint64 r) { return static_cast<int>(r % 12); };
+    s.limits = {{QStringLiteral("max_limit"), 12}};
+    s.history = [](QJsonObject& o, const QList<Draw>& past) {
+        o.insert(QStringLiteral("history"), resultsOf(past));
+        o.insert(QStringLiteral("fortune_history_time"), timesOf(past));
+        o.insert(QStringLiteral("fortune_history_bonus"), multipliersOf(past));
+    };
+    return s;
+}
+
+const GameRegistration registration([](World& world) { return std::make_unique<TimedGame>(world, spec()); });
+
+}  // namespace
+}  // namespace standin
