@@ -1,0 +1,113 @@
+#include "art/background.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+#include <cmath>
+#include <numbers>
+
+namespace art {
+
+namespace {
+
+void drawRays(QPainter& p, const QRectF& box, const QColor& c)
+{
+    const QPointF o = box.center();
+    const qreal r = std::hypot(box.width(), box.height());
+    const int rays = 24;
+    QPainterPath path;
+    for (int i = 0; i < rays; ++i) {
+        const qreal a0 = 2 * std::numbers::pi * i / rays;
+        const qreal a1 = a0 + std::numbers::pi / rays;
+        path.moveTo(o);
+        path.lineTo(o + QPointF(std::cos(a0) * r, std::sin(a0) * r));
+        path.lineTo(o + QPointF(std::cos(a1) * r, std::sin(a1) * r));
+        path.closeSubpath();
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    p.drawPath(path);
+}
+
+void drawDots(QPainter& p, const QRectF& box, const QColor& c)
+{
+    const qreal step = std::max(12.0, std::min(box.width(), box.height()) / 28);
+    const qreal d = step * 0.18;
+    QPainterPath path;
+    int row = 0;
+    for (qreal y = box.top(); y < box.bottom() + step; y += step * 0.866, ++row) {
+        const qreal off = (row % 2) ? step / 2 : 0;
+        for (qreal x = box.left() + off; x < box.right() + step; x += step)
+            path.addEllipse(QPointF(x, y), d, d);
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    p.drawPath(path);
+}
+
+void drawDiamonds(QPainter& p, const QRectF& box, const QColor& c)
+{
+    const qreal step = std::max(16.0, std::min(box.width(), box.height()) / 14);
+    p.setPen(QPen(c, std::max(1.0, step / 24)));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath path;
+    const qreal span = box.width() + box.height();
+    for (qreal t = -box.height(); t < span; t += step) {
+        path.moveTo(box.left() + t, box.top());
+        path.lineTo(box.left() + t + box.height(), box.bottom());
+        path.moveTo(box.left() + t, box.bottom());
+        path.lineTo(box.left() + t + box.height(), box.top());
+    }
+    p.drawPath(path);
+}
+
+void drawWaves(QPainter& p, const QRectF& box, const QColor& c)
+{
+    const qreal step = std::max(14.0, box.height() / 18);
+    p.setPen(QPen(c, std::max(1.0, step / 10)));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath path;
+    for (qreal y = box.top(); y < box.bottom() + step; y += step) {
+        path.moveTo(box.left(), y);
+        for (qreal x = box.left(); x < box.right(); x += step * 2) {
+            path.quadTo(x + step / 2, y - step / 3, x + step, y);
+            path.quadTo(x + step * 1.5, y + step / 3, x + step * 2, y);
+        }
+    }
+    p.drawPath(path);
+}
+
+} // namespace
+
+void drawBackground(QPainter& p, const QRectF& box, const BackgroundStyle& style)
+{
+    p.save();
+    p.setClipRect(box, Qt::IntersectClip);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal r = std::hypot(box.width(), box.height()) * 0.55;
+    QRadialGradient g(box.center() - QPointF(0, box.height() * 0.1), r);
+    g.setColorAt(0, shade(style.centre, 0.18));
+    g.setColorAt(0.45, style.centre);
+    g.setColorAt(1, style.edge);
+    p.fillRect(box, g);
+
+    const QColor pc = withAlpha(style.patternColour, style.patternAlpha);
+    switch (style.pattern) {
+    case BackgroundPattern::None: break;
+    case BackgroundPattern::Rays: drawRays(p, box, pc); break;
+    case BackgroundPattern::Dots: drawDots(p, box, pc); break;
+    case BackgroundPattern::Diamonds: drawDiamonds(p, box, pc); break;
+    case BackgroundPattern::Waves: drawWaves(p, box, pc); break;
+    }
+
+    if (style.vignette) {
+        QRadialGradient v(box.center(), r);
+        v.setColorAt(0.55, QColor(0, 0, 0, 0));
+        v.setColorAt(1, QColor(0, 0, 0, 150));
+        p.fillRect(box, v);
+    }
+    p.restore();
+}
+
+} // namespace art
