@@ -34,7 +34,7 @@ void QtTextSocket::connectTo(const QString& host, quint16 port) {
   auto* s = new QTcpSocket(this);
   socket_ = s;
   connect(s, &QTcpSocket::connected, this, [this] {
-    if (handlers_.connected) handlers_.connected();
+    if (const auto f = handlers_.connected) f();
   });
   connect(s, &QTcpSocket::readyRead, this, &QtTextSocket::readAvailable);
   connect(s, &QTcpSocket::disconnected, this, [this] {
@@ -44,17 +44,14 @@ void QtTextSocket::connectTo(const QString& host, quint16 port) {
     if (framing_.pending() > 0)
       trace("net", QStringLiteral("text socket closed with %1 bytes of an unended message").arg(framing_.pending()));
     framing_.clear();
-    if (handlers_.closed) handlers_.closed();
+    if (const auto f = handlers_.closed) f();
   });
   connect(s, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError e) {
     // The peer closing is reported by `disconnected`, not as an error.
     if (e == QAbstractSocket::RemoteHostClosedError || !socket_) return;
     const QString text = socket_->errorString();
-    if (e == QAbstractSocket::SocketAccessError || e == QAbstractSocket::UnsupportedSocketOperationError) {
-      if (handlers_.refused) handlers_.refused(text);
-    } else if (handlers_.error) {
-      handlers_.error(text);
-    }
+    const bool refused = e == QAbstractSocket::SocketAccessError || e == QAbstractSocket::UnsupportedSocketOperationError;
+    if (const auto f = refused ? handlers_.refused : handlers_.error) f(text);
   });
   s->connectToHost(host, port);
 }
@@ -65,7 +62,8 @@ void QtTextSocket::readAvailable() {
   const QStringList messages = framing_.feed(socket_->readAll());
   for (const QString& m : messages) {
     if (!*live) return;
-    if (handlers_.message) handlers_.message(m);
+    // A copy: the handler may destroy this object and with it `handlers_`.
+    if (const auto f = handlers_.message) f(m);
   }
 }
 
