@@ -20,6 +20,7 @@ class LocalStore {
   static void setFolder(const QString& folder);
   static QString folder();
   // Drops every opened store without writing it, as a process end without flush would.
+  // References from open() are invalid afterwards.
   static void forgetAll();
 
   QString name() const { return name_; }
