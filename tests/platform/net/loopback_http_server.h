@@ -1,0 +1,68 @@
+#pragma once
+// A one-file HTTP/1.1 peer on loopback for the client's tests: it records each request and
+// answers with the behaviour set for it.
+#include <QByteArray>
+#include <QHostAddress>
+#include <QList>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+struct SeenRequest {
+  QByteArray method, target, contentType, body;
+};
+
+class LoopbackHttpServer : public QObject {
+ public:
+  enum class Mode { Answer, Silent, Drop };
+  Mode mode = Mode::Answer;
+  int status = 200;
+  QByteArray body = "{\"status\":true}";
+  QList<SeenRequest> seen;
+
+  LoopbackHttpServer() {
+    server_.listen(QHostAddress::LocalHost, 0);
+    connect(&server_, &QTcpServer::newConnection, this, [this] {
+      while (QTcpSocket* s = server_.nextPendingConnection()) {
+        connect(s, &QTcpSocket::readyRead, s, [this, s] { read(s); });
+        connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+      }
+    });
+  }
+  quint16 port() const { return server_.serverPort(); }
+  QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(port()); }
+
+ private:
+  void read(QTcpSocket* s) {
+    QByteArray& buf = buffers_[s];
+    buf += s->readAll();
+    const qsizetype end = buf.indexOf("\r\n\r\n");
+    if (end < 0) return;
+    SeenRequest r;
+    qsizetype length = 0;
+    const QList<QByteArray> lines = buf.left(end).split('\n');
+    const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
+    r.method = first.value(0);
+    r.target = first.value(1);
+    for (const QByteArray& l : lines.mid(1)) {
+      const qsizetype colon = l.indexOf(':');
+      const QByteArray name = l.left(colon).trimmed().toLower(), value = l.mid(colon + 1).trimmed();
+      if (name == "content-length") length = value.toLongLong();
+      if (name == "content-type") r.contentType = value;
+    }
+    if (buf.size() < end + 4 + length) return;
+    r.body = buf.mid(end + 4, length);
+    buffers_.remove(s);
+    seen << r;
+    if (mode == Mode::Silent) return;
+    if (mode == Mode::Drop) {
+      s->abort();
+      return;
+    }
+    s->write("HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Type: application/json\r\nContent-Length: " +
+             QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+    s->disconnectFromHost();
+  }
+
+  QTcpServer server_;
+  QHash<QTcpSocket*, QByteArray> buffers_;
+};

@@ -1,0 +1,131 @@
+#include "loopback_http_server.h"
+#include "platform/net/form_encoding.h"
+#include "platform/net/qt_http_client.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+using namespace platform;
+
+namespace {
+
+struct Outcomes {
+  QStringList log;
+  HttpHandlers handlers() {
+    HttpHandlers h;
+    h.reply = [this](const QString& t) { log << "reply:" + t; };
+    h.transportError = [this](const QString&) { log << "transport"; };
+    h.refused = [this](const QString&) { log << "refused"; };
+    return h;
+  }
+};
+
+}  // namespace
+
+class TestQtHttpClient : public QObject {
+  Q_OBJECT
+ private slots:
+  void formPostCarriesQueryAndEncodedFields();
+  void jsonPostCarriesItsContentType();
+  void outcomes_data();
+  void outcomes();
+  void stalledTransferTimesOut();
+  void unusableAddressIsRefusedLater();
+  void formEncoding_data();
+  void formEncoding();
+};
+
+void TestQtHttpClient::formPostCarriesQueryAndEncodedFields() {
+  LoopbackHttpServer server;
+  QtHttpClient client;
+  Outcomes o;
+  client.postForm(QUrl(server.base() + "/api/login?0.5"), {{"username", "a b"}, {"password", "x&y=z"}}, o.handlers());
+  QTRY_COMPARE(o.log.size(), 1);
+  QCOMPARE(o.log[0], QString("reply:{\"status\":true}"));
+  QCOMPARE(server.seen.size(), 1);
+  QCOMPARE(server.seen[0].method, QByteArray("POST"));
+  QCOMPARE(server.seen[0].target, QByteArray("/api/login?0.5"));
+  QCOMPARE(server.seen[0].contentType, QByteArray("application/x-www-form-urlencoded"));
+  QCOMPARE(server.seen[0].body, QByteArray("username=a+b&password=x%26y%3Dz"));
+}
+
+void TestQtHttpClient::jsonPostCarriesItsContentType() {
+  LoopbackHttpServer server;
+  QtHttpClient client;
+  Outcomes o;
+  client.postJson(QUrl(server.base() + "/print"), R"({"content":"a\nb","code":"1"})", o.handlers());
+  QTRY_COMPARE(o.log.size(), 1);
+  QCOMPARE(server.seen[0].contentType, QByteArray("application/json"));
+  QCOMPARE(server.seen[0].body, QByteArray(R"({"content":"a\nb","code":"1"})"));
+}
+
+void TestQtHttpClient::outcomes_data() {
+  QTest::addColumn<int>("mode");
+  QTest::addColumn<int>("status");
+  QTest::addColumn<QByteArray>("body");
+  QTest::addColumn<QString>("expected");
+  using M = LoopbackHttpServer::Mode;
+  QTest::newRow("reply") << int(M::Answer) << 200 << QByteArray("{}") << "reply:{}";
+  QTest::newRow("unreadable body is still a reply") << int(M::Answer) << 200 << QByteArray("\xff<x") << "reply:\uFFFD<x";
+  QTest::newRow("server error status") << int(M::Answer) << 500 << QByteArray("{}") << "transport";
+  QTest::newRow("not found status") << int(M::Answer) << 404 << QByteArray("{}") << "transport";
+  QTest::newRow("dropped connection") << int(M::Drop) << 200 << QByteArray() << "transport";
+}
+
+void TestQtHttpClient::outcomes() {
+  QFETCH(int, mode);
+  QFETCH(int, status);
+  QFETCH(QByteArray, body);
+  QFETCH(QString, expected);
+  LoopbackHttpServer server;
+  server.mode = LoopbackHttpServer::Mode(mode);
+  server.status = status;
+  server.body = body;
+  QtHttpClient client;
+  Outcomes o;
+  client.postForm(QUrl(server.base() + "/api/start?api_token=t"), {}, o.handlers());
+  QTRY_COMPARE(o.log.size(), 1);
+  QCOMPARE(o.log[0], expected);
+  QTest::qWait(50);  // and nothing more follows
+  QCOMPARE(o.log.size(), 1);
+}
+
+void TestQtHttpClient::stalledTransferTimesOut() {
+  LoopbackHttpServer server;
+  server.mode = LoopbackHttpServer::Mode::Silent;
+  QtHttpClient client(300);
+  Outcomes o;
+  client.postForm(QUrl(server.base() + "/api/win?api_token=t"), {}, o.handlers());
+  QTRY_COMPARE_WITH_TIMEOUT(o.log.size(), 1, 5000);
+  QCOMPARE(o.log[0], QString("transport"));
+}
+
+void TestQtHttpClient::unusableAddressIsRefusedLater() {
+  QtHttpClient client;
+  Outcomes o;
+  client.postForm(QUrl("/api/login?0.1"), {}, o.handlers());
+  client.postJson(QUrl("ftp://127.0.0.1/print"), "{}", o.handlers());
+  QVERIFY(o.log.isEmpty());  // never inside the post call
+  QTRY_COMPARE(o.log, (QStringList{"refused", "refused"}));
+}
+
+void TestQtHttpClient::formEncoding_data() {
+  QTest::addColumn<QString>("value");
+  QTest::addColumn<QByteArray>("encoded");
+  QTest::newRow("plain") << "abc-_.~09" << QByteArray("k=abc-_.~09");
+  QTest::newRow("blank and plus") << "a b+c" << QByteArray("k=a+b%2Bc");
+  QTest::newRow("delimiters") << "&=%#?" << QByteArray("k=%26%3D%25%23%3F");
+  QTest::newRow("unicode") << QString::fromUtf8("\xC3\xA9\xE2\x82\xAC") << QByteArray("k=%C3%A9%E2%82%AC");
+  QTest::newRow("empty") << "" << QByteArray("k=");
+}
+
+void TestQtHttpClient::formEncoding() {
+  QFETCH(QString, value);
+  QFETCH(QByteArray, encoded);
+  const FormFields fields{{"k", value}};
+  QCOMPARE(formEncode(fields), encoded);
+  QCOMPARE(formDecode(encoded), fields);
+}
+
+QTEST_GUILESS_MAIN(TestQtHttpClient)
+#include "tst_qt_http_client.moc"
