@@ -1,0 +1,168 @@
+#include "platform/timing/repeat_timer.h"
+#include "platform/timing/scheduler.h"
+
+#include <QTest>
+
+using namespace platform;
+
+class TstTiming : public QObject {
+  Q_OBJECT
+ private slots:
+  void ticksAndCompletionAcrossStopStartReset();
+  void hookingIsKeyed();
+  void handlerMayReplaceItsOwnTimer();
+  void delaysRunInTimeOrderAndCancel();
+  void intervalKeepsItsPhase();
+  void countdownWithFramesInterleaved();
+};
+
+void TstTiming::ticksAndCompletionAcrossStopStartReset() {
+  VirtualScheduler s;
+  auto t = s.makeTimer(1000, 3);
+  QList<int> ticks;
+  int completions = 0;
+  t->onTick("t", [&](int n) { ticks << n; });
+  t->onComplete("c", [&] { ++completions; });
+  t->start();
+  s.advance(1500);
+  QCOMPARE(ticks, QList<int>({1}));
+  t->stop();
+  s.advance(5000);  // stopped: nothing fires, the count is kept
+  QCOMPARE(t->currentCount(), 1);
+  t->start();  // resumes with a full period
+  s.advance(999);
+  QCOMPARE(ticks.size(), 1);
+  s.advance(1);
+  QCOMPARE(ticks, QList<int>({1, 2}));
+  s.advance(1000);
+  QCOMPARE(ticks, QList<int>({1, 2, 3}));
+  QCOMPARE(completions, 1);
+  QVERIFY(!t->running());
+  s.advance(10000);
+  QCOMPARE(ticks.size(), 3);
+  t->reset();
+  QCOMPARE(t->currentCount(), 0);
+  t->start();
+  s.advance(3000);
+  QCOMPARE(ticks, QList<int>({1, 2, 3, 1, 2, 3}));
+  QCOMPARE(completions, 2);
+
+  // Repeat count 0 runs without end.
+  auto endless = s.makeTimer(100, 0);
+  int n = 0;
+  endless->onTick("t", [&](int) { ++n; });
+  endless->start();
+  s.advance(10'000);
+  QCOMPARE(n, 100);
+  QVERIFY(endless->running());
+}
+
+void TstTiming::hookingIsKeyed() {
+  VirtualScheduler s;
+  auto t = s.makeTimer(1000, 0);
+  int a = 0, b = 0;
+  t->onTick("a", [&](int) { ++a; });
+  t->onTick("a", [&](int) { ++a; });  // same handler again: one wiring
+  t->onTick("b", [&](int) { ++b; });
+  t->start();
+  s.advance(1000);
+  QCOMPARE(a, 1);
+  QCOMPARE(b, 1);
+  t->offTick("a");
+  t->offTick("missing");  // unhooking what is not hooked does nothing
+  s.advance(1000);
+  QCOMPARE(a, 1);
+  QCOMPARE(b, 2);
+  t->onTick("a", [&](int) { ++a; });
+  s.advance(1000);
+  QCOMPARE(a, 2);
+  QCOMPARE(b, 3);
+  // A handler that unhooks a later one in the same tick stops it at once.
+  t->onTick("c", [&](int) { t->offTick("b"); });
+  s.advance(1000);
+  QCOMPARE(b, 4);  // b runs before c in hook order
+  s.advance(1000);
+  QCOMPARE(b, 4);
+}
+
+void TstTiming::handlerMayReplaceItsOwnTimer() {
+  VirtualScheduler s;
+  std::shared_ptr<RepeatTimer> holder = s.makeTimer(1000, 1);
+  int done = 0;
+  holder->onComplete("c", [&] {
+    ++done;
+    holder = s.makeTimer(1000, 1);  // drops the timer that is firing
+    holder->onComplete("c", [&] { ++done; });
+    holder->start();
+  });
+  holder->start();
+  s.advance(2000);
+  QCOMPARE(done, 2);
+}
+
+void TstTiming::delaysRunInTimeOrderAndCancel() {
+  VirtualScheduler s;
+  QStringList order;
+  s.delay(300, [&] { order << "300"; });
+  const TaskId cancelled = s.delay(200, [&] { order << "200"; });
+  s.delay(100, [&] {
+    order << "100";
+    s.delay(50, [&] { order << "150"; });  // queued from inside a task, still in time order
+  });
+  s.delay(300, [&] { order << "300b"; });  // equal times keep their order
+  s.cancel(cancelled);
+  QVERIFY(!s.pending(cancelled));
+  s.advance(1000);
+  QCOMPARE(order, QStringList({"100", "150", "300", "300b"}));
+  QCOMPARE(s.nowMs(), 1000);
+}
+
+void TstTiming::intervalKeepsItsPhase() {
+  VirtualScheduler s;
+  QList<qint64> at;
+  TaskId id = 0;
+  id = s.interval(250, [&] {
+    at << s.nowMs();
+    if (at.size() == 4) s.cancel(id);
+  });
+  s.advance(5000);
+  QCOMPARE(at, QList<qint64>({250, 500, 750, 1000}));
+}
+
+// A 180-tick countdown with frame callbacks running beside it: each second carries 30 frames and
+// ticks and frames keep their time order.
+void TstTiming::countdownWithFramesInterleaved() {
+  VirtualScheduler s;
+  auto t = s.makeTimer(1000, 180);
+  QList<qint64> tickTimes;
+  qint64 framesAtTick90 = -1;
+  int lastFrameTime = -1;
+  bool ordered = true;
+  t->onTick("tick", [&](int n) {
+    tickTimes << s.nowMs();
+    if (n == 90) framesAtTick90 = static_cast<qint64>(s.framesShown());
+  });
+  bool completed = false;
+  t->onComplete("end", [&] { completed = true; });
+  s.onFrame(this, [&] {
+    if (s.nowMs() < lastFrameTime) ordered = false;
+    lastFrameTime = static_cast<int>(s.nowMs());
+  });
+  t->start();
+  s.advance(180'000);
+  QCOMPARE(tickTimes.size(), 180);
+  QCOMPARE(tickTimes.first(), 1000);
+  QCOMPARE(tickTimes.last(), 180'000);
+  QVERIFY(completed);
+  QVERIFY(ordered);
+  // At equal times what was queued first runs first: tick 90 was queued at 89 s, the frame due at
+  // 90 s only at 89.967 s, so the tick sees 2699 frames.
+  QCOMPARE(framesAtTick90, 90 * kFrameRate - 1);
+  QCOMPARE(s.framesShown(), quint64(180 * kFrameRate));
+  s.offFrame(this);
+  s.advance(1000);
+  QCOMPARE(s.framesShown(), quint64(180 * kFrameRate));
+}
+
+QTEST_GUILESS_MAIN(TstTiming)
+#include "tst_timing.moc"
