@@ -84,6 +84,9 @@ void Scheduler::armFrames() {
 
 void Scheduler::runFrame() {
   frameTask_ = 0;
+  frameHooks_.erase(std::remove_if(frameHooks_.begin(), frameHooks_.end(), [](const FrameHook& h) { return !h.key; }),
+                    frameHooks_.end());
+  if (frameHooks_.empty()) return;  // everything unhooked since the frame was armed
   ++frames_;
   // Callbacks hooked during this frame start with the next one.
   const size_t n = frameHooks_.size();
