@@ -16,7 +16,7 @@ TimedGameSpec spec()
     s.history = [](QJsonObject& o, const QList<Draw>& past) {
         QJsonArray sides;
         for (const Draw& d : past)
-            sides.append(static_cast<int>((d.result + d.period) % 2) + 1);
+            sides.append(static_cast<int>(((static_cast<quint64>(d.period) * 2654435761u) >> 7 ^ static_cast<quint64>(d.result)) & 1) + 1);
         o.insert(QStringLiteral("history_cards"), resultsOf(past));
         o.insert(QStringLiteral("history_sides"), sides);
         o.insert(QStringLiteral("time_history"), timesOf(past));
