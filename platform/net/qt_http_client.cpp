@@ -70,11 +70,15 @@ void QtHttpClient::post(const QUrl& url, const QByteArray& contentType, const QB
     }
     QString text = reply->errorString();
     if (error == QNetworkReply::OperationCanceledError) text = QStringLiteral("Request timed out");
-    if (status != 0 && (status < 200 || status >= 300))
-      text = QStringLiteral("HTTP status %1 %2")
-                 .arg(status)
-                 .arg(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString())
-                 .trimmed();
+    if (status != 0 && (status < 200 || status >= 300)) {
+      // The peer's own error text when it sent one (the print agent explains itself).
+      const QString body = QString::fromUtf8(reply->readAll()).trimmed();
+      text = !body.isEmpty() ? body.left(500)
+                             : QStringLiteral("HTTP status %1 %2")
+                                   .arg(status)
+                                   .arg(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString())
+                                   .trimmed();
+    }
     if (isRefusal(error)) {
       if (h.refused) h.refused(text);
     } else if (h.transportError) {

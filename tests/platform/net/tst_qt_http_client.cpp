@@ -14,7 +14,7 @@ struct Outcomes {
   HttpHandlers handlers() {
     HttpHandlers h;
     h.reply = [this](const QString& t) { log << "reply:" + t; };
-    h.transportError = [this](const QString&) { log << "transport"; };
+    h.transportError = [this](const QString& e) { log << (e == "printer jammed" ? "transport:jammed" : "transport"); };
     h.refused = [this](const QString&) { log << "refused"; };
     return h;
   }
@@ -68,7 +68,9 @@ void TestQtHttpClient::outcomes_data() {
   QTest::newRow("reply") << int(M::Answer) << 200 << QByteArray("{}") << "reply:{}";
   QTest::newRow("unreadable body is still a reply") << int(M::Answer) << 200 << QByteArray("\xff<x") << "reply:\uFFFD<x";
   QTest::newRow("server error status") << int(M::Answer) << 500 << QByteArray("{}") << "transport";
-  QTest::newRow("not found status") << int(M::Answer) << 404 << QByteArray("{}") << "transport";
+  QTest::newRow("not found status") << int(M::Answer) << 404 << QByteArray("") << "transport";
+  QTest::newRow("error status carries the peer's text") << int(M::Answer) << 500 << QByteArray("printer jammed\n")
+                                                        << "transport:jammed";
   QTest::newRow("dropped connection") << int(M::Drop) << 200 << QByteArray() << "transport";
 }
 
