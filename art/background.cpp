@@ -1,5 +1,6 @@
 #include "art/background.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -25,25 +26,34 @@ void drawRays(QPainter& p, const QRectF& box, const QColor& c)
         path.lineTo(o + QPointF(std::cos(a1) * r, std::sin(a1) * r));
         path.closeSubpath();
     }
+    // Low-alpha rays need no antialiasing, which keeps this full-screen fill cheap.
+    p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(Qt::NoPen);
     p.setBrush(c);
     p.drawPath(path);
+    p.setRenderHint(QPainter::Antialiasing, true);
 }
 
 void drawDots(QPainter& p, const QRectF& box, const QColor& c)
 {
+    // One tile of the staggered grid, repeated by the brush: far cheaper than a thousand ellipses.
     const qreal step = std::max(12.0, std::min(box.width(), box.height()) / 28);
     const qreal d = step * 0.18;
-    QPainterPath path;
-    int row = 0;
-    for (qreal y = box.top(); y < box.bottom() + step; y += step * 0.866, ++row) {
-        const qreal off = (row % 2) ? step / 2 : 0;
-        for (qreal x = box.left() + off; x < box.right() + step; x += step)
-            path.addEllipse(QPointF(x, y), d, d);
+    const QSize tileSize(int(step + 0.5), int(step * 1.732 + 0.5));
+    QImage tile(tileSize, QImage::Format_ARGB32_Premultiplied);
+    tile.fill(Qt::transparent);
+    {
+        QPainter tp(&tile);
+        tp.setRenderHint(QPainter::Antialiasing);
+        tp.setPen(Qt::NoPen);
+        tp.setBrush(c);
+        const qreal w = tileSize.width(), h = tileSize.height();
+        for (const QPointF& at : {QPointF(0, 0), QPointF(w, 0), QPointF(0, h), QPointF(w, h), QPointF(w / 2, h / 2)})
+            tp.drawEllipse(at, d, d);
     }
-    p.setPen(Qt::NoPen);
-    p.setBrush(c);
-    p.drawPath(path);
+    QBrush brush(tile);
+    brush.setTransform(QTransform::fromTranslate(box.left(), box.top()));
+    p.fillRect(box, brush);
 }
 
 void drawDiamonds(QPainter& p, const QRectF& box, const QColor& c)
@@ -64,18 +74,25 @@ void drawDiamonds(QPainter& p, const QRectF& box, const QColor& c)
 
 void drawWaves(QPainter& p, const QRectF& box, const QColor& c)
 {
+    // One period of the wave, repeated by the brush.
     const qreal step = std::max(14.0, box.height() / 18);
-    p.setPen(QPen(c, std::max(1.0, step / 10)));
-    p.setBrush(Qt::NoBrush);
-    QPainterPath path;
-    for (qreal y = box.top(); y < box.bottom() + step; y += step) {
-        path.moveTo(box.left(), y);
-        for (qreal x = box.left(); x < box.right(); x += step * 2) {
-            path.quadTo(x + step / 2, y - step / 3, x + step, y);
-            path.quadTo(x + step * 1.5, y + step / 3, x + step * 2, y);
-        }
+    const QSize tileSize(int(step * 2 + 0.5), int(step + 0.5));
+    QImage tile(tileSize, QImage::Format_ARGB32_Premultiplied);
+    tile.fill(Qt::transparent);
+    {
+        QPainter tp(&tile);
+        tp.setRenderHint(QPainter::Antialiasing);
+        tp.setPen(QPen(c, std::max(1.0, step / 10)));
+        const qreal w = tileSize.width(), y = tileSize.height() / 2.0;
+        QPainterPath path;
+        path.moveTo(0, y);
+        path.quadTo(w / 4, y - step / 3, w / 2, y);
+        path.quadTo(w * 3 / 4, y + step / 3, w, y);
+        tp.drawPath(path);
     }
-    p.drawPath(path);
+    QBrush brush(tile);
+    brush.setTransform(QTransform::fromTranslate(box.left(), box.top()));
+    p.fillRect(box, brush);
 }
 
 } // namespace

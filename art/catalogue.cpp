@@ -194,6 +194,25 @@ QList<ArtSample> artSamples()
     add(s, "Countdown", "countdown", {150, 150}, [](QPainter& p, const QRectF& r) { drawCountdown(p, r, {128, 180, 11, QStringLiteral("TIME")}); });
     add(s, "Countdown", "countdown urgent", {150, 150}, [](QPainter& p, const QRectF& r) { drawCountdown(p, r, {7, 180, 11, {}}); });
 
+    // Race and table tennis.
+    const QColor coats[] = {QColor(0x8a, 0x4a, 0x1e), QColor(0x3a, 0x2a, 0x22), QColor(0xc8, 0xa0, 0x70), QColor(0x5a, 0x5a, 0x64)};
+    const QColor silks[] = {colour::red, colour::royal, colour::green, colour::gold};
+    for (int f = 0; f < kHorseFrames; ++f) {
+        const HorseStyle st{f, coats[f], silks[f], f + 1};
+        add(s, "Race", "horse frame " + QString::number(f), {200, 140}, [st](QPainter& p, const QRectF& r) { drawHorse(p, r, st); });
+    }
+    add(s, "Race", "paddle", {120, 120}, [](QPainter& p, const QRectF& r) { drawPaddle(p, r, {}); });
+    add(s, "Race", "paddle black", {120, 120}, [](QPainter& p, const QRectF& r) { drawPaddle(p, r, {colour::black, 30}); });
+    add(s, "Race", "ball", {60, 60}, [](QPainter& p, const QRectF& r) { drawBall(p, r, {}); });
+    add(s, "Race", "ball orange", {60, 60}, [](QPainter& p, const QRectF& r) { drawBall(p, r, {colour::orange, false}); });
+
+    // Lobby.
+    for (int g = 0; g < kGameIconCount; ++g) {
+        const auto game = GameIcon(g);
+        add(s, "Lobby", gameTitle(game), {240, 200}, [game](QPainter& p, const QRectF& r) { drawGameIcon(p, r, {game, false, true}); });
+    }
+    add(s, "Lobby", "pressed", {240, 200}, [](QPainter& p, const QRectF& r) { drawGameIcon(p, r, {GameIcon::HorseRace, true, true}); });
+
     return s;
 }
 

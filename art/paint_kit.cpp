@@ -1,5 +1,6 @@
 #include "art/paint_kit.h"
 
+#include <QCache>
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
@@ -24,6 +25,24 @@ QFont fittedFont(const QFont& font, const QString& text, const QSizeF& size)
     return f;
 }
 
+namespace {
+
+// Glyph outlines are the slow part of outlined text; labels repeat across paints, so their paths
+// are kept by font and text (positioned at the origin's baseline).
+const QPainterPath& textPath(const QFont& font, const QString& text)
+{
+    static QCache<QString, QPainterPath> cache(600);
+    const QString key = font.key() + QLatin1Char('\x1f') + text;
+    if (QPainterPath* hit = cache.object(key))
+        return *hit;
+    auto* path = new QPainterPath;
+    path->addText(QPointF(0, 0), font, text);
+    cache.insert(key, path);
+    return *cache.object(key);
+}
+
+} // namespace
+
 void drawOutlinedText(QPainter& p, const QRectF& box, const QString& text, const QFont& font,
                       const QColor& fill, const QColor& outline, qreal outlineWidth, int flags)
 {
@@ -44,8 +63,7 @@ void drawOutlinedText(QPainter& p, const QRectF& box, const QString& text, const
     else if (flags & Qt::AlignBottom)
         y = box.bottom() - fm.descent();
 
-    QPainterPath path;
-    path.addText(QPointF(x, y), font, text);
+    const QPainterPath path = textPath(font, text).translated(x, y);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     if (outlineWidth > 0) {

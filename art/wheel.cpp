@@ -50,8 +50,15 @@ void drawLabel(QPainter& p, const QPointF& c, qreal radius, qreal angle, LabelOr
     else if (o == LabelOrientation::Radial)
         p.rotate(angle + (std::fmod(angle + 360, 360) > 180 ? 90 : -90));
     const QRectF box(-boxW / 2, -boxH / 2, boxW, boxH);
-    drawOutlinedText(p, box, text, fittedFont(f, text, box.size()), fill, colour::textOutline,
-                     std::max(1.0, f.pixelSize() / 14.0));
+    const QFont ff = fittedFont(f, text, box.size());
+    drawOutlinedText(p, box, text, ff, fill, colour::textOutline, std::max(1.0, f.pixelSize() / 14.0));
+    if (o != LabelOrientation::Upright && (text == QLatin1String("6") || text == QLatin1String("9"))) {
+        const qreal px = ff.pixelSize();
+        const QRectF bar(-px * 0.22, px * 0.45, px * 0.44, std::max(1.5, px * 0.09));
+        p.setPen(QPen(colour::textOutline, std::max(1.0, px / 14.0)));
+        p.setBrush(fill);
+        p.drawRect(bar);
+    }
     p.restore();
 }
 
@@ -125,12 +132,9 @@ void drawWheel(QPainter& p, const QRectF& box, const WheelStyle& style)
     const qreal rFace = rOuter * 0.9;
 
     // Shadow under the wheel.
-    QRadialGradient sh(c + QPointF(0, rOuter * 0.04), rOuter);
-    sh.setColorAt(0.9, QColor(0, 0, 0, 120));
-    sh.setColorAt(1, QColor(0, 0, 0, 0));
     p.setPen(Qt::NoPen);
-    p.setBrush(sh);
-    p.drawEllipse(c + QPointF(0, rOuter * 0.03), rOuter, rOuter);
+    p.setBrush(QColor(0, 0, 0, 70));
+    p.drawEllipse(c + QPointF(0, rOuter * 0.035), rOuter, rOuter);
 
     if (n > 0) {
         const qreal step = 360.0 / n;
@@ -184,12 +188,9 @@ void drawWheel(QPainter& p, const QRectF& box, const WheelStyle& style)
     }
 
     // Inner shadow of the rim on the face.
-    QRadialGradient inner(c, rFace);
-    inner.setColorAt(0.88, QColor(0, 0, 0, 0));
-    inner.setColorAt(1, QColor(0, 0, 0, 110));
-    p.setPen(Qt::NoPen);
-    p.setBrush(inner);
-    p.drawEllipse(c, rFace, rFace);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0, 0, 0, 60), rFace * 0.06));
+    p.drawEllipse(c, rFace * 0.97, rFace * 0.97);
 
     drawRimAndStuds(p, c, rOuter, rFace, style.rim, style.studs ? std::max(n, 8) : 0, style.rotation);
     if (style.hub)
@@ -283,8 +284,10 @@ void drawMultiplierRing(QPainter& p, const QRectF& box, const MultiplierRingStyl
         for (int i = 0; i < n; ++i) {
             const bool lit = i == style.lit;
             p.save();
-            p.translate(polar(c, lr, style.rotation + i * step));
-            p.rotate(style.rotation + i * step);
+            const qreal a = style.rotation + i * step;
+            p.translate(polar(c, lr, a));
+            const qreal norm = std::fmod(std::fmod(a, 360) + 360, 360);
+            p.rotate(norm > 90 && norm < 270 ? a + 180 : a);
             const QRectF tb(-chord * 0.45, -(r1 - r0) * 0.4, chord * 0.9, (r1 - r0) * 0.8);
             drawOutlinedText(p, tb, style.labels[i], fittedFont(f, style.labels[i], tb.size()),
                              lit ? colour::redDark : colour::white, lit ? colour::white : colour::textOutline,

@@ -1,8 +1,8 @@
 // Renders every art primitive onto one contact sheet PNG.
-//   art_sheet [output.png] [--scale S] [--group NAME]
+//   art_sheet [output.png] [--scale S] [--group NAME] [--timing]
+// --timing prints the mean time each primitive takes to paint at its sample size.
 // Runs without a display: QT_QPA_PLATFORM=offscreen is set when nothing else is chosen.
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
@@ -65,10 +65,13 @@ int main(int argc, char** argv)
     QString out = QStringLiteral("art_sheet.png");
     QString only;
     qreal scale = 1.0;
+    bool timing = false;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--scale") && i + 1 < args.size())
             scale = std::clamp(args[++i].toDouble(), 0.25, 4.0);
+        else if (args[i] == QLatin1String("--timing"))
+            timing = true;
         else if (args[i] == QLatin1String("--group") && i + 1 < args.size())
             only = args[++i];
         else
@@ -78,6 +81,25 @@ int main(int argc, char** argv)
     QList<art::ArtSample> samples = art::artSamples();
     if (!only.isEmpty())
         samples.removeIf([&](const art::ArtSample& s) { return s.group.compare(only, Qt::CaseInsensitive) != 0; });
+
+    if (timing) {
+        QTextStream out(stdout);
+        for (const auto& s : samples) {
+            QImage scratch(s.size.toSize(), QImage::Format_ARGB32_Premultiplied);
+            const auto paintOnce = [&] {
+                scratch.fill(Qt::transparent);
+                QPainter sp(&scratch);
+                s.paint(sp, QRectF(QPointF(0, 0), s.size));
+            };
+            paintOnce();  // fonts and glyph caches warm up on the first paint
+            const int runs = 10;
+            QElapsedTimer t;
+            t.start();
+            for (int i = 0; i < runs; ++i)
+                paintOnce();
+            out << QStringLiteral("%1 ms  %2 / %3\n").arg(t.nsecsElapsed() / 1e6 / runs, 7, 'f', 2).arg(s.group, s.name);
+        }
+    }
 
     QList<Placed> placed;
     QList<QPair<QString, qreal>> headings;
@@ -96,16 +118,11 @@ int main(int argc, char** argv)
 
     QTextStream err(stderr);
     for (const Placed& pl : placed) {
-        // Checkerboard shows what a primitive leaves transparent.
+        // A lighter cell shows what a primitive leaves transparent.
         p.fillRect(pl.box, QColor(0x33, 0x36, 0x44));
-        QElapsedTimer t;
-        t.start();
         p.save();
         pl.sample->paint(p, pl.box);
         p.restore();
-        const double ms = t.nsecsElapsed() / 1e6;
-        if (ms > 4)
-            err << "slow: " << pl.sample->name << " " << ms << " ms\n";
         const QRectF cap(pl.box.left(), pl.box.bottom() + 2, std::max(pl.box.width(), 120.0), kCaption - 2);
         p.setPen(art::colour::silver);
         p.setFont(art::font(art::FontRole::Small, 12));
