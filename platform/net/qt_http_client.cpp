@@ -59,7 +59,7 @@ void QtHttpClient::post(const QUrl& url, const QByteArray& contentType, const QB
   request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
   request.setTransferTimeout(timeoutMs_);
   QNetworkReply* reply = manager_->post(request, body);
-  connect(reply, &QNetworkReply::finished, this, [reply, h = std::move(handlers)] {
+  connect(reply, &QNetworkReply::finished, this, [reply, url, h = std::move(handlers)] {
     reply->deleteLater();
     const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const int status = statusAttr.isValid() ? statusAttr.toInt() : 0;
@@ -68,7 +68,10 @@ void QtHttpClient::post(const QUrl& url, const QByteArray& contentType, const QB
       if (h.reply) h.reply(QString::fromUtf8(reply->readAll()));
       return;
     }
+    // The query may hold the login token; error texts go to the trace, so it is cut out.
     QString text = reply->errorString();
+    for (const auto form : {QUrl::PrettyDecoded, QUrl::FullyEncoded, QUrl::FullyDecoded})
+      text.replace(url.toString(form), url.toString(form | QUrl::RemoveQuery));
     if (error == QNetworkReply::OperationCanceledError) text = QStringLiteral("Request timed out");
     if (status != 0 && (status < 200 || status >= 300)) {
       // The peer's own error text when it sent one (the print agent explains itself).
