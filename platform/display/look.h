@@ -1,0 +1,27 @@
+#pragma once
+// A look of a control: a drawing with its bounds in the control's own coordinates, and an
+// optional label by which behaviour can choose it.
+#include <QPainter>
+#include <QRectF>
+#include <QString>
+
+#include <functional>
+
+namespace platform {
+
+class Node;
+
+struct Look {
+  QString label;
+  QRectF bounds;
+  std::function<void(QPainter&)> paint;  // may be empty: an invisible look
+};
+
+// What a clip does when it arrives at a look, while playing or sent there.
+struct LookAction {
+  bool stop = false;
+  bool hide = false;
+  std::function<void(Node&)> call;
+};
+
+}  // namespace platform

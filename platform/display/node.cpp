@@ -1,0 +1,254 @@
+#include "platform/display/node.h"
+
+#include "platform/display/stage.h"
+#include "platform/timing/scheduler.h"
+
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
+#include <QStyleOptionGraphicsItem>
+
+#include <algorithm>
+
+namespace platform {
+
+Node::Node(const QString& name, QGraphicsItem* parent) : QGraphicsObject(parent), name_(name) {
+  setAcceptedMouseButtons(Qt::LeftButton | Qt::RightButton);
+  setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+}
+
+Node::~Node() { stopPlayingAll(); }
+
+void Node::stopPlayingAll() {
+  stopPlaying();
+  for (Node* c : children()) c->stopPlayingAll();
+}
+
+Node* Node::parentNode() const { return dynamic_cast<Node*>(parentItem()); }
+
+Node* Node::child(QStringView name) const {
+  for (QGraphicsItem* c : childItems())
+    if (auto* n = dynamic_cast<Node*>(c); n && n->name_ == name) return n;
+  return nullptr;
+}
+
+std::vector<Node*> Node::children() const {
+  std::vector<Node*> out;
+  for (QGraphicsItem* c : childItems())
+    if (auto* n = dynamic_cast<Node*>(c)) out.push_back(n);
+  return out;
+}
+
+Node* Node::find(const QString& nameOrPath) {
+  if (nameOrPath.contains(QLatin1Char('.'))) {
+    Node* at = this;
+    for (const auto& part : QStringView(nameOrPath).split(QLatin1Char('.'))) {
+      at = at ? at->child(part) : nullptr;
+    }
+    return at;
+  }
+  if (Node* direct = child(nameOrPath)) return direct;
+  for (Node* c : children())
+    if (Node* deep = c->find(nameOrPath)) return deep;
+  return nullptr;
+}
+
+int Node::addLook(Look look) {
+  looks_.push_back(std::move(look));
+  if (look_ == 0) look_ = 1;
+  prepareGeometryChange();
+  bounds_ = QRectF();
+  update();
+  return lookCount();
+}
+
+QString Node::lookLabel() const { return look_ >= 1 && look_ <= lookCount() ? looks_[look_ - 1].label : QString(); }
+
+void Node::gotoLook(int n) {
+  if (looks_.empty()) return;
+  enterLook(std::clamp(n, 1, lookCount()), false);
+}
+
+bool Node::gotoLook(const QString& label) {
+  for (int i = 0; i < lookCount(); ++i)
+    if (looks_[i].label == label) {
+      enterLook(i + 1, false);
+      return true;
+    }
+  return false;
+}
+
+void Node::enterLook(int n, bool fromPlay) {
+  if (n != look_) {
+    prepareGeometryChange();
+    look_ = n;
+    bounds_ = QRectF();
+    update();
+  }
+  auto it = actions_.find(n);
+  if (it == actions_.end()) return;
+  const LookAction action = it->second;  // the callback may replace the table
+  if (action.stop || action.hide) stopPlaying();
+  if (action.hide) setVisible(false);
+  if (action.call) action.call(*this);
+  (void)fromPlay;
+}
+
+void Node::setLookAction(int look, LookAction action) { actions_[look] = std::move(action); }
+
+void Node::play(int from) {
+  if (looks_.empty()) return;
+  if (!playing_) {
+    auto* s = stage();
+    if (!s) return;  // not on the stage: nothing is displayed, so nothing plays
+    playing_ = true;
+    frameScheduler_ = &s->scheduler();
+    frameScheduler_->onFrame(this, [this] { frame(); });
+  }
+  if (from > 0) enterLook(std::clamp(from, 1, lookCount()), true);
+}
+
+void Node::stopPlaying() {
+  if (!playing_) return;
+  playing_ = false;
+  if (frameScheduler_) frameScheduler_->offFrame(this);
+  frameScheduler_ = nullptr;
+}
+
+void Node::frame() {
+  if (!playing_) return;
+  enterLook(look_ >= lookCount() ? 1 : look_ + 1, true);
+}
+
+void Node::setTextStyle(const TextStyle& style) {
+  prepareGeometryChange();
+  style_ = style;
+  bounds_ = QRectF();
+  update();
+}
+
+void Node::setText(const QString& text) {
+  if (text == text_) return;
+  text_ = text;
+  update();
+}
+
+void Node::setTextColor(const QColor& color) {
+  if (!style_) style_ = TextStyle{};
+  style_->color = color;
+  update();
+}
+
+QColor Node::textColor() const { return style_ ? style_->color : QColor(); }
+
+void Node::setScaleXY(double sx, double sy) {
+  sx_ = sx;
+  sy_ = sy;
+  setTransform(QTransform::fromScale(sx, sy));
+}
+
+void Node::setMotionCached(bool on) {
+  setCacheMode(on ? QGraphicsItem::ItemCoordinateCache : QGraphicsItem::DeviceCoordinateCache);
+}
+
+void Node::on(Input type, const QString& key, Handler fn) {
+  if (wired(type, key)) return;
+  handlers_.push_back({type, key, std::move(fn)});
+  updateHover();
+}
+
+void Node::off(Input type, const QString& key) {
+  handlers_.erase(std::remove_if(handlers_.begin(), handlers_.end(),
+                                 [&](const Wiring& w) { return w.type == type && w.key == key; }),
+                  handlers_.end());
+  updateHover();
+}
+
+bool Node::wired(Input type, const QString& key) const {
+  return std::any_of(handlers_.begin(), handlers_.end(), [&](const Wiring& w) { return w.type == type && w.key == key; });
+}
+
+bool Node::handles(Input type) const {
+  return std::any_of(handlers_.begin(), handlers_.end(), [&](const Wiring& w) { return w.type == type; });
+}
+
+void Node::runHandlers(const InputEvent& ev) {
+  QPointer<Node> alive(this);
+  const auto snapshot = handlers_;
+  for (const auto& w : snapshot) {
+    if (!alive) return;  // a handler tore this control down (a screen change)
+    if (w.type != ev.type || !wired(w.type, w.key)) continue;
+    w.fn(ev);
+  }
+}
+
+void Node::updateHover() { setAcceptHoverEvents(handles(Input::Over) || handles(Input::Out)); }
+
+void Node::setMouseEnabled(bool on) {
+  mouseEnabled_ = on;
+  setAcceptedMouseButtons(on ? (Qt::LeftButton | Qt::RightButton) : Qt::NoButton);
+}
+
+Stage* Node::stage() const {
+  auto* sc = qobject_cast<StageScene*>(scene());
+  return sc ? sc->stage() : nullptr;
+}
+
+QRectF Node::boundingRect() const {
+  if (bounds_.isNull()) {
+    QRectF r;
+    if (look_ >= 1 && look_ <= lookCount()) r = looks_[look_ - 1].bounds;
+    if (style_) r = r.united(style_->box);
+    const_cast<Node*>(this)->bounds_ = r;
+  }
+  return bounds_;
+}
+
+void Node::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
+  p->setRenderHint(QPainter::Antialiasing);
+  p->setRenderHint(QPainter::TextAntialiasing);
+  if (look_ >= 1 && look_ <= lookCount() && looks_[look_ - 1].paint) {
+    p->save();
+    looks_[look_ - 1].paint(*p);
+    p->restore();
+  }
+  if (style_ && !text_.isEmpty()) {
+    const int flags = int(style_->align) | (style_->wrap ? Qt::TextWordWrap : 0);
+    p->setFont(style_->font);
+    if (style_->shadow.alpha() > 0) {
+      p->setPen(style_->shadow);
+      p->drawText(style_->box.translated(1.5, 2), flags, text_);
+    }
+    p->setPen(style_->color);
+    p->drawText(style_->box, flags, text_);
+  }
+}
+
+void Node::mousePressEvent(QGraphicsSceneMouseEvent* e) {
+  e->accept();
+  if (auto* s = stage())
+    s->deliverPointer(this, e->button() == Qt::RightButton ? Input::RightPress : Input::Press, e->scenePos());
+}
+
+void Node::mouseReleaseEvent(QGraphicsSceneMouseEvent* e) {
+  e->accept();
+  if (e->button() != Qt::LeftButton) return;
+  QPointer<Node> alive(this);
+  auto* s = stage();
+  if (!s) return;
+  s->deliverPointer(this, Input::Release, e->scenePos());
+  if (alive && alive->contains(e->pos()) && alive->stage()) s->deliverPointer(this, Input::Click, e->scenePos());
+}
+
+void Node::hoverEnterEvent(QGraphicsSceneHoverEvent*) {
+  if (auto* s = stage()) s->deliverPointer(this, Input::Over, {});
+}
+
+void Node::hoverLeaveEvent(QGraphicsSceneHoverEvent*) {
+  if (auto* s = stage()) s->deliverPointer(this, Input::Out, {});
+}
+
+Control Control::child(const QString& nameOrPath) const {
+  return Control(node_ ? node_->find(nameOrPath) : nullptr);
+}
+
+}  // namespace platform

@@ -1,0 +1,159 @@
+#include "platform/display/stage.h"
+
+#include "platform/trace/trace.h"
+
+#include <QContextMenuEvent>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsSceneMouseEvent>
+#include <QKeyEvent>
+
+namespace platform {
+
+StageScene::StageScene(Stage* stage) : QGraphicsScene(0, 0, kDesignSize.width(), kDesignSize.height()), stage_(stage) {
+  // Animated scenes move items every frame; an index costs more than it saves.
+  setItemIndexMethod(QGraphicsScene::NoIndex);
+  setBackgroundBrush(Qt::black);
+}
+
+void StageScene::mousePressEvent(QGraphicsSceneMouseEvent* e) {
+  QGraphicsScene::mousePressEvent(e);
+  if (!e->isAccepted() || !mouseGrabberItem()) {
+    // Pressed where no control is: the screen and the display still hear it.
+    e->accept();
+    stage_->deliverPointer(nullptr, e->button() == Qt::RightButton ? Input::RightPress : Input::Press, e->scenePos());
+  }
+}
+
+void StageScene::keyPressEvent(QKeyEvent* e) {
+  if (qgraphicsitem_cast<QGraphicsProxyWidget*>(focusItem())) {
+    QGraphicsScene::keyPressEvent(e);  // a text field has the keyboard: the keys are its own
+    return;
+  }
+  e->accept();
+  stage_->deliverKey(Input::KeyDown, e->key(), e->text(), e->isAutoRepeat());
+}
+
+void StageScene::keyReleaseEvent(QKeyEvent* e) {
+  if (qgraphicsitem_cast<QGraphicsProxyWidget*>(focusItem())) {
+    QGraphicsScene::keyReleaseEvent(e);
+    return;
+  }
+  e->accept();
+  stage_->deliverKey(Input::KeyUp, e->key(), e->text(), e->isAutoRepeat());
+}
+
+void StageScene::contextMenuEvent(QGraphicsSceneContextMenuEvent* e) { e->accept(); }
+
+Stage::Stage(Scheduler& scheduler)
+    : scheduler_(scheduler), scene_(new StageScene(this)), display_(QStringLiteral("display")) {
+  scene_->setParent(this);
+}
+
+Stage::~Stage() {
+  delete root_;
+  root_ = nullptr;
+}
+
+void Stage::addDesign(const QString& screen, Design design) { designs_[screen] = std::move(design); }
+
+void Stage::show(const QString& screen) {
+  if (root_) {
+    root_->stopPlayingAll();
+    scene_->removeItem(root_);
+    root_->deleteLater();  // a handler of the old screen may still be on the stack
+    root_ = nullptr;
+  }
+  shown_ = screen;
+  root_ = new Node(screen);
+  scene_->addItem(root_);
+  auto it = designs_.find(screen);
+  if (it != designs_.end()) it->second(*root_);
+  else trace("display", QStringLiteral("no design for screen %1").arg(screen));
+  emit screenShown(screen);
+}
+
+Control Stage::find(const QString& nameOrPath) {
+  Node* n = root_ ? root_->find(nameOrPath) : nullptr;
+  if (!n && !missing_.contains(shown_ + QLatin1Char(':') + nameOrPath)) {
+    missing_.insert(shown_ + QLatin1Char(':') + nameOrPath);
+    trace("display", QStringLiteral("no control %1 on %2").arg(nameOrPath, shown_));
+  }
+  return Control(n);
+}
+
+void Stage::onDisplay(Input type, const QString& key, Handler fn) { display_.on(type, key, std::move(fn)); }
+void Stage::offDisplay(Input type, const QString& key) { display_.off(type, key); }
+bool Stage::displayWired(Input type, const QString& key) const { return display_.wired(type, key); }
+
+void Stage::deliverPointer(Node* target, Input type, QPointF stagePos) {
+  InputEvent ev;
+  ev.type = type;
+  ev.target = target;
+  ev.stagePos = stagePos;
+  const QString screenAtStart = shown_;
+  if (Node* at = target) {
+    // Over and out belong to the control alone; presses and clicks travel up to the screen.
+    const bool bubbles = type != Input::Over && type != Input::Out;
+    QPointer<Node> cur(at);
+    while (cur) {
+      Node* next = bubbles ? cur->parentNode() : nullptr;
+      QPointer<Node> nextAlive(next);
+      cur->runHandlers(ev);
+      if (shown_ != screenAtStart) return;  // the handler changed screen: the old one hears no more
+      cur = nextAlive;
+    }
+    if (!bubbles) return;
+  } else if (root_) {
+    root_->runHandlers(ev);
+    if (shown_ != screenAtStart) return;
+  }
+  display_.runHandlers(ev);
+}
+
+void Stage::deliverKey(Input type, int key, const QString& text, bool autoRepeat) {
+  InputEvent ev;
+  ev.type = type;
+  ev.key = key;
+  ev.text = text;
+  ev.autoRepeat = autoRepeat;
+  const QString screenAtStart = shown_;
+  if (root_) root_->runHandlers(ev);
+  if (shown_ != screenAtStart) return;
+  display_.runHandlers(ev);
+}
+
+QImage Stage::render(QSize size) const {
+  if (size.isEmpty()) size = kDesignSize;
+  QImage img(size, QImage::Format_ARGB32_Premultiplied);
+  img.fill(Qt::black);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  scene_->render(&p, QRectF(QPointF(0, 0), size), QRectF(QPointF(0, 0), kDesignSize), Qt::IgnoreAspectRatio);
+  return img;
+}
+
+bool Stage::renderToFile(const QString& path, QSize size) const { return render(size).save(path); }
+
+StageView::StageView(Stage& stage, QWidget* parent) : QGraphicsView(stage.scene(), parent) {
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  setFrameShape(QFrame::NoFrame);
+  setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+  setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
+  setOptimizationFlags(QGraphicsView::DontSavePainterState | QGraphicsView::DontAdjustForAntialiasing);
+  setContextMenuPolicy(Qt::NoContextMenu);
+  setSceneRect(0, 0, kDesignSize.width(), kDesignSize.height());
+}
+
+void StageView::resizeEvent(QResizeEvent* e) {
+  QGraphicsView::resizeEvent(e);
+  // Stretched to fill exactly: the design's proportions give way so nothing is cut or bordered.
+  setTransform(QTransform::fromScale(double(viewport()->width()) / kDesignSize.width(),
+                                     double(viewport()->height()) / kDesignSize.height()));
+}
+
+void StageView::contextMenuEvent(QContextMenuEvent* e) { e->accept(); }
+
+}  // namespace platform

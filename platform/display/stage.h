@@ -1,0 +1,102 @@
+#pragma once
+// The stage: a scene of fixed design size on which one screen is shown at a time. A screen is
+// built from its design each time it is shown and torn down when left, so every control comes up
+// in its placed state. Input reaches the hit control first, then its parents up to the screen,
+// then the handlers on the whole display.
+#include "platform/display/control.h"
+#include "platform/display/node.h"
+
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QImage>
+#include <QSet>
+
+#include <functional>
+#include <map>
+
+namespace platform {
+
+class Scheduler;
+class Stage;
+
+inline constexpr QSize kDesignSize{1366, 768};
+
+class StageScene : public QGraphicsScene {
+  Q_OBJECT
+ public:
+  explicit StageScene(Stage* stage);
+  Stage* stage() const { return stage_; }
+
+ protected:
+  void mousePressEvent(QGraphicsSceneMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
+  void contextMenuEvent(QGraphicsSceneContextMenuEvent* e) override;
+
+ private:
+  Stage* stage_;
+};
+
+using Design = std::function<void(Node& screen)>;
+
+class Stage : public QObject {
+  Q_OBJECT
+ public:
+  explicit Stage(Scheduler& scheduler);
+  ~Stage() override;
+
+  Scheduler& scheduler() const { return scheduler_; }
+  StageScene* scene() const { return scene_; }
+
+  void addDesign(const QString& screen, Design design);
+  bool hasDesign(const QString& screen) const { return designs_.count(screen) != 0; }
+  // Tears down the screen shown and builds `screen` from its design (set-ups are the host's).
+  void show(const QString& screen);
+  const QString& shown() const { return shown_; }
+  Node* screenRoot() const { return root_; }
+  Control screenControl() const { return Control(root_); }
+
+  // A control of the screen shown, by name, path ("a.b.c") or composed name.
+  Control find(const QString& nameOrPath);
+  // Names looked up and not found on their screen (tests assert this stays empty).
+  const QSet<QString>& missingNames() const { return missing_; }
+  void clearMissingNames() { missing_.clear(); }
+
+  // Handlers on the whole display; they outlive screens.
+  void onDisplay(Input type, const QString& key, Handler fn);
+  void offDisplay(Input type, const QString& key);
+  bool displayWired(Input type, const QString& key) const;
+
+  // Routes an event as the pointer or keyboard would: control, its parents, screen, display.
+  void deliverPointer(Node* target, Input type, QPointF stagePos);
+  void deliverKey(Input type, int key, const QString& text, bool autoRepeat = false);
+
+  // Draws the stage into an image of the given size (design size when empty).
+  QImage render(QSize size = {}) const;
+  bool renderToFile(const QString& path, QSize size = {}) const;
+
+ signals:
+  void screenShown(const QString& screen);
+
+ private:
+  Scheduler& scheduler_;
+  StageScene* scene_;
+  std::map<QString, Design> designs_;
+  QString shown_;
+  Node* root_ = nullptr;
+  Node display_;  // holder of the display-wide handlers, never placed
+  QSet<QString> missing_;
+};
+
+// The view that shows the stage, stretched to fill its widget from the top-left corner.
+class StageView : public QGraphicsView {
+  Q_OBJECT
+ public:
+  explicit StageView(Stage& stage, QWidget* parent = nullptr);
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+  void contextMenuEvent(QContextMenuEvent* e) override;
+};
+
+}  // namespace platform

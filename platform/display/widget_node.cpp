@@ -1,0 +1,67 @@
+#include "platform/display/widget_node.h"
+
+#include "platform/display/stage.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+namespace platform {
+
+WidgetNode::WidgetNode(const QString& name, QWidget* widget, QSizeF size)
+    : Node(name), widget_(widget), proxy_(new QGraphicsProxyWidget(this)) {
+  setCacheMode(QGraphicsItem::NoCache);
+  widget_->resize(size.toSize());
+  widget_->setContextMenuPolicy(Qt::NoContextMenu);
+  proxy_->setWidget(widget_);
+  proxy_->resize(size);
+}
+
+TextInput::TextInput(const QString& name, QSizeF size, const TextInputStyle& style, bool masked)
+    : WidgetNode(name, new QLineEdit, size) {
+  auto* e = edit();
+  e->setFont(style.font);
+  e->setStyleSheet(QStringLiteral("QLineEdit { color: %1; background: %2; border: 2px solid %3; border-radius: %4px;"
+                                  " padding: 0 8px; selection-background-color: #f2b632; }")
+                       .arg(style.color.name(QColor::HexArgb), style.background.name(QColor::HexArgb),
+                            style.border.name(QColor::HexArgb))
+                       .arg(style.radius));
+  e->setContextMenuPolicy(Qt::NoContextMenu);
+  setMasked(masked);
+  e->installEventFilter(this);
+}
+
+QString TextInput::text() const { return edit()->text(); }
+void TextInput::setText(const QString& text) { edit()->setText(text); }
+void TextInput::setMasked(bool masked) { edit()->setEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal); }
+void TextInput::setMaxLength(int n) { edit()->setMaxLength(n); }
+void TextInput::setFocused() {
+  proxy()->setFocus();
+  edit()->setFocus();
+}
+bool TextInput::focused() const { return proxy()->hasFocus(); }
+
+bool TextInput::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == widget() && !editing_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
+    auto* k = static_cast<QKeyEvent*>(event);
+    InputEvent ev;
+    ev.type = event->type() == QEvent::KeyPress ? Input::KeyDown : Input::KeyUp;
+    ev.target = this;
+    ev.key = k->key();
+    ev.text = k->text();
+    ev.autoRepeat = k->isAutoRepeat();
+    // The field edits first, then its own key handlers see the result (Enter reads the text).
+    QPointer<TextInput> alive(this);
+    editing_ = true;
+    QCoreApplication::sendEvent(widget(), event);
+    if (!alive) return true;
+    editing_ = false;
+    runHandlers(ev);
+    return true;
+  }
+  if (watched == widget() && event->type() == QEvent::MouseButtonPress) {
+    if (auto* s = stage()) s->deliverPointer(this, Input::Press, scenePos());
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace platform
