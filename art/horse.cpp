@@ -86,8 +86,8 @@ void drawHorse(QPainter& p, const QRectF& box, const HorseStyle& style)
     const QColor far = shade(coat, -0.35);
 
     // Far legs first, behind the body.
-    drawLeg(p, QPointF(142, 72), f.frontFar, far, 7);
-    drawLeg(p, QPointF(62, 70), f.hindFar, far, 8);
+    drawLeg(p, QPointF(142, 72), f.frontFar, far, 8.5);
+    drawLeg(p, QPointF(62, 70), f.hindFar, far, 9.5);
 
     // Tail.
     QPainterPath tail;
@@ -155,8 +155,8 @@ void drawHorse(QPainter& p, const QRectF& box, const HorseStyle& style)
     }
 
     // Near legs in front of the body.
-    drawLeg(p, QPointF(140, 70), f.frontNear, coat, 8);
-    drawLeg(p, QPointF(64, 66), f.hindNear, coat, 9);
+    drawLeg(p, QPointF(140, 70), f.frontNear, coat, 9.5);
+    drawLeg(p, QPointF(64, 66), f.hindNear, coat, 11);
 
     // Jockey: crouched over the withers.
     const QColor silk = style.silk;

@@ -83,7 +83,7 @@ int main(int argc, char** argv)
         samples.removeIf([&](const art::ArtSample& s) { return s.group.compare(only, Qt::CaseInsensitive) != 0; });
 
     if (timing) {
-        QTextStream out(stdout);
+        QTextStream report(stdout);
         for (const auto& s : samples) {
             QImage scratch(s.size.toSize(), QImage::Format_ARGB32_Premultiplied);
             const auto paintOnce = [&] {
@@ -97,7 +97,7 @@ int main(int argc, char** argv)
             t.start();
             for (int i = 0; i < runs; ++i)
                 paintOnce();
-            out << QStringLiteral("%1 ms  %2 / %3\n").arg(t.nsecsElapsed() / 1e6 / runs, 7, 'f', 2).arg(s.group, s.name);
+            report << QStringLiteral("%1 ms  %2 / %3\n").arg(t.nsecsElapsed() / 1e6 / runs, 7, 'f', 2).arg(s.group, s.name);
         }
     }
 
