@@ -75,8 +75,8 @@ void QtHttpClient::post(const QUrl& url, const QByteArray& contentType, const QB
     if (error == QNetworkReply::OperationCanceledError) text = QStringLiteral("Request timed out");
     if (status != 0 && (status < 200 || status >= 300)) {
       // The peer's own error text when it sent one (the print agent explains itself).
-      const QString body = QString::fromUtf8(reply->readAll()).trimmed();
-      text = !body.isEmpty() ? body.left(500)
+      const QString said = QString::fromUtf8(reply->readAll()).trimmed();
+      text = !said.isEmpty() ? said.left(500)
                              : QStringLiteral("HTTP status %1 %2")
                                    .arg(status)
                                    .arg(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString())
