@@ -1,0 +1,65 @@
+#pragma once
+// The terminal host: the one object of the application. It holds the stage with its screens,
+// the terminal state record, the registered games and the shared services.
+#include "platform/display/stage.h"
+#include "platform/timing/repeat_timer.h"
+#include "platform/timing/scheduler.h"
+#include "platform/tween/tween.h"
+#include "shell/host/game_entry.h"
+#include "shell/host/screens.h"
+#include "shell/state/terminal_state.h"
+
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace shell {
+
+class Host {
+ public:
+  Host(platform::Scheduler& scheduler, platform::Stage& stage);
+  ~Host();
+
+  TerminalState& state() { return state_; }
+  const TerminalState& state() const { return state_; }
+  platform::Scheduler& scheduler() { return scheduler_; }
+  platform::Stage& stage() { return stage_; }
+  platform::Tweener& tweens() { return tweens_; }
+
+  // A screen: its design (placed controls) and its set-up, run each time it is shown. A screen
+  // without a design shows its name on a plain background.
+  void addScreen(const QString& screen, platform::Design design, std::function<void()> setUp);
+  void setSetUp(const QString& screen, std::function<void()> setUp);
+  // Tears down the screen shown, builds `screen` in its placed state and runs its set-up.
+  void show(const QString& screen);
+  const QString& shown() const { return stage_.shown(); }
+  bool isShown(const QString& screen) const { return stage_.shown() == screen; }
+
+  platform::Control find(const QString& nameOrPath) { return stage_.find(nameOrPath); }
+  platform::Control find(const QString& prefix, int number) { return stage_.find(prefix + QString::number(number)); }
+
+  void registerGame(GameEntry entry);
+  const std::vector<GameEntry>& games() const { return games_; }
+  const GameEntry* gameOf(const QString& screen) const;
+  const GameEntry* gameById(const QString& gameId) const;
+
+  // Hooks the services fill in (sound, storage): the host calls them without knowing them.
+  void setStopAllSounds(std::function<void()> fn) { stopAllSounds_ = std::move(fn); }
+  void stopAllSounds() {
+    if (stopAllSounds_) stopAllSounds_();
+  }
+
+ private:
+  platform::Scheduler& scheduler_;
+  platform::Stage& stage_;
+  platform::Tweener tweens_;
+  TerminalState state_;
+  std::map<QString, std::function<void()>> setUps_;
+  std::vector<GameEntry> games_;
+  std::function<void()> stopAllSounds_;
+};
+
+// The plain background a screen shows before its own design exists.
+platform::Design placeholderDesign(const QString& screen);
+
+}  // namespace shell
