@@ -7,8 +7,8 @@
 
 namespace shell {
 
-Host::Host(platform::Scheduler& scheduler, platform::Stage& stage)
-    : scheduler_(scheduler), stage_(stage), tweens_(scheduler) {
+Host::Host(platform::Scheduler& scheduler, platform::Stage& stage, Services services)
+    : scheduler_(scheduler), stage_(stage), tweens_(scheduler), services_(std::move(services)) {
   for (const QString& s : screens::all())
     if (!stage_.hasDesign(s)) stage_.addDesign(s, placeholderDesign(s));
 }

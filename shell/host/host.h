@@ -7,6 +7,7 @@
 #include "platform/tween/tween.h"
 #include "shell/host/game_entry.h"
 #include "shell/host/screens.h"
+#include "shell/host/services.h"
 #include "shell/state/terminal_state.h"
 
 #include <functional>
@@ -17,8 +18,10 @@ namespace shell {
 
 class Host {
  public:
-  Host(platform::Scheduler& scheduler, platform::Stage& stage);
+  Host(platform::Scheduler& scheduler, platform::Stage& stage, Services services = {});
   ~Host();
+
+  Services& services() { return services_; }
 
   TerminalState& state() { return state_; }
   const TerminalState& state() const { return state_; }
@@ -53,6 +56,7 @@ class Host {
   platform::Scheduler& scheduler_;
   platform::Stage& stage_;
   platform::Tweener tweens_;
+  Services services_;
   TerminalState state_;
   std::map<QString, std::function<void()>> setUps_;
   std::vector<GameEntry> games_;
