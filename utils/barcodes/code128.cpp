@@ -1,6 +1,8 @@
 #include "utils/barcodes/code128.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace barcodes {
 namespace {
@@ -87,10 +89,20 @@ bool walk(std::u32string_view s, Emit&& emit) {
 }  // namespace
 
 std::string Code128::getDigit(std::u32string_view code) {
-  std::string out;
-  out.reserve(11 * (code.size() + 4) + 2);
-  if (!walk(code, [&](int v) { out.append(kPatterns.p[v].data(), 11); })) return {};
-  out.append("11");
+  // Symbol values first (at most one switch per character), then the exact-size string.
+  std::array<std::uint8_t, 128> small;
+  std::vector<std::uint8_t> large;
+  const std::size_t bound = 2 * code.size() + 3;
+  std::uint8_t* values = small.data();
+  if (bound > small.size()) {
+    large.resize(bound);
+    values = large.data();
+  }
+  std::size_t count = 0;
+  if (!walk(code, [&](int v) { values[count++] = static_cast<std::uint8_t>(v); })) return {};
+  std::string out(11 * count + 2, '1');  // the final bar stays
+  char* p = out.data();
+  for (std::size_t i = 0; i < count; ++i, p += 11) std::memcpy(p, kPatterns.p[values[i]].data(), 11);
   return out;
 }
 

@@ -1,5 +1,8 @@
 #include "utils/barcodes/datamatrix.h"
 
+#include <algorithm>
+#include <array>
+
 #include "utils/barcodes/datamatrix_codewords.h"
 
 namespace barcodes {
@@ -7,12 +10,11 @@ namespace {
 
 using datamatrix::Codewords;
 
-// The mapping matrix being filled: one bit and an assigned mark per module.
+// The mapping matrix being filled: per module its bit, or kFree while unassigned.
 class Placement {
  public:
   Placement(int rows, int cols, const Codewords& codewords)
-      : R(rows), C(cols), cw(codewords), bits(static_cast<std::size_t>(rows) * cols, 0),
-        assigned(static_cast<std::size_t>(rows) * cols, 0) {}
+      : R(rows), C(cols), cw(codewords), bits(static_cast<std::size_t>(rows) * cols, kFree) {}
 
   void run() {
     if ((R * C) % 8 == 4) {
@@ -48,14 +50,12 @@ class Placement {
     } while (row < R || col < C);
   }
 
-  std::uint8_t bit(int r, int c) const { return bits[static_cast<std::size_t>(r) * C + c]; }
+  std::uint8_t bit(int r, int c) const { return bits[static_cast<std::size_t>(r) * C + c] == 1; }
 
  private:
-  bool isAssigned(int r, int c) const { return assigned[static_cast<std::size_t>(r) * C + c] != 0; }
-  void set(int r, int c, std::uint8_t v) {
-    bits[static_cast<std::size_t>(r) * C + c] = v;
-    assigned[static_cast<std::size_t>(r) * C + c] = 1;
-  }
+  static constexpr std::uint8_t kFree = 0xFF;  // not yet assigned
+  bool isAssigned(int r, int c) const { return bits[static_cast<std::size_t>(r) * C + c] != kFree; }
+  void set(int r, int c, std::uint8_t v) { bits[static_cast<std::size_t>(r) * C + c] = v; }
 
   // Bit `b` (1 = most significant) of the current codeword at (r, c), wrapping at the edges.
   void module(int r, int c, int b) {
@@ -108,30 +108,39 @@ class Placement {
   const Codewords& cw;
   std::size_t next = 0;
   std::vector<std::uint8_t> bits;
-  std::vector<std::uint8_t> assigned;
 };
 
 // The symbol around the mapping matrix: finder edges of every region, inside a light border.
 ModuleMatrix addFinderPattern(const Placement& mapping, const datamatrix::SymbolSize& s) {
   const int regionH = s.regionRowsCW + 2;
   const int regionW = s.regionColsCW + 2;
+  // Per column: its place in the region and its mapping column (worked out once, not per module).
+  std::array<int, 144> colB{}, colMap{};
+  for (int j = 0; j < s.cols; ++j) {
+    colB[j] = j % regionW;
+    colMap[j] = j - 1 - 2 * (j / regionW);
+  }
   ModuleMatrix out(s.rows + 2, s.cols + 2);
   for (int i = 0; i < s.rows; ++i) {
     const int a = i % regionH;
+    std::uint8_t* row = &out.at(i + 1, 1);
+    if (a == 0) {
+      for (int j = 0; j < s.cols; ++j) row[j] = j % 2 == 0;
+      continue;
+    }
+    if (a == regionH - 1) {
+      std::fill(row, row + s.cols, 1);
+      continue;
+    }
+    const int mapRow = i - 1 - 2 * (i / regionH);
     for (int j = 0; j < s.cols; ++j) {
-      const int b = j % regionW;
-      std::uint8_t v;
-      if (a == 0)
-        v = j % 2 == 0;
-      else if (a == regionH - 1)
-        v = 1;
-      else if (b == regionW - 1)
-        v = i % 2 == 1;
+      const int b = colB[j];
+      if (b == regionW - 1)
+        row[j] = i % 2 == 1;
       else if (b == 0)
-        v = 1;
+        row[j] = 1;
       else
-        v = mapping.bit(i - 1 - 2 * (i / regionH), j - 1 - 2 * (j / regionW));
-      out.at(i + 1, j + 1) = v;
+        row[j] = mapping.bit(mapRow, colMap[j]);
     }
   }
   return out;
@@ -148,7 +157,7 @@ ModuleMatrix Datamatrix::getDigit(std::u32string_view text, bool rectangular) {
   const datamatrix::SymbolSize& s = datamatrix::symbolSize(index);
   const int used = static_cast<int>(data.size());
   datamatrix::addPadCW(data, used, s.dataCW);
-  const auto coeff = datamatrix::calculSolFactorTable(s.solomonCW / s.blocks);
+  const auto& coeff = datamatrix::generatorFor(s);
   const Codewords all = datamatrix::addReedSolomonCW(s.solomonCW, coeff, s.dataCW, data, s.blocks);
   Placement mapping(s.mappingRows(), s.mappingCols(), all);
   mapping.run();

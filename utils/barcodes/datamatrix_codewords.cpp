@@ -24,7 +24,8 @@ constexpr std::array<SymbolSize, kSizeCount> kSizes = {{
 }};
 
 struct Tables {
-  std::array<std::uint8_t, 256> aLog{};
+  // Powers of 2, twice over so a sum of two logarithms needs no modulo.
+  std::array<std::uint8_t, 512> aLog{};
   std::array<std::uint8_t, 256> log{};
   constexpr Tables() {
     int v = 1;
@@ -33,6 +34,7 @@ struct Tables {
       v <<= 1;
       if (v > 255) v ^= 0x12D;
     }
+    for (int i = 256; i < 512; ++i) aLog[i] = aLog[i - 255];
     for (int i = 0; i < 255; ++i) log[aLog[i]] = static_cast<std::uint8_t>(i);
     log[1] = 255;  // same as 0 modulo 255
   }
@@ -47,7 +49,7 @@ std::uint8_t champGaloisSum(std::uint8_t a, std::uint8_t b) { return a ^ b; }
 
 std::uint8_t champGaloisMult(std::uint8_t a, std::uint8_t b) {
   if (a == 0 || b == 0) return 0;
-  return kGF.aLog[(kGF.log[a] + kGF.log[b]) % 255];
+  return kGF.aLog[kGF.log[a] + kGF.log[b]];
 }
 
 std::uint8_t champGaloisDoub(std::uint8_t a, int n) {
@@ -108,18 +110,37 @@ std::vector<std::uint8_t> calculSolFactorTable(int solomonCWCount) {
   return g;
 }
 
+const std::vector<std::uint8_t>& generatorFor(const SymbolSize& size) {
+  // The sizes use 16 distinct block lengths; each generator is built once.
+  static const std::array<std::vector<std::uint8_t>, kSizeCount> cache = [] {
+    std::array<std::vector<std::uint8_t>, kSizeCount> c;
+    for (int i = 0; i < kSizeCount; ++i) c[i] = calculSolFactorTable(kSizes[i].solomonCW / kSizes[i].blocks);
+    return c;
+  }();
+  return cache[static_cast<std::size_t>(&size - kSizes.data())];
+}
+
 Codewords addReedSolomonCW(int nSolomonCW, const std::vector<std::uint8_t>& coeffTab, int nDataCW,
                            const Codewords& dataTab, int blocks) {
   Codewords out(dataTab.begin(), dataTab.begin() + nDataCW);
   out.resize(static_cast<std::size_t>(nDataCW + nSolomonCW), 0);
   const int e = nSolomonCW / blocks;
   std::array<std::uint8_t, 256> r{};
+  std::array<int, 256> logG{};  // logarithms of the coefficients; -1 for a zero one
+  for (int j = 0; j < e; ++j) logG[j] = coeffTab[j] ? kGF.log[coeffTab[j]] : -1;
+  auto times = [&](int logT, int j) -> std::uint8_t { return logG[j] < 0 ? 0 : kGF.aLog[logT + logG[j]]; };
   for (int k = 0; k < blocks; ++k) {
     std::fill(r.begin(), r.begin() + e, 0);
     for (int p = k; p < nDataCW; p += blocks) {
       const std::uint8_t t = dataTab[p] ^ r[e - 1];
-      for (int j = e - 1; j >= 1; --j) r[j] = r[j - 1] ^ champGaloisMult(t, coeffTab[j]);
-      r[0] = champGaloisMult(t, coeffTab[0]);
+      if (t == 0) {
+        for (int j = e - 1; j >= 1; --j) r[j] = r[j - 1];
+        r[0] = 0;
+        continue;
+      }
+      const int logT = kGF.log[t];
+      for (int j = e - 1; j >= 1; --j) r[j] = r[j - 1] ^ times(logT, j);
+      r[0] = times(logT, 0);
     }
     for (int i = 0; i < e; ++i) out[nDataCW + k + i * blocks] = r[e - 1 - i];
   }

@@ -30,6 +30,8 @@ int selectIndex(int dataCodeWordsCount, bool rectangular);
 void addPadCW(Codewords& tab, int from, int to);
 // Generator polynomial coefficients g0..gn for n correction codewords, lowest degree first.
 std::vector<std::uint8_t> calculSolFactorTable(int solomonCWCount);
+// The generator of one table entry (returned by symbolSize), built once.
+const std::vector<std::uint8_t>& generatorFor(const SymbolSize& size);
 // The data codewords followed by the interleaved correction codewords.
 Codewords addReedSolomonCW(int nSolomonCW, const std::vector<std::uint8_t>& coeffTab, int nDataCW,
                            const Codewords& dataTab, int blocks);
