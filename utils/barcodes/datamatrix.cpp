@@ -149,6 +149,8 @@ ModuleMatrix addFinderPattern(const Placement& mapping, const datamatrix::Symbol
 }  // namespace
 
 ModuleMatrix Datamatrix::getDigit(std::u32string_view text, bool rectangular) {
+  // Every character takes at least half a codeword: a longer text cannot fit the largest size.
+  if (text.size() > 2 * static_cast<std::size_t>(datamatrix::symbolSize(23).dataCW)) return ModuleMatrix(2, 2);
   for (char32_t c : text)
     if (c > 255) return ModuleMatrix(2, 2);
   Codewords data = datamatrix::encodeDataCodeWordsASCII(text);
