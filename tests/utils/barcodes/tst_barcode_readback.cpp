@@ -53,6 +53,8 @@ class TestBarcodeReadback : public QObject {
  private slots:
   void readBack_data();
   void readBack();
+  void toolRefusesBadInput_data();
+  void toolRefusesBadInput();
 };
 
 void TestBarcodeReadback::readBack_data() {
@@ -90,7 +92,7 @@ void TestBarcodeReadback::readBack() {
   for (int i = 0; i < kTextsPerSymbology; ++i) {
     QString text = random.text(alphabet, minLength, maxLength);
     if (!matrix) text = text.trimmed();  // decoders may drop spaces at the ends of a line
-    if (text.isEmpty()) text = alphabet.left(1);
+    if (text.isEmpty()) text = QStringLiteral("0");
     const QString hri = fromU32(barcodes::encodeSymbol(type.toStdString(), u32(text)).hri);
     const QString file = dir.filePath(QStringLiteral("%1.png").arg(i));
     const QStringList args{QStringLiteral("--type"), type, QStringLiteral("--text"), text,
@@ -109,6 +111,25 @@ void TestBarcodeReadback::readBack() {
                              .arg(decoder, QString::fromLatin1(read.out), QString(expected))));
     }
   }
+}
+
+void TestBarcodeReadback::toolRefusesBadInput_data() {
+  QTest::addColumn<QStringList>("args");
+  QTest::newRow("text the symbology rejects") << QStringList{"--type", "code128", "--text", "a\tb"};
+  QTest::newRow("unknown symbology") << QStringList{"--type", "qr", "--text", "123"};
+  QTest::newRow("empty data matrix") << QStringList{"--type", "datamatrix", "--text", ""};
+  QTest::newRow("no text") << QStringList{"--type", "code128"};
+  QTest::newRow("bad module size") << QStringList{"--text", "1", "--module", "0"};
+  QTest::newRow("bad margin") << QStringList{"--text", "1", "--margin", "-3"};
+}
+
+void TestBarcodeReadback::toolRefusesBadInput() {
+  QFETCH(QStringList, args);
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("out.png"));
+  const Run r = run(QStringLiteral(BARCODE_PNG), args + QStringList{QStringLiteral("--out"), file});
+  QVERIFY(!r.ok);
+  QVERIFY(!QFile::exists(file));
 }
 
 QTEST_GUILESS_MAIN(TestBarcodeReadback)
