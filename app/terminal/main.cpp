@@ -1,0 +1,62 @@
+// The terminal: reads the settings, builds the real platform and opens on the login screen.
+#include "app/install/terminal_install.h"
+#include "platform/display/stage.h"
+#include "platform/kiosk/kiosk.h"
+#include "platform/net/qt_http_client.h"
+#include "platform/net/qt_text_socket.h"
+#include "platform/settings/settings.h"
+#include "platform/sound/sound_library.h"
+#include "platform/storage/keychain_store.h"
+#include "platform/storage/local_store.h"
+#include "platform/timing/scheduler.h"
+#include "platform/trace/trace.h"
+#include "shell/host/host.h"
+#include "shell/server/game_server.h"
+#include "shell/server/print_agent_link.h"
+#include "shell/server/scanner_agent_link.h"
+
+#include <QApplication>
+#include <QRandomGenerator>
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("zentavo"));
+  QApplication::setOrganizationName(QStringLiteral("zentavo"));
+  platform::Settings settings(QApplication::arguments());
+  platform::setTraceEnabled(settings.flag(QStringLiteral("trace")));
+
+  platform::RealScheduler scheduler;
+  platform::Stage stage(scheduler);
+  platform::StageView view(stage);
+  view.setWindowTitle(QStringLiteral("Zentavo"));
+  platform::WindowKiosk kiosk(&view, settings.flag(QStringLiteral("windowed")));
+  kiosk.addBeforeQuit([] { platform::LocalStore::flushAll(); });
+
+  platform::QtHttpClient http;
+  shell::PrintAgentLink printer(http, shell::printAgentPort(settings));
+  shell::ScannerAgentLink scanner([] { return std::make_unique<platform::QtTextSocket>(); },
+                                  QStringLiteral("127.0.0.1"), shell::scannerAgentPort(settings));
+  platform::SoundLibrary sounds;
+  platform::KeychainStore secrets;
+
+  shell::Services services;
+  services.settings = &settings;
+  services.http = &http;
+  services.printer = &printer;
+  services.scanner = &scanner;
+  services.sounds = &sounds;
+  services.secrets = &secrets;
+  services.kiosk = &kiosk;
+  services.random = [] { return QRandomGenerator::global()->generateDouble(); };
+  shell::Host host(scheduler, stage, services);
+  shell::GameServer server(http, shell::gameServerAddress(settings), host.state(), services.random);
+  host.services().server = &server;
+  host.setStopAllSounds([&sounds] { sounds.stopAll(); });
+
+  app::installTerminal(host);
+  host.show(shell::screens::login);
+  if (!view.isVisible()) kiosk.fitScreen();
+  const int rc = QApplication::exec();
+  platform::LocalStore::flushAll();
+  return rc;
+}
