@@ -1,11 +1,12 @@
 #include "app/install/terminal_install.h"
 
+#include "app/install/agent_routing.h"
 #include "shell/host/host.h"
 
 namespace app {
 
 void installTerminal(shell::Host& host) {
-  (void)host;
+  routeAgentsToGames(host);
 }
 
 }  // namespace app

@@ -19,6 +19,8 @@ struct GameEntry {
   // Takes a successful start reply into the group and starts its countdown (launcher); false
   // when the reply cannot be used.
   std::function<bool(const QJsonObject& reply)> takeStartReply;
+  // Shows the print agent's error text in the game's status line (a ticket was not printed).
+  std::function<void(const QString& error)> showPrintError;
 };
 
 }  // namespace shell

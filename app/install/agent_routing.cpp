@@ -1,0 +1,28 @@
+#include "app/install/agent_routing.h"
+
+#include "platform/trace/trace.h"
+#include "shell/host/host.h"
+#include "shell/server/print_agent_link.h"
+#include "shell/server/scanner_agent_link.h"
+
+namespace app {
+
+void routeAgentsToGames(shell::Host& host) {
+  if (auto* scanner = host.services().scanner) {
+    scanner->setCodeHandler([&host](const QString& code) {
+      const shell::GameEntry* game = host.gameOf(host.shown());
+      if (!game || game->claimField.isEmpty()) return;  // no claim field on this screen
+      host.find(game->claimField).setText(code);
+    });
+  }
+  if (auto* printer = host.services().printer) {
+    printer->setOutcomeHandler([&host](const shell::PrintOutcome& outcome) {
+      if (!outcome.failed()) return;
+      const shell::GameEntry* game = host.gameOf(host.shown());
+      if (game && game->showPrintError) game->showPrintError(outcome.text);
+      else platform::trace("print", QStringLiteral("ticket not printed: %1").arg(outcome.text));
+    });
+  }
+}
+
+}  // namespace app
