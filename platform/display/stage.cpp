@@ -16,8 +16,13 @@ StageScene::StageScene(Stage* stage) : QGraphicsScene(0, 0, kDesignSize.width(),
 }
 
 void StageScene::mousePressEvent(QGraphicsSceneMouseEvent* e) {
+  const auto shows = stage_->showCount();
   QGraphicsScene::mousePressEvent(e);
-  if (!e->isAccepted() || !mouseGrabberItem()) {
+  if (stage_->showCount() != shows) {
+    e->accept();  // a control's handler changed screen: the press is over
+    return;
+  }
+  if (!e->isAccepted()) {
     // Pressed where no control is: the screen and the display still hear it.
     e->accept();
     stage_->deliverPointer(nullptr, e->button() == Qt::RightButton ? Input::RightPress : Input::Press, e->scenePos());
@@ -64,6 +69,7 @@ void Stage::show(const QString& screen) {
     root_ = nullptr;
   }
   shown_ = screen;
+  ++showCount_;
   root_ = new Node(screen);
   scene_->addItem(root_);
   auto it = designs_.find(screen);
@@ -90,7 +96,9 @@ void Stage::deliverPointer(Node* target, Input type, QPointF stagePos) {
   ev.type = type;
   ev.target = target;
   ev.stagePos = stagePos;
-  const QString screenAtStart = shown_;
+  const auto showsAtStart = showCount_;
+  // A control already torn down (input under way when its screen was left) hears nothing.
+  if (target && target->scene() != scene_) return;
   if (Node* at = target) {
     // Over and out belong to the control alone; presses and clicks travel up to the screen.
     const bool bubbles = type != Input::Over && type != Input::Out;
@@ -99,13 +107,13 @@ void Stage::deliverPointer(Node* target, Input type, QPointF stagePos) {
       Node* next = bubbles ? cur->parentNode() : nullptr;
       QPointer<Node> nextAlive(next);
       cur->runHandlers(ev);
-      if (shown_ != screenAtStart) return;  // the handler changed screen: the old one hears no more
+      if (showCount_ != showsAtStart) return;  // the handler changed screen: the old one hears no more
       cur = nextAlive;
     }
     if (!bubbles) return;
   } else if (root_) {
     root_->runHandlers(ev);
-    if (shown_ != screenAtStart) return;
+    if (showCount_ != showsAtStart) return;
   }
   display_.runHandlers(ev);
 }
@@ -116,9 +124,9 @@ void Stage::deliverKey(Input type, int key, const QString& text, bool autoRepeat
   ev.key = key;
   ev.text = text;
   ev.autoRepeat = autoRepeat;
-  const QString screenAtStart = shown_;
+  const auto showsAtStart = showCount_;
   if (root_) root_->runHandlers(ev);
-  if (shown_ != screenAtStart) return;
+  if (showCount_ != showsAtStart) return;
   display_.runHandlers(ev);
 }
 

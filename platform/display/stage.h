@@ -11,6 +11,8 @@
 #include <QImage>
 #include <QSet>
 
+#include <cstdint>
+
 #include <functional>
 #include <map>
 
@@ -53,6 +55,8 @@ class Stage : public QObject {
   // Tears down the screen shown and builds `screen` from its design (set-ups are the host's).
   void show(const QString& screen);
   const QString& shown() const { return shown_; }
+  // Counts every show, so a handler that shows a screen (even the same one again) is noticed.
+  std::uint64_t showCount() const { return showCount_; }
   Node* screenRoot() const { return root_; }
   Control screenControl() const { return Control(root_); }
 
@@ -83,6 +87,7 @@ class Stage : public QObject {
   StageScene* scene_;
   std::map<QString, Design> designs_;
   QString shown_;
+  std::uint64_t showCount_ = 0;
   Node* root_ = nullptr;
   Node display_;  // holder of the display-wide handlers, never placed
   QSet<QString> missing_;

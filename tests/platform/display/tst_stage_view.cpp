@@ -1,0 +1,244 @@
+// The stage in its view, driven by real Qt input: mouse presses through the viewport, keys into
+// text fields, no context menu, and the design stretched to the window.
+#include "platform/display/stage.h"
+#include "platform/display/widget_node.h"
+#include "platform/timing/scheduler.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+
+using namespace platform;
+
+namespace {
+
+Look box(const QColor& colour, QRectF r) {
+  return Look{{}, r, [colour, r](QPainter& p) { p.fillRect(r, colour); }};
+}
+
+bool anyMenuShown() {
+  if (QApplication::activePopupWidget()) return true;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (qobject_cast<QMenu*>(w) && w->isVisible()) return true;
+  return false;
+}
+
+}  // namespace
+
+class TstStageView : public QObject {
+  Q_OBJECT
+ private slots:
+  void init();
+  void cleanup();
+  void mousePressReachesTheControl_data();
+  void mousePressReachesTheControl();
+  void pressThatChangesScreenStaysOnTheOldScreen();
+  void rightPressOpensNoMenu();
+  void viewStretchesFromTopLeft_data();
+  void viewStretchesFromTopLeft();
+  void textInputTakesKeysAndEnter();
+  void keysInATextFieldStayThere();
+  void textInputWrittenByCode();
+
+ private:
+  QPoint at(const QString& name, QPointF offset = {10, 10}) {
+    return view_->mapFromScene(stage_->find(name).node()->mapToScene(offset));
+  }
+  TextInput* input(const QString& name) { return dynamic_cast<TextInput*>(stage_->find(name).node()); }
+
+  std::unique_ptr<VirtualScheduler> sched_;
+  std::unique_ptr<Stage> stage_;
+  std::unique_ptr<StageView> view_;
+};
+
+void TstStageView::init() {
+  sched_ = std::make_unique<VirtualScheduler>();
+  stage_ = std::make_unique<Stage>(*sched_);
+  stage_->addDesign("login", [](Node& root) {
+    root.add("background")->addLook(box(Qt::darkBlue, QRectF(0, 0, 1366, 768)));
+    auto* btn = root.add("submit");
+    btn->addLook(box(Qt::red, QRectF(0, 0, 200, 60)));
+    btn->setPos(600, 400);
+    auto* caption = btn->add("caption");  // a decoration above the button
+    caption->setTextStyle({QRectF(0, 0, 200, 60), QFont(), Qt::white});
+    caption->setText("Submit");
+    caption->setMouseEnabled(false);
+    auto* user = root.add<TextInput>("user_txt", QSizeF(300, 40));
+    user->setPos(500, 200);
+    auto* pass = root.add<TextInput>("pass_txt", QSizeF(300, 40), TextInputStyle{}, true);
+    pass->setPos(500, 260);
+  });
+  stage_->addDesign("lobby", [](Node& root) {
+    auto* other = root.add("lobby_btn");
+    other->addLook(box(Qt::green, QRectF(0, 0, 1366, 768)));
+  });
+  stage_->show("login");
+  view_ = std::make_unique<StageView>(*stage_);
+  view_->resize(1366, 768);
+  view_->show();
+  view_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(view_.get()));
+}
+
+void TstStageView::cleanup() {
+  view_.reset();
+  stage_.reset();
+  sched_.reset();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TstStageView::mousePressReachesTheControl_data() {
+  QTest::addColumn<QSize>("window");
+  QTest::newRow("design size") << QSize(1366, 768);
+  QTest::newRow("square window") << QSize(800, 800);
+  QTest::newRow("wide window") << QSize(1920, 600);
+}
+
+void TstStageView::mousePressReachesTheControl() {
+  QFETCH(QSize, window);
+  view_->resize(window);
+  QTRY_COMPARE(view_->viewport()->size(), window);
+  QStringList log;
+  stage_->find("submit").on(Input::Press, "p", [&](const InputEvent& e) {
+    log << QStringLiteral("press %1").arg(e.target ? e.target->name() : QString());
+  });
+  stage_->find("submit").on(Input::Release, "r", [&](const InputEvent&) { log << "release"; });
+  stage_->find("submit").on(Input::Click, "c", [&](const InputEvent&) { log << "click"; });
+  stage_->screenControl().on(Input::Press, "p", [&](const InputEvent& e) {
+    log << QStringLiteral("screen %1").arg(e.target ? e.target->name() : QStringLiteral("-"));
+  });
+  // Through the caption, which takes no mouse, onto the button.
+  QTest::mouseClick(view_->viewport(), Qt::LeftButton, {}, at("submit", {100, 30}));
+  QCOMPARE(log, (QStringList{"press submit", "screen submit", "release", "click"}));
+
+  // On the background: the screen hears it with the background as the target.
+  log.clear();
+  QTest::mousePress(view_->viewport(), Qt::LeftButton, {}, at("background", {50, 700}));
+  QTest::mouseRelease(view_->viewport(), Qt::LeftButton, {}, at("background", {50, 700}));
+  QCOMPARE(log, QStringList{"screen background"});
+
+  // Pressed on the button, released elsewhere: no click.
+  log.clear();
+  QTest::mousePress(view_->viewport(), Qt::LeftButton, {}, at("submit"));
+  QTest::mouseRelease(view_->viewport(), Qt::LeftButton, {}, at("background", {50, 700}));
+  QCOMPARE(log, (QStringList{"press submit", "screen submit", "release"}));
+}
+
+void TstStageView::pressThatChangesScreenStaysOnTheOldScreen() {
+  QStringList log;
+  stage_->find("submit").on(Input::Press, "p", [&](const InputEvent&) {
+    log << "submit";
+    stage_->show("lobby");
+    stage_->screenControl().on(Input::Press, "p", [&](const InputEvent&) { log << "lobby screen"; });
+    stage_->find("lobby_btn").on(Input::Click, "c", [&](const InputEvent&) { log << "lobby click"; });
+  });
+  stage_->onDisplay(Input::Press, "p", [&](const InputEvent&) { log << "display"; });
+  QTest::mouseClick(view_->viewport(), Qt::LeftButton, {}, at("submit"));
+  QCOMPARE(log, QStringList{"submit"});
+  QCOMPARE(stage_->shown(), QStringLiteral("lobby"));
+  // The next press belongs to the new screen.
+  log.clear();
+  QTest::mouseClick(view_->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+  QCOMPARE(log, (QStringList{"lobby screen", "display", "lobby click"}));
+}
+
+void TstStageView::rightPressOpensNoMenu() {
+  int rightPresses = 0;
+  stage_->onDisplay(Input::RightPress, "r", [&](const InputEvent&) { ++rightPresses; });
+  const QPoint points[] = {at("background", {50, 700}), at("submit"), at("user_txt")};
+  for (const QPoint& p : points) {
+    QTest::mouseClick(view_->viewport(), Qt::RightButton, {}, p);
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, p, view_->viewport()->mapToGlobal(p));
+    QApplication::sendEvent(view_->viewport(), &menu);
+    QTest::qWait(20);
+    QVERIFY2(!anyMenuShown(), qPrintable(QStringLiteral("menu at %1,%2").arg(p.x()).arg(p.y())));
+  }
+  QCOMPARE(stage_->shown(), QStringLiteral("login"));
+  QVERIFY(rightPresses >= 2);  // the background and the button pass it up to the display
+}
+
+void TstStageView::viewStretchesFromTopLeft_data() {
+  QTest::addColumn<QSize>("window");
+  QTest::newRow("design") << QSize(1366, 768);
+  QTest::newRow("4:3") << QSize(1024, 768);
+  QTest::newRow("16:10 larger") << QSize(1920, 1200);
+  QTest::newRow("tall") << QSize(600, 900);
+}
+
+void TstStageView::viewStretchesFromTopLeft() {
+  QFETCH(QSize, window);
+  view_->resize(window);
+  QTRY_COMPARE(view_->viewport()->size(), window);
+  QCOMPARE(view_->mapFromScene(QPointF(0, 0)), QPoint(0, 0));
+  const QPoint far = view_->mapFromScene(QPointF(kDesignSize.width(), kDesignSize.height()));
+  QVERIFY2(qAbs(far.x() - window.width()) <= 1 && qAbs(far.y() - window.height()) <= 1,
+           qPrintable(QStringLiteral("%1,%2").arg(far.x()).arg(far.y())));
+  // What is painted fills the window: the bottom-right pixel is the background, not a border.
+  const QImage shot = view_->viewport()->grab().toImage();
+  QCOMPARE(shot.size(), window);
+  QCOMPARE(shot.pixelColor(window.width() - 2, window.height() - 2), QColor(Qt::darkBlue));
+  QCOMPARE(shot.pixelColor(1, 1), QColor(Qt::darkBlue));
+}
+
+void TstStageView::textInputTakesKeysAndEnter() {
+  TextInput* pass = input("pass_txt");
+  QVERIFY(pass);
+  QCOMPARE(pass->edit()->echoMode(), QLineEdit::Password);
+  QCOMPARE(input("user_txt")->edit()->echoMode(), QLineEdit::Normal);
+  QStringList entered;
+  pass->on(Input::KeyDown, "enter", [&](const InputEvent& e) {
+    if (e.key == Qt::Key_Return || e.key == Qt::Key_Enter) entered << pass->text();
+  });
+  // A press on the field gives it the keyboard.
+  QTest::mouseClick(view_->viewport(), Qt::LeftButton, {}, at("pass_txt"));
+  QTRY_VERIFY(pass->focused());
+  QTest::keyClicks(view_.get(), "s3cret");
+  QCOMPARE(pass->text(), QStringLiteral("s3cret"));
+  QTest::keyClick(view_.get(), Qt::Key_Return);
+  QCOMPARE(entered, QStringList{"s3cret"});
+  QTest::keyClick(view_.get(), Qt::Key_Backspace);
+  QCOMPARE(pass->text(), QStringLiteral("s3cre"));
+  // The mask hides what was typed when drawn.
+  QCOMPARE(pass->edit()->displayText(), QString(5, pass->edit()->displayText().at(0)));
+  QVERIFY(!pass->edit()->displayText().contains('s'));
+}
+
+void TstStageView::keysInATextFieldStayThere() {
+  QStringList displayKeys, screenKeys;
+  stage_->onDisplay(Input::KeyDown, "keypad", [&](const InputEvent& e) { displayKeys << e.text; });
+  stage_->screenControl().on(Input::KeyDown, "keys", [&](const InputEvent& e) { screenKeys << e.text; });
+  TextInput* user = input("user_txt");
+  user->setFocused();
+  QTRY_VERIFY(user->focused());
+  QTest::keyClicks(view_.get(), "ab1");
+  QTest::keyClick(view_.get(), Qt::Key_Return);
+  QCOMPARE(user->text(), QStringLiteral("ab1"));
+  QVERIFY2(displayKeys.isEmpty(), qPrintable(displayKeys.join(',')));
+  QVERIFY(screenKeys.isEmpty());
+
+  // Once the field lets go of the keyboard, keys reach the screen and then the display.
+  QTest::mouseClick(view_->viewport(), Qt::LeftButton, {}, at("background", {50, 700}));
+  stage_->scene()->setFocusItem(nullptr);
+  QVERIFY(!user->focused());
+  QTest::keyClicks(view_.get(), "7");
+  QCOMPARE(screenKeys, QStringList{"7"});
+  QCOMPARE(displayKeys, QStringList{"7"});
+  QCOMPARE(user->text(), QStringLiteral("ab1"));
+}
+
+void TstStageView::textInputWrittenByCode() {
+  Control user = stage_->find("user_txt");
+  user.setText("player1");
+  QCOMPARE(input("user_txt")->edit()->text(), QStringLiteral("player1"));
+  QCOMPARE(user.text(), QStringLiteral("player1"));
+  input("user_txt")->setMaxLength(4);
+  QCOMPARE(user.text(), QStringLiteral("play"));
+  // Shown again, the field is empty: typed text is not kept across screens.
+  stage_->show("lobby");
+  stage_->show("login");
+  QCOMPARE(stage_->find("user_txt").text(), QString());
+  QVERIFY(!user);
+}
+
+QTEST_MAIN(TstStageView)
+#include "tst_stage_view.moc"
