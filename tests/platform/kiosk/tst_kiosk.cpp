@@ -1,0 +1,142 @@
+// The kiosk: the recording kiosk for tests and the window kiosk without a desktop session.
+#include "platform/kiosk/kiosk.h"
+#include "platform/trace/trace.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+using namespace platform;
+
+namespace {
+
+QStringList traceLines;
+void collect(const QString& line) { traceLines << line; }
+
+class KeyWidget : public QWidget {
+ public:
+  QList<int> keys;
+  int menus = 0;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override { keys << e->key(); }
+  void contextMenuEvent(QContextMenuEvent*) override { ++menus; }
+};
+
+}  // namespace
+
+class TstKiosk : public QObject {
+  Q_OBJECT
+ private slots:
+  void init() { traceLines.clear(); }
+  void recordingKioskRecordsAndQuitsOnce();
+  void keepAwakeWithoutSessionBusOnlyNotes();
+  void securityTrapsShortcutsButKeysArrive();
+  void fitScreen_data();
+  void fitScreen();
+  void quitRunsBeforeQuitHooks();  // last: it ends the application's event loop
+};
+
+void TstKiosk::recordingKioskRecordsAndQuitsOnce() {
+  RecordingKiosk k;
+  QStringList ran;
+  k.addBeforeQuit([&] { ran << "stores"; });
+  k.addBeforeQuit([&] { ran << "second"; });
+  k.keepAwake();
+  k.security();
+  k.security();
+  k.fitScreen();
+  k.openUrl(QUrl("https://example.test/installer"));
+  QCOMPARE(k.awakeCalls, 1);
+  QCOMPARE(k.securityCalls, 2);
+  QCOMPARE(k.fitCalls, 1);
+  QCOMPARE(k.opened, QList<QUrl>{QUrl("https://example.test/installer")});
+  QVERIFY(!k.quitted);
+  k.quit();
+  k.quit();
+  QVERIFY(k.quitted);
+  QCOMPARE(ran, (QStringList{"stores", "second"}));
+}
+
+void TstKiosk::keepAwakeWithoutSessionBusOnlyNotes() {
+  setTraceSink(collect);
+  QWidget window;
+  {
+    WindowKiosk k(&window, true);
+    k.keepAwake();
+    k.keepAwake();  // a later start-up asks again: nothing new
+  }
+  setTraceSink(nullptr);
+  QCOMPARE(traceLines.size(), 1);
+  QVERIFY2(traceLines.first().contains("[kiosk]"), qPrintable(traceLines.first()));
+}
+
+void TstKiosk::securityTrapsShortcutsButKeysArrive() {
+  KeyWidget window;
+  window.setContextMenuPolicy(Qt::DefaultContextMenu);
+  auto* action = new QAction(&window);
+  action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  int triggered = 0;
+  connect(action, &QAction::triggered, [&] { ++triggered; });
+  window.addAction(action);
+  window.setFocusPolicy(Qt::StrongFocus);
+  window.show();
+  window.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  window.setFocus();
+
+  QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
+  QCOMPARE(triggered, 1);  // without the lock the shortcut acts
+
+  WindowKiosk k(&window, true);
+  k.security();
+  k.security();
+  window.keys.clear();
+  QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
+  QTest::keyClick(&window, Qt::Key_A);
+  QCOMPARE(triggered, 1);
+  window.keys.removeAll(Qt::Key_Control);  // the modifier arrives as a key of its own
+  QCOMPARE(window.keys, (QList<int>{Qt::Key_Q, Qt::Key_A}));
+  QCOMPARE(window.contextMenuPolicy(), Qt::NoContextMenu);
+  QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5), window.mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(&window, &menu);
+  QCOMPARE(window.menus, 0);
+}
+
+void TstKiosk::fitScreen_data() {
+  QTest::addColumn<bool>("windowed");
+  QTest::newRow("full screen") << false;
+  QTest::newRow("windowed") << true;
+}
+
+void TstKiosk::fitScreen() {
+  QFETCH(bool, windowed);
+  QWidget window;
+  WindowKiosk k(&window, windowed);
+  k.fitScreen();
+  k.fitScreen();
+  QVERIFY(window.isVisible());
+  QCOMPARE(window.isFullScreen(), !windowed);
+  if (windowed) QCOMPARE(window.size(), QSize(1366, 768));
+  QCOMPARE(window.focusPolicy(), Qt::StrongFocus);
+}
+
+void TstKiosk::quitRunsBeforeQuitHooks() {
+  QWidget window;
+  WindowKiosk k(&window, true);
+  QStringList ran;
+  k.addBeforeQuit([&] { ran << "stores written"; });
+  int exitCode = -1;
+  QTimer::singleShot(0, [&] { k.quit(); });
+  QTimer::singleShot(5000, [&] { QApplication::exit(7); });  // only if quit failed to end it
+  exitCode = QApplication::exec();
+  QCOMPARE(exitCode, 0);
+  QCOMPARE(ran, QStringList{"stores written"});
+}
+
+QTEST_MAIN(TstKiosk)
+#include "tst_kiosk.moc"

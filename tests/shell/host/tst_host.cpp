@@ -1,0 +1,169 @@
+// The host: showing screens (placed state, then the set-up), placeholder screens, the screen
+// guard, composed names, the game registry and the stop-all-sounds hook.
+#include "shell/host/host.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+using namespace shell;
+
+class TstHost : public QObject {
+  Q_OBJECT
+ private slots:
+  void init();
+  void cleanup();
+  void setUpRunsOnThePlacedStateEachShow();
+  void placeholderScreensShowTheirName_data();
+  void placeholderScreensShowTheirName();
+  void setUpWithoutDesignKeepsThePlaceholder();
+  void screenGuardAnswersForTheScreenShown();
+  void findsComposedNames();
+  void gameRegistry();
+  void stopAllSoundsRunsTheHook();
+
+ private:
+  std::unique_ptr<platform::VirtualScheduler> sched_;
+  std::unique_ptr<platform::Stage> stage_;
+  std::unique_ptr<Host> host_;
+};
+
+void TstHost::init() {
+  sched_ = std::make_unique<platform::VirtualScheduler>();
+  stage_ = std::make_unique<platform::Stage>(*sched_);
+  host_ = std::make_unique<Host>(*sched_, *stage_);
+}
+
+void TstHost::cleanup() {
+  host_.reset();
+  stage_.reset();
+  sched_.reset();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TstHost::setUpRunsOnThePlacedStateEachShow() {
+  QStringList seen;
+  host_->addScreen(
+      screens::lobby,
+      [](platform::Node& root) {
+        auto* t = root.add("balance_txt");
+        t->setText("placed");
+        auto* b = root.add("btn");
+        b->addLook({"off", QRectF(0, 0, 10, 10), {}});
+        b->addLook({"on", QRectF(0, 0, 10, 10), {}});
+      },
+      [&] {
+        // The set-up finds the controls up and placed, and wires them anew.
+        seen << host_->find("balance_txt").text() + "/" + host_->find("btn").lookLabel() + "/" +
+                    (host_->find("btn").wired(platform::Input::Press, "go") ? "wired" : "bare");
+        QCOMPARE(host_->shown(), screens::lobby);
+        host_->find("balance_txt").setText("set up");
+        host_->find("btn").gotoLook("on");
+        host_->find("btn").on(platform::Input::Press, "go", [](const platform::InputEvent&) {});
+      });
+  host_->show(screens::lobby);
+  QCOMPARE(host_->find("balance_txt").text(), QStringLiteral("set up"));
+  host_->show(screens::login);
+  host_->show(screens::lobby);
+  host_->show(screens::lobby);  // shown again while shown: torn down and set up again
+  QCOMPARE(seen, QStringList(3, "placed/off/bare"));
+}
+
+void TstHost::placeholderScreensShowTheirName_data() {
+  QTest::addColumn<QString>("screen");
+  QTest::addColumn<QString>("title");
+  QTest::newRow("login") << screens::login << "Login";
+  QTest::newRow("fortune") << screens::fortune << "Fun Target";
+  QTest::newRow("double") << screens::doubles << "Double Chance";
+  QTest::newRow("abc") << screens::abc << "Andar Bahar Classic";
+  QTest::newRow("LJ") << screens::lj << "Titli Sorat";
+}
+
+void TstHost::placeholderScreensShowTheirName() {
+  QFETCH(QString, screen);
+  QFETCH(QString, title);
+  QCOMPARE(screens::all().size(), 13);
+  QVERIFY(stage_->hasDesign(screen));
+  host_->show(screen);
+  QCOMPARE(host_->find("screen_name").text(), title);
+  // The name is drawn: the middle of the screen is not the plain background any more.
+  const QImage img = stage_->render();
+  const QImage blank = [&] {
+    host_->find("screen_name").setText({});
+    return stage_->render();
+  }();
+  QVERIFY(img != blank);
+}
+
+void TstHost::setUpWithoutDesignKeepsThePlaceholder() {
+  int setUps = 0;
+  host_->addScreen(screens::kr, nullptr, [&] { ++setUps; });
+  host_->show(screens::kr);
+  QCOMPARE(setUps, 1);
+  QCOMPARE(host_->find("screen_name").text(), QStringLiteral("Khelo Rashi"));
+  host_->setSetUp(screens::kr, [&] { setUps += 10; });
+  host_->show(screens::kr);
+  QCOMPARE(setUps, 11);
+}
+
+void TstHost::screenGuardAnswersForTheScreenShown() {
+  host_->show(screens::fortune);
+  QStringList acted;
+  // A reply arriving later acts only on its own screen.
+  host_->scheduler().delay(500, [&] {
+    if (host_->isShown(screens::fortune)) acted << "fortune";
+  });
+  host_->scheduler().delay(1500, [&] {
+    if (host_->isShown(screens::fortune)) acted << "late fortune";
+  });
+  sched_->advance(1000);
+  host_->show(screens::lobby);
+  sched_->advance(1000);
+  QCOMPARE(acted, QStringList{"fortune"});
+  QVERIFY(host_->isShown(screens::lobby));
+  QVERIFY(!host_->isShown(screens::fortune));
+}
+
+void TstHost::findsComposedNames() {
+  host_->addScreen(
+      screens::fortune,
+      [](platform::Node& root) {
+        for (int v : {1, 5, 10, 50}) root.add(QStringLiteral("fortune_coin_%1").arg(v))->setText(QString::number(v));
+        root.add("Asingle_hst_0")->add("cell")->setText("row 0");
+      },
+      {});
+  host_->show(screens::fortune);
+  QCOMPARE(host_->find("fortune_coin_", 50).text(), QStringLiteral("50"));
+  QVERIFY(!host_->find("fortune_coin_", 2));
+  QCOMPARE(host_->find("Asingle_hst_0.cell").text(), QStringLiteral("row 0"));
+  QVERIFY(stage_->missingNames().contains("fortune:fortune_coin_2"));
+}
+
+void TstHost::gameRegistry() {
+  int resets = 0;
+  host_->registerGame({"fortune", screens::fortune, "118", "fortune_claim_txt", [&] { ++resets; }, {}});
+  host_->registerGame({"kr", screens::kr, "", "kr_claim_txt", {}, {}});
+  QCOMPARE(host_->games().size(), size_t(2));
+  QCOMPARE(host_->gameOf(screens::fortune)->prefix, QStringLiteral("fortune"));
+  QCOMPARE(host_->gameById("118")->screen, screens::fortune);
+  QVERIFY(!host_->gameById(""));  // a game without a server id is not found by an empty id
+  QVERIFY(!host_->gameById("999"));
+  QVERIFY(!host_->gameOf(screens::lobby));
+  host_->gameOf(screens::fortune)->resetState();
+  QCOMPARE(resets, 1);
+  // Registering a prefix again replaces its entry.
+  host_->registerGame({"fortune", screens::fortune, "119", "fortune_claim_txt", {}, {}});
+  QCOMPARE(host_->games().size(), size_t(2));
+  QVERIFY(!host_->gameById("118"));
+  QCOMPARE(host_->gameById("119")->prefix, QStringLiteral("fortune"));
+}
+
+void TstHost::stopAllSoundsRunsTheHook() {
+  host_->stopAllSounds();  // no hook yet: nothing happens
+  int stops = 0;
+  host_->setStopAllSounds([&] { ++stops; });
+  host_->stopAllSounds();
+  QCOMPARE(stops, 1);
+}
+
+QTEST_MAIN(TstHost)
+#include "tst_host.moc"
