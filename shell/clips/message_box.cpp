@@ -1,0 +1,103 @@
+#include "shell/clips/message_box.h"
+
+#include "art/paint_kit.h"
+#include "art/palette.h"
+#include "art/panel.h"
+
+namespace shell::clips {
+
+namespace {
+
+// The frame of the box and its self-hiding run.
+platform::Node* addBoxFrame(platform::Node& parent, const QString& name, const QRectF& box) {
+  auto* n = parent.add(name);
+  n->setPos(box.topLeft());
+  const QRectF local(QPointF(0, 0), box.size());
+  n->addLook({QStringLiteral("hidden"), local, {}});
+  for (int look = 2; look <= kMessageBoxLooks; ++look)
+    n->addLook({{}, local, [local](QPainter& p) { art::drawPanel(p, local, art::PanelStyle{.glowing = true}); }});
+  n->setLookAction(1, {.stop = true, .hide = true});
+  n->setLookAction(2, {.call = [](platform::Node& self) { self.setVisible(true); }});
+  n->gotoLook(1);
+  return n;
+}
+
+platform::Node* addText(platform::Node& parent, const QString& name, const QRectF& box, int px, const QColor& colour) {
+  auto* t = parent.add(name);
+  t->setMouseEnabled(false);
+  t->setTextStyle({box, art::font(art::FontRole::Heading, px), colour, Qt::AlignCenter, true,
+                   art::colour::textOutline});
+  return t;
+}
+
+struct FixedNotice {
+  const char* label;
+  const char* text;
+  QColor colour;
+};
+
+}  // namespace
+
+platform::Node* addContentsMessageBox(platform::Node& parent, const QString& name, const QRectF& box) {
+  auto* frame = addBoxFrame(parent, name, box);
+  const QRectF inner(QPointF(18, 14), box.size() - QSizeF(36, 28));
+  auto* contents = frame->add(QStringLiteral("contents"));
+  contents->setMouseEnabled(false);
+  contents->addLook({QStringLiteral("dynamic"), inner, {}});
+  contents->addLook({QStringLiteral("bet_accepted"), inner, [inner](QPainter& p) {
+                       QRectF head = inner;
+                       head.setHeight(inner.height() * 0.42);
+                       art::drawOutlinedText(p, head, QStringLiteral("TICKET"), art::font(art::FontRole::Body),
+                                             art::colour::gold, art::colour::textOutline, 3);
+                     }});
+  const FixedNotice notices[] = {
+      {"place_chip", "Place your chips on the board", art::colour::white},
+      {"top_up", "Not enough balance", art::colour::orange},
+      {"last_chance", "Last chance!", art::colour::gold},
+      {"no_more", "No more bets", art::colour::urgent},
+  };
+  for (const auto& n : notices) {
+    const QString text = QString::fromUtf8(n.text);
+    const QColor colour = n.colour;
+    contents->addLook({QString::fromUtf8(n.label), inner, [inner, text, colour](QPainter& p) {
+                         const QFont f = art::fittedFont(art::font(art::FontRole::Title), text, inner.size());
+                         art::drawOutlinedText(p, inner, text, f, colour, art::colour::textOutline, 4);
+                       }});
+  }
+  auto* txt_msg = addText(*contents, QStringLiteral("txt_msg"), inner, art::size::heading, art::colour::white);
+  QRectF idBox = inner;
+  idBox.setTop(inner.top() + inner.height() * 0.38);
+  auto* txt_id = addText(*contents, QStringLiteral("txt_id"), idBox, art::size::body, art::colour::goldLight);
+  txt_id->setVisible(false);
+  // Each text shows only on its own look.
+  for (int look = 1; look <= contents->lookCount(); ++look)
+    contents->setLookAction(look, {.call = [txt_msg, txt_id, look](platform::Node&) {
+                                      txt_msg->setVisible(look == 1);
+                                      txt_id->setVisible(look == 2);
+                                    }});
+  return frame;
+}
+
+platform::Node* addTextMessageBox(platform::Node& parent, const QString& name, const QRectF& box) {
+  auto* frame = addBoxFrame(parent, name, box);
+  addText(*frame, QStringLiteral("msg"), QRectF(QPointF(18, 14), box.size() - QSizeF(36, 28)), art::size::heading,
+          art::colour::white);
+  return frame;
+}
+
+void showMessage(const platform::Control& box, const QString& look, const QString& text) {
+  const auto contents = box.child(QStringLiteral("contents"));
+  contents.gotoLook(look);
+  if (look == QLatin1String("dynamic")) contents.child(QStringLiteral("txt_msg")).setText(text);
+  else if (look == QLatin1String("bet_accepted")) contents.child(QStringLiteral("txt_id")).setText(text);
+  box.play(2);
+}
+
+void showTextMessage(const platform::Control& box, const QString& text) {
+  box.child(QStringLiteral("msg")).setText(text);
+  box.play(2);
+}
+
+void hideMessage(const platform::Control& box) { box.setVisible(false); }
+
+}  // namespace shell::clips
