@@ -1,6 +1,7 @@
 #include "app/install/terminal_install.h"
 
 #include "app/install/agent_routing.h"
+#include "games/number_wheels/fun_target/fun_target.h"
 #include "shell/host/host.h"
 #include "shell/startup/startup.h"
 
@@ -9,6 +10,7 @@ namespace app {
 void installTerminal(shell::Host& host) {
   routeAgentsToGames(host);
   shell::installLogin(host);
+  games::installFunTarget(host);
 }
 
 }  // namespace app

@@ -1,0 +1,50 @@
+#include "games/kernel/result_request.h"
+
+namespace games {
+
+ResultRequest::ResultRequest(platform::Scheduler& scheduler, ResultPolicy policy, QString handlerKey)
+    : scheduler_(scheduler), policy_(policy), key_(std::move(handlerKey)), left_(policy.tries),
+      pause_(scheduler.makeTimer(1, 1)) {}
+
+ResultRequest::~ResultRequest() { cancel(); }
+
+void ResultRequest::begin() {
+  left_ = policy_.tries;
+  if (actions_.ask) actions_.ask();
+}
+
+void ResultRequest::cancel() {
+  pause_->stop();
+  pause_->offComplete(key_);
+}
+
+void ResultRequest::wait() {
+  cancel();
+  pause_ = scheduler_.makeTimer(policy_.waitMs, 1);
+  pause_->onComplete(key_, [this] { pauseEnded(); });
+  pause_->start();
+}
+
+void ResultRequest::pauseEnded() {
+  if (actions_.screenShown && !actions_.screenShown()) return;
+  pause_->offComplete(key_);
+  if (policy_.waitSpendsTry) {
+    spend();
+    return;
+  }
+  left_ = policy_.tries;
+  if (actions_.ask) actions_.ask();
+}
+
+void ResultRequest::failed() { spend(); }
+
+void ResultRequest::spend() {
+  left_ -= 1;
+  if (left_ > 0) {
+    if (actions_.ask) actions_.ask();
+  } else if (actions_.giveUp) {
+    actions_.giveUp();
+  }
+}
+
+}  // namespace games

@@ -1,0 +1,49 @@
+#pragma once
+// Asking for a draw's result within a budget of tries. A "wait" answer asks again after a pause,
+// either from the same budget or with a fresh one; a transport failure spends a try and asks
+// again at once; a spent budget gives up (the game leaves).
+#include "platform/timing/repeat_timer.h"
+
+#include <functional>
+#include <memory>
+
+namespace games {
+
+struct ResultPolicy {
+  int tries = 5;
+  bool waitSpendsTry = true;  // false: each "wait" re-asks with a fresh budget, without limit
+  int waitMs = 1000;
+};
+
+class ResultRequest {
+ public:
+  struct Actions {
+    std::function<void()> ask;           // post the result request
+    std::function<void()> giveUp;        // the budget is spent
+    std::function<bool()> screenShown;   // the pause's end acts only on the game's screen
+  };
+  ResultRequest(platform::Scheduler& scheduler, ResultPolicy policy, QString handlerKey);
+  ~ResultRequest();
+  void setActions(Actions actions) { actions_ = std::move(actions); }
+
+  void begin();       // a fresh budget, then ask
+  void resetBudget() { left_ = policy_.tries; }
+  void wait();        // a "wait" answer
+  void failed();      // a transport failure or refusal
+  void cancel();      // stops the pause and unhooks it
+  int triesLeft() const { return left_; }
+  bool waiting() const { return pause_ && pause_->running(); }
+
+ private:
+  void spend();
+  void pauseEnded();
+
+  platform::Scheduler& scheduler_;
+  ResultPolicy policy_;
+  QString key_;
+  Actions actions_;
+  int left_;
+  std::shared_ptr<platform::RepeatTimer> pause_;
+};
+
+}  // namespace games

@@ -1,0 +1,228 @@
+#include "games/number_wheels/fun_target/fun_target.h"
+
+#include "games/number_wheels/fun_target/fun_target_design.h"
+#include "platform/trace/trace.h"
+#include "shell/host/screens.h"
+#include "shell/ticket/time_text.h"
+
+namespace games {
+
+const double fortune_wheelAngle[10] = {0, -37, -73, -110, -147, 178, 142, 107, 71, 36};
+
+const TimedGameTable& funTargetTable() {
+  static const TimedGameTable t = [] {
+    TimedGameTable g;
+    g.prefix = QStringLiteral("fortune");
+    g.screen = shell::screens::fortune;
+    g.gameId = QStringLiteral("118");
+    g.period = 180;
+    g.elapsedKey = QStringLiteral("fortune_time");
+    g.positions = 10;
+    g.coins = {1, 5, 10, 50, 100, 500, 1000, 5000};
+    g.stakes.tableLimit = 100000;
+    g.result = ResultPolicy{5, true, 1000};
+    g.ticket.gameCode = QStringLiteral("FT");
+    g.ticket.blankBeforeColon = true;
+    g.ticket.labelNumber = [](int i) { return i == 0 ? 10 : i; };
+    return g;
+  }();
+  return t;
+}
+
+FunTarget::FunTarget(shell::Host& host)
+    : host_(host), table_(funTargetTable()), board_(table_.positions, table_.stakes),
+      countdown_(host.scheduler(), QStringLiteral("fortune")),
+      result_(host.scheduler(), table_.result, QStringLiteral("fortune_win")), betting_(host) {
+  countdown_.setHandlers([this](int r) { fortune_gameTimer_fn(r); }, [this] { fortune_gameTimerComplete_fn(); });
+  marks_.set({
+      {table_.resyncAt, [this] { fortune_timeFix_fn(); }},
+      {table_.lastCallAt, [this] { showMessage(QStringLiteral("last_chance"), {}, 0.5); }},
+      {table_.closeAt,
+       [this] {
+         fortune_disableBetting_fn();
+         showMessage(QStringLiteral("no_more"), {}, 0.5);
+         play(QStringLiteral("no_more_sound"));
+         if (c(QStringLiteral("fortune_print_enable_btn")).look() == 1 && !flight_.busy() && board_.total() >= 1)
+           fortune_buyCoupon_fn();
+       }},
+      {table_.askAt, [this] { result_.begin(); }},
+  });
+  result_.setActions({[this] { fortune_accessWinValue_fn(); }, [this] { close_fortune_game_fn(); },
+                      [this] { return shown(); }});
+  betTimer_ = host.scheduler().makeTimer(150, 0);
+  betTimer_->onTick(QStringLiteral("fortune"), [this](int) { fortune_bet_timer_addCoins(); });
+  wireBetting();
+}
+
+FunTarget::~FunTarget() {
+  host_.scheduler().offFrame(this);
+  cancelInterval();
+  betTimer_->stop();
+}
+
+bool FunTarget::shown() const { return host_.isShown(table_.screen); }
+
+void FunTarget::play(const QString& librarySound) {
+  if (auto* lib = host_.services().sounds) lib->playFresh(librarySound);
+}
+
+void FunTarget::resetState() {
+  countdown_.stop();
+  s_ = FunTargetState{};
+  board_.empty();
+  board_.forgetRepeat();
+  flight_.reset();
+}
+
+bool FunTarget::takeStartReply(const QJsonObject& json) {
+  const shell::ServerReply r(json);
+  FunTargetState next = s_;
+  int elapsed = 0;
+  double credit = 0;
+  QString nextDraw;
+  try {
+    credit = r.number(QStringLiteral("credit"));
+    next.fortune_win_position = static_cast<int>(r.number(QStringLiteral("win_position")));
+    next.fortune_joker = r.number(QStringLiteral("last_bonus"));
+    next.fortune_history = r.value(QStringLiteral("fortune_history"));
+    next.fortune_history_bonus = r.value(QStringLiteral("fortune_history_bonus"));
+    next.fortune_history_time = r.value(QStringLiteral("fortune_history_time"));
+    next.fortune_maxValues.clear();
+    for (const auto& v : r.list(QStringLiteral("max_limit")))
+      next.fortune_maxValues << shell::ServerReply::number(v, QStringLiteral("max_limit"));
+    next.fortune_gamePlay = r.number(QStringLiteral("game_play"));
+    nextDraw = r.text(QStringLiteral("next_draw"));
+    if (nextDraw.size() < 16) throw shell::ReplyError(QStringLiteral("next_draw"));
+    elapsed = static_cast<int>(r.number(table_.elapsedKey));
+  } catch (const shell::ReplyError& e) {
+    platform::trace("fortune", QStringLiteral("start reply dropped: %1").arg(QString::fromUtf8(e.what())));
+    return false;
+  }
+  host_.state().game_balance = credit;
+  s_ = next;
+  host_.state().next_draw_time = nextDraw.mid(11, 5);
+  countdown_.replace(table_.period - elapsed);
+  marks_.newPeriod();
+  return true;
+}
+
+void FunTarget::setUp() {
+  ++visit_;
+  c(QStringLiteral("player_txt")).setText(QStringLiteral("Welcome"));
+  c(QStringLiteral("balance_txt")).setText(money(balance()));
+  c(QStringLiteral("fortune_total_bet")).setText({});
+  c(QStringLiteral("fortune_totalwin")).setText({});
+  s_.fortune_won_amount = 0;
+  s_.fortune_coinValue = 1;
+  s_.fortune_game_rotation_wait = false;
+  s_.fortune_draw_completed = false;
+  s_.fortune_timer_whl_rotation_val = 20;
+  s_.creditTaken = false;
+  flight_.reset();
+  result_.cancel();
+  result_.resetBudget();
+  c(QStringLiteral("fortune_win_popup")).setVisible(false);
+  c(QStringLiteral("fortune_wheel_glow")).gotoLook(1);
+  c(QStringLiteral("inner_circle")).gotoLook(1);
+  c(QStringLiteral("timer_blink")).gotoLook(20);
+  if (auto* lib = host_.services().sounds) drum5_ = lib->create(QStringLiteral("spin_win_sound"));
+  for (const char* b : {"fortune_double_btn", "fortune_previous_btn", "fortune_clear_btn", "fortune_bet_btn"})
+    c(QLatin1String(b)).setVisible(false);
+  betTimer_->stop();
+  for (int v : table_.coins)
+    c(QStringLiteral("fortune_coin_%1").arg(v)).on(platform::Input::Click, QStringLiteral("coin"), [this, v](const auto&) {
+      s_.fortune_coinValue = v;
+      fortune_coin_display_fn();
+    });
+  fortune_coin_display_fn();
+  board_.forgetRepeat();
+  fortune_reset_values_fn();
+  fortune_initialLoading_fn();
+
+  auto print = c(QStringLiteral("fortune_print_enable_btn"));
+  print.gotoLook(host_.state().print_enabled ? 2 : 1);
+  print.on(platform::Input::Press, QStringLiteral("toggle"), [this](const auto&) {
+    auto t = c(QStringLiteral("fortune_print_enable_btn"));
+    const bool on = t.look() == 1;
+    t.gotoLook(on ? 2 : 1);
+    host_.state().print_enabled = on;
+  });
+  auto claim = c(QStringLiteral("fortune_claim_enable_btn"));
+  claim.gotoLook(2);
+  claim.on(platform::Input::Press, QStringLiteral("toggle"), [this](const auto&) {
+    auto t = c(QStringLiteral("fortune_claim_enable_btn"));
+    t.gotoLook(t.look() == 1 ? 2 : 1);
+  });
+  fortune_setBetMaxvalues(s_.fortune_maxValues);
+  for (const char* b : {"fortune_closeGame", "close_fortune_small"})
+    c(QLatin1String(b)).on(platform::Input::Press, QStringLiteral("close"), [this](const auto&) { close_fortune_game_fn(); });
+}
+
+void FunTarget::fortune_initialLoading_fn() {
+  fortune_historyfN();
+  c(QStringLiteral("fortune_wheel")).setRotation(fortune_wheelAngle[std::clamp(s_.fortune_win_position, 0, 9)]);
+  c(QStringLiteral("nextDraw_time")).setText(shell::am_pm_fun(host_.state().next_draw_time));
+  showBonus();
+  const int r = countdown_.remaining();
+  marks_.skipFrom(r);
+  if (r >= table_.reopenFrom) {
+    fortune_enableBetting_fn();
+    showMessage(QStringLiteral("place_chip"), {}, 0.8);
+    play(QStringLiteral("place_bet_sound"));
+  } else {
+    fortune_disableBetting_fn();
+    if (r <= table_.askAt) result_.begin();
+  }
+}
+
+void FunTarget::showBonus() {
+  c(QStringLiteral("inner_circle")).gotoLook(s_.fortune_joker == 2 ? 3 : 13);
+}
+
+void FunTarget::showMessage(const QString& look, const QString& text, double scale) {
+  auto panel = c(QStringLiteral("fortune_msg"));
+  c(QStringLiteral("fortune_msg.contents")).gotoLook(look);
+  if (look == QLatin1String("dynamic")) c(QStringLiteral("txt_msg")).setText(text);
+  if (look == QLatin1String("bet_accepted")) c(QStringLiteral("txt_id")).setText(text);
+  if (scale > 0) panel.setScale(scale);
+  panel.play(2);
+}
+
+void FunTarget::hideMessage() {
+  auto panel = c(QStringLiteral("fortune_msg"));
+  panel.stop();
+  panel.setVisible(false);
+}
+
+void FunTarget::close_fortune_game_fn() {
+  // A result's credit already left the unsent stakes out of the balance: refunding them again
+  // would count them twice.
+  if (s_.creditTaken) {
+    board_.empty();
+    for (int i = 0; i < board_.size(); ++i) fortune_displayCoin_fn(i);
+  } else {
+    fortune_clearAll_Bets();
+  }
+  fortune_disableBetting_fn();
+  cancelInterval();
+  host_.scheduler().offFrame(this);
+  result_.cancel();
+  countdown_.stop();
+  host_.stopAllSounds();
+  host_.show(shell::screens::lobby);
+}
+
+void installFunTarget(shell::Host& host) {
+  auto game = std::make_shared<FunTarget>(host);
+  shell::GameEntry e;
+  e.prefix = QStringLiteral("fortune");
+  e.screen = shell::screens::fortune;
+  e.gameId = funTargetTable().gameId;
+  e.claimField = QStringLiteral("fortune_claim_txt");
+  e.resetState = [game] { game->resetState(); };
+  e.takeStartReply = [game](const QJsonObject& reply) { return game->takeStartReply(reply); };
+  host.registerGame(std::move(e));
+  host.addScreen(shell::screens::fortune, funTargetDesign(), [game] { game->setUp(); });
+}
+
+}  // namespace games

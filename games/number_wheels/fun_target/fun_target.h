@@ -1,0 +1,112 @@
+#pragma once
+// Fun Target: ten numbers on one wheel with a bonus multiplier, a 180 s draw period.
+// The board and stakes, the draw cycle, and tickets and claims, on the shared game kernel.
+#include "games/kernel/betting_switch.h"
+#include "games/kernel/board.h"
+#include "games/kernel/countdown.h"
+#include "games/kernel/result_request.h"
+#include "games/kernel/ticket_flight.h"
+#include "games/kernel/timed_game_table.h"
+#include "games/number_wheels/fun_target/fun_target_state.h"
+#include "platform/sound/sound_library.h"
+#include "shell/host/host.h"
+#include "shell/server/server_reply.h"
+
+#include <memory>
+
+namespace games {
+
+const TimedGameTable& funTargetTable();
+// The wheel rotation in degrees that shows number i.
+extern const double fortune_wheelAngle[10];
+
+class FunTarget {
+ public:
+  explicit FunTarget(shell::Host& host);
+  ~FunTarget();
+  FunTarget(const FunTarget&) = delete;
+  FunTarget& operator=(const FunTarget&) = delete;
+
+  // What the shell reaches: the start-up's reset and the launcher's start reply.
+  void resetState();
+  bool takeStartReply(const QJsonObject& reply);
+  void setUp();  // the screen's set-up, each time it is shown
+
+  FunTargetState& state() { return s_; }
+  const Board& board() const { return board_; }
+  const Countdown& countdown() const { return countdown_; }
+  const ResultRequest& result() const { return result_; }
+  bool bettingOpen() const { return betting_.isOpen(); }
+  bool betSend() const { return flight_.busy(); }
+
+  // Operations (board and stakes).
+  void fortune_initialLoading_fn();
+  void fortune_enableBetting_fn();
+  void fortune_disableBetting_fn();
+  void fortune_coin_display_fn();
+  void fortune_addBets_fn(int position);
+  void fortune_displayCoin_fn(int position);
+  void fortune_rightClick_remBet_fn(int position);
+  void fortune_keydown_bet_fn(const platform::InputEvent& ev);
+  void fortune_keyup_bet_fn();
+  void fortune_bet_timer_addCoins();
+  void fortune_double_fn();
+  void fortune_clearAll_Bets();
+  void fortune_prevBet_mouseEvent_fn();
+  void fortune_reset_values_fn();
+  void fortune_setBetMaxvalues(const QList<double>& limits);
+  void fortune_displayDrawlimit();
+  void close_fortune_game_fn();
+  // Draw cycle.
+  void fortune_gameTimer_fn(int remaining);
+  void fortune_gameTimerComplete_fn();
+  void fortune_timeFix_fn();
+  void fortune_accessWinValue_fn();
+  void fortune_rotate_wheel_fn();
+  void fortune_historyfN();
+  // Tickets and claims.
+  void fortune_buyCoupon_fn();
+  void fortune_claim_fn(const QString& id);
+
+  // The message panel: the look by label, its text where it has one, and a scale (0: unchanged).
+  void showMessage(const QString& look, const QString& text = {}, double scale = 0);
+  void hideMessage();
+
+ private:
+  bool shown() const;
+  platform::Control c(const QString& name) const { return host_.find(name); }
+  double& balance() { return host_.state().game_balance; }
+  QString money(double v) const { return QString::number(v, 'f', 2); }
+  void play(const QString& librarySound);
+  void showBoardButtons(bool stakes);
+  void showRepeatIfDue();
+  void stakeMessage(StakeOutcome outcome);
+  void wireBetting();
+  void wheelStop();
+  void showBonus();
+  void winPopup();
+  void endWinDisplay();
+  void cancelInterval();
+  void applyResult(const shell::ServerReply& r);
+  void applyTicket(const SentTicket& sent, const shell::ServerReply& r);
+  void printTicket(const shell::ServerReply& r);
+
+  shell::Host& host_;
+  const TimedGameTable& table_;
+  FunTargetState s_;
+  Board board_;
+  Countdown countdown_;
+  CountdownMarks marks_;
+  ResultRequest result_;
+  BettingSwitch betting_;
+  TicketFlight flight_;
+  std::shared_ptr<platform::RepeatTimer> betTimer_;  // fortune_bet_timer
+  std::unique_ptr<platform::Sound> drum5_;
+  platform::TaskId fortune_Interval_ = 0;
+  int visit_ = 0;
+};
+
+// Registers Fun Target with the host: its entry, screen design and set-up.
+void installFunTarget(shell::Host& host);
+
+}  // namespace games

@@ -1,0 +1,347 @@
+#include "games/number_wheels/fun_target/fun_target_design.h"
+
+#include "art/art.h"
+#include "platform/display/widget_node.h"
+
+#include <QtMath>
+
+namespace games {
+namespace {
+
+using platform::Look;
+using platform::LookAction;
+using platform::Node;
+using namespace art;
+
+constexpr QPointF kWheelCentre{400, 415};
+constexpr qreal kWheelRadius = 250;
+const QList<QColor> kNumberColours{colour::red, colour::royal, colour::green, colour::orange, colour::purple};
+
+Node* textNode(Node& parent, const QString& name, const QRectF& box, const QFont& f, const QColor& colour,
+               Qt::Alignment align = Qt::AlignCenter) {
+  auto* n = parent.add(name);
+  n->setPos(box.topLeft());
+  n->setTextStyle({QRectF(QPointF(0, 0), box.size()), f, colour, align, false, withAlpha(colour::textOutline, 0.8)});
+  n->setMouseEnabled(false);
+  return n;
+}
+
+void paintedLook(Node& n, const QRectF& bounds, std::function<void(QPainter&, const QRectF&)> paint, const QString& label = {}) {
+  n.addLook(Look{label, bounds, [bounds, paint](QPainter& p) { paint(p, bounds); }});
+}
+
+Node* decoration(Node& parent, const QString& name, const QRectF& box, std::function<void(QPainter&, const QRectF&)> paint) {
+  auto* n = parent.add(name);
+  n->setPos(box.topLeft());
+  paintedLook(*n, QRectF(QPointF(0, 0), box.size()), std::move(paint));
+  n->gotoLook(1);
+  n->setMouseEnabled(false);
+  return n;
+}
+
+Node* button(Node& parent, const QString& name, const QRectF& box, const QString& label, const QColor& colour) {
+  auto* n = parent.add(name);
+  n->setPos(box.topLeft());
+  const QRectF r(QPointF(0, 0), box.size());
+  paintedLook(*n, r, [label, colour](QPainter& p, const QRectF& b) { drawButton(p, b, {label, ButtonState::Normal, colour}); });
+  n->gotoLook(1);
+  return n;
+}
+
+// A pop-up clip: look 1 hides it and stops, reaching look 2 shows it, then it runs its frames.
+void popUpFrames(Node& n, int frames) {
+  for (int i = 0; i < frames; ++i) n.addLook(Look{});
+  n.setLookAction(1, LookAction{true, true, {}});
+  n.setLookAction(2, LookAction{false, false, [](Node& self) { self.setVisible(true); }});
+  n.setVisible(false);
+}
+
+void background(Node& root) {
+  decoration(root, QStringLiteral("bg"), QRectF(0, 0, 1366, 768), [](QPainter& p, const QRectF& r) {
+    drawBackground(p, r, {QColor(0x3a, 0x1c, 0x8a), colour::ink, BackgroundPattern::Rays, colour::gold, 0.07, true});
+  });
+  decoration(root, QStringLiteral("top_bar"), QRectF(0, 0, 1366, 64), [](QPainter& p, const QRectF& r) {
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0, shade(colour::night, 0.1));
+    g.setColorAt(1, colour::ink);
+    p.fillRect(r, g);
+    p.fillRect(QRectF(r.left(), r.bottom() - 3, r.width(), 3), colour::gold);
+    drawOutlinedText(p, QRectF(480, 4, 406, 56), QStringLiteral("FUN TARGET"), font(FontRole::Title, 40), colour::gold,
+                     colour::textOutline, 3);
+  });
+}
+
+void topBar(Node& root) {
+  textNode(root, QStringLiteral("player_txt"), QRectF(20, 8, 200, 24), font(FontRole::Small), colour::silver, Qt::AlignLeft | Qt::AlignVCenter);
+  decoration(root, QStringLiteral("balance_caption"), QRectF(20, 30, 90, 28), [](QPainter& p, const QRectF& r) {
+    drawOutlinedText(p, r, QStringLiteral("BALANCE"), font(FontRole::Small), colour::gold, colour::textOutline, 0, Qt::AlignLeft | Qt::AlignVCenter);
+  });
+  textNode(root, QStringLiteral("balance_txt"), QRectF(110, 28, 220, 32), font(FontRole::Heading), colour::white, Qt::AlignLeft | Qt::AlignVCenter);
+  auto close = [](Node& parent, const QString& name, const QRectF& box) {
+    auto* n = parent.add(name);
+    n->setPos(box.topLeft());
+    paintedLook(*n, QRectF(QPointF(0, 0), box.size()), [](QPainter& p, const QRectF& b) { drawCloseButton(p, b); });
+    n->gotoLook(1);
+  };
+  close(root, QStringLiteral("fortune_closeGame"), QRectF(1306, 8, 48, 48));
+  close(root, QStringLiteral("close_fortune_small"), QRectF(1268, 18, 28, 28));
+  textNode(root, QStringLiteral("fortune_info_txt"), QRectF(900, 36, 360, 24), font(FontRole::Small), colour::silver, Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void wheel(Node& root) {
+  const QRectF face(-kWheelRadius, -kWheelRadius, 2 * kWheelRadius, 2 * kWheelRadius);
+  auto* glow = root.add(QStringLiteral("fortune_wheel_glow"));
+  glow->setPos(kWheelCentre);
+  glow->setMouseEnabled(false);
+  glow->addLook(Look{});  // at rest
+  constexpr int kGlowFrames = 60;
+  for (int i = 1; i < kGlowFrames; ++i) {
+    const qreal a = 0.35 + 0.65 * std::abs(std::sin(i * M_PI / 15));
+    const QRectF r = face.adjusted(-30, -30, 30, 30);
+    glow->addLook(Look{{}, r, [a, face](QPainter& p) {
+                         QPainterPath ring;
+                         ring.addEllipse(face.adjusted(-6, -6, 6, 6));
+                         drawGlow(p, ring, withAlpha(colour::lit, a), 26);
+                       }});
+  }
+  glow->setLookAction(1, LookAction{true, false, {}});
+  glow->gotoLook(1);
+
+  auto* w = root.add(QStringLiteral("fortune_wheel"));
+  w->setPos(kWheelCentre);
+  w->setMouseEnabled(false);
+  w->addLook(Look{{}, face, [face](QPainter& p) {
+                    WheelStyle st;
+                    for (int i = 0; i < 10; ++i) st.labels << QString::number(i);
+                    st.colours = kNumberColours;
+                    st.hub = false;
+                    drawWheel(p, face, st);
+                  }});
+  w->gotoLook(1);
+  w->setMotionCached(true);
+
+  // The bonus ring in the hub: look 1 at rest, 2..12 chase the lights while the wheel turns,
+  // 3 shows the double bonus and 13 the plain draw.
+  auto* ring = root.add(QStringLiteral("inner_circle"));
+  ring->setPos(kWheelCentre);
+  ring->setMouseEnabled(false);
+  const QRectF hub(-88, -88, 176, 176);
+  for (int look = 1; look <= 13; ++look) {
+    MultiplierRingStyle st;
+    st.labels = {QStringLiteral("1X"), QStringLiteral("2X"), QStringLiteral("1X"), QStringLiteral("2X"),
+                 QStringLiteral("1X"), QStringLiteral("2X"), QStringLiteral("1X"), QStringLiteral("2X")};
+    st.innerRatio = 0.55;
+    if (look == 1 || look == 13) st.centreText = QStringLiteral("1X");
+    else if (look == 3) { st.lit = 1; st.centreText = QStringLiteral("2X"); }
+    else st.lit = (look - 2) % 8;
+    ring->addLook(Look{{}, hub, [st, hub](QPainter& p) { drawMultiplierRing(p, hub, st); }});
+  }
+  ring->gotoLook(1);
+
+  decoration(root, QStringLiteral("fortune_pointer"), QRectF(kWheelCentre.x() - 28, kWheelCentre.y() - kWheelRadius - 40, 56, 80),
+             [](QPainter& p, const QRectF& r) { drawPointer(p, r, {PointerDirection::Down, colour::gold, colour::red}); });
+}
+
+void countdown(Node& root) {
+  decoration(root, QStringLiteral("time_panel"), QRectF(1110, 76, 240, 120), [](QPainter& p, const QRectF& r) {
+    drawPanel(p, r, PanelStyle{shade(colour::night, 0.12), colour::ink, colour::gold, colour::cyan, 18, 4, false, QStringLiteral("NEXT DRAW")});
+  });
+  auto* blink = root.add(QStringLiteral("timer_blink"));
+  blink->setPos(1110, 76);
+  blink->setMouseEnabled(false);
+  for (int i = 1; i <= 20; ++i) {
+    const qreal a = i == 20 ? 0 : 0.25 + 0.75 * std::abs(std::cos(i * M_PI / 10));
+    const QRectF r(0, 0, 240, 120);
+    blink->addLook(Look{{}, r.adjusted(-14, -14, 14, 14), [a, r](QPainter& p) {
+                          if (a <= 0) return;
+                          drawGlow(p, roundedRect(r, 18), withAlpha(colour::urgent, a), 14);
+                        }});
+  }
+  blink->gotoLook(20);
+  textNode(root, QStringLiteral("fortune_time_txt"), QRectF(1120, 104, 220, 56), font(FontRole::Display, 48), colour::white);
+  textNode(root, QStringLiteral("nextDraw_time"), QRectF(1120, 158, 220, 30), font(FontRole::Body), colour::gold);
+}
+
+void history(Node& root) {
+  decoration(root, QStringLiteral("history_panel"), QRectF(14, 84, 118, 664), [](QPainter& p, const QRectF& r) {
+    drawPanel(p, r, PanelStyle{shade(colour::night, 0.12), colour::ink, colour::gold, colour::cyan, 14, 3, false, QStringLiteral("LAST 10")});
+  });
+  for (int i = 0; i < 10; ++i) {
+    const qreal y = 110 + i * 63;
+    decoration(root, QStringLiteral("hst_tile_%1").arg(i), QRectF(24, y + 4, 44, 44), [](QPainter& p, const QRectF& r) {
+      QRadialGradient g(r.center(), r.width() / 2);
+      g.setColorAt(0, shade(colour::royal, 0.3));
+      g.setColorAt(1, colour::night);
+      p.setPen(QPen(colour::gold, 2));
+      p.setBrush(g);
+      p.drawEllipse(r.adjusted(1, 1, -1, -1));
+    });
+    textNode(root, QStringLiteral("hst_%1").arg(i), QRectF(24, y + 4, 44, 44), font(FontRole::Heading), colour::white);
+    textNode(root, QStringLiteral("hst_time_%1").arg(i), QRectF(70, y + 4, 58, 22), font(FontRole::Small, 13), colour::silver);
+    textNode(root, QStringLiteral("hst_bns_%1").arg(i), QRectF(70, y + 26, 58, 22), font(FontRole::Small, 14), colour::lit);
+  }
+}
+
+void board(Node& root) {
+  decoration(root, QStringLiteral("board_panel"), QRectF(690, 210, 660, 300), [](QPainter& p, const QRectF& r) {
+    drawPanel(p, r, PanelStyle{shade(colour::night, 0.12), colour::ink, colour::gold, colour::cyan, 20, 4, true, QStringLiteral("PICK YOUR NUMBER")});
+  });
+  for (int i = 0; i < 10; ++i) {
+    const QRectF box(712 + (i % 5) * 126, 238 + (i / 5) * 130, 116, 116);
+    auto* pos = root.add(QStringLiteral("fortune_bet%1").arg(i));
+    pos->setPos(box.topLeft());
+    const QRectF r(0, 0, box.width(), box.height());
+    const QColor colour = kNumberColours[i % 5];
+    for (TileLook look : {TileLook::Empty, TileLook::Staked})
+      paintedLook(*pos, r.adjusted(0, -14, 0, 0), [i, look, colour](QPainter& p, const QRectF& b) {
+        drawNumberTile(p, b.adjusted(0, 14, 0, 0), {QString::number(i), look, {}, colour});
+      });
+    pos->gotoLook(1);
+    auto* stake = textNode(*pos, QStringLiteral("bet_txt"), QRectF(8, 84, 100, 28), font(FontRole::Body), colour::lit);
+    (void)stake;
+  }
+}
+
+void chips(Node& root) {
+  const int values[] = {1, 5, 10, 50, 100, 500, 1000, 5000};
+  for (int k = 0; k < 8; ++k) {
+    auto* chip = root.add(QStringLiteral("fortune_coin_%1").arg(values[k]));
+    chip->setPos(702 + k * 80, 524);
+    const QRectF r(0, 0, 76, 76);
+    const int v = values[k];
+    for (bool selected : {false, true})
+      paintedLook(*chip, r.adjusted(-8, -8, 8, 8), [v, selected, r](QPainter& p, const QRectF&) {
+        drawChip(p, selected ? r.adjusted(-6, -6, 6, 6) : r, {v, selected});
+      });
+    chip->gotoLook(1);
+  }
+}
+
+void controls(Node& root) {
+  button(root, QStringLiteral("fortune_double_btn"), QRectF(700, 616, 150, 52), QStringLiteral("DOUBLE"), colour::royal);
+  button(root, QStringLiteral("fortune_clear_btn"), QRectF(862, 616, 150, 52), QStringLiteral("CLEAR"), colour::red);
+  button(root, QStringLiteral("fortune_previous_btn"), QRectF(1024, 616, 150, 52), QStringLiteral("REPEAT"), colour::orange);
+  button(root, QStringLiteral("fortune_bet_btn"), QRectF(1186, 616, 164, 52), QStringLiteral("BUY"), colour::green);
+
+  decoration(root, QStringLiteral("totals_panel"), QRectF(690, 76, 404, 120), [](QPainter& p, const QRectF& r) {
+    drawPanel(p, r, PanelStyle{shade(colour::night, 0.12), colour::ink, colour::gold, colour::cyan, 18, 4, false, {}});
+    const QFont f = font(FontRole::Small);
+    drawOutlinedText(p, QRectF(r.left() + 20, r.top() + 14, 170, 24), QStringLiteral("TOTAL BET"), f, colour::gold, colour::textOutline, 0);
+    drawOutlinedText(p, QRectF(r.left() + 214, r.top() + 14, 170, 24), QStringLiteral("WIN"), f, colour::gold, colour::textOutline, 0);
+    p.setPen(QPen(withAlpha(colour::gold, 0.5), 2));
+    p.drawLine(QPointF(r.center().x(), r.top() + 16), QPointF(r.center().x(), r.bottom() - 16));
+  });
+  textNode(root, QStringLiteral("fortune_total_bet"), QRectF(710, 112, 170, 60), font(FontRole::Title), colour::white);
+  textNode(root, QStringLiteral("fortune_totalwin"), QRectF(904, 112, 170, 60), font(FontRole::Title), colour::lit);
+
+  platform::TextInputStyle ts;
+  ts.font = font(FontRole::Body);
+  ts.color = colour::ink;
+  ts.background = colour::cream;
+  ts.border = colour::gold;
+  auto* field = root.add<platform::TextInput>(QStringLiteral("fortune_claim_txt"), QSizeF(250, 44), ts);
+  field->setPos(700, 690);
+  field->edit()->setPlaceholderText(QStringLiteral("Ticket id"));
+  button(root, QStringLiteral("fortune_claim_btn"), QRectF(960, 686, 130, 52), QStringLiteral("CLAIM"), colour::purple);
+
+  auto toggle = [&root](const QString& name, const QRectF& box, const QString& label) {
+    auto* t = root.add(name);
+    t->setPos(box.topLeft());
+    const QRectF r(0, 0, box.width(), box.height());
+    for (bool on : {false, true})
+      paintedLook(*t, r, [label, on](QPainter& p, const QRectF& b) { drawToggle(p, b, {label, on}); });
+    t->gotoLook(1);
+  };
+  toggle(QStringLiteral("fortune_print_enable_btn"), QRectF(1104, 686, 120, 52), QStringLiteral("PRINT"));
+  toggle(QStringLiteral("fortune_claim_enable_btn"), QRectF(1226, 686, 130, 52), QStringLiteral("AUTO CLAIM"));
+}
+
+void messagePanel(Node& root) {
+  auto* msg = root.add(QStringLiteral("fortune_msg"));
+  msg->setPos(1020, 360);
+  msg->setMouseEnabled(false);
+  popUpFrames(*msg, 75);
+  auto* contents = msg->add(QStringLiteral("contents"));
+  const QRectF box(-300, -80, 600, 160);
+  struct Notice {
+    const char* label;
+    const char* title;
+    const char* text;
+    MessageKind kind;
+  };
+  const Notice notices[] = {
+      {"place_chip", "", "Place your bets.", MessageKind::Info},
+      {"last_chance", "HURRY", "Last chance!", MessageKind::Warning},
+      {"no_more", "", "No More Bets.", MessageKind::Warning},
+      {"top_up", "BALANCE", "Please top up your balance.", MessageKind::Warning},
+      {"dynamic", "", "", MessageKind::Info},
+      {"bet_accepted", "TICKET", "", MessageKind::Success},
+  };
+  for (const auto& n : notices) {
+    const MessagePanelStyle st{QLatin1String(n.title), QLatin1String(n.text), n.kind};
+    paintedLook(*contents, box, [st](QPainter& p, const QRectF& b) { drawMessagePanel(p, b, st); }, QLatin1String(n.label));
+  }
+  auto* txtMsg = textNode(*contents, QStringLiteral("txt_msg"), box.adjusted(24, 20, -24, -20), font(FontRole::Heading, 34), colour::white);
+  auto* txtId = textNode(*contents, QStringLiteral("txt_id"), box.adjusted(24, 34, -24, -20), font(FontRole::Heading, 28), colour::white);
+  txtMsg->setTextStyle({box.adjusted(24, 20, -24, -20).translated(-box.topLeft() - QPointF(24, 20)), font(FontRole::Heading, 34), colour::white, Qt::AlignCenter, true, withAlpha(colour::textOutline, 0.8)});
+  txtMsg->setPos(box.topLeft() + QPointF(24, 20));
+  txtId->setPos(box.topLeft() + QPointF(24, 34));
+  for (int look = 1; look <= contents->lookCount(); ++look) {
+    contents->setLookAction(look, LookAction{false, false, [look](Node& self) {
+                                                if (auto* t = self.child(u"txt_msg")) t->setVisible(look == 5);
+                                                if (auto* t = self.child(u"txt_id")) t->setVisible(look == 6);
+                                              }});
+  }
+  contents->gotoLook(1);
+}
+
+void winDisplay(Node& root) {
+  auto* popup = root.add(QStringLiteral("fortune_win_popup"));
+  popup->setPos(683, 384);
+  popup->setMouseEnabled(false);
+  const QRectF box(-260, -110, 520, 220);
+  paintedLook(*popup, box.adjusted(-30, -30, 30, 30), [box](QPainter& p, const QRectF&) {
+    drawMessagePanel(p, box, {QStringLiteral("YOU WIN"), {}, MessageKind::Win});
+  });
+  popup->gotoLook(1);
+  textNode(*popup, QStringLiteral("win_txt"), QRectF(-240, -60, 480, 140), font(FontRole::Display, 80), colour::lit);
+  popup->setVisible(false);
+
+  // The coin shower: each frame drops the coins a little further, flipping as they fall.
+  auto* coins = root.add(QStringLiteral("winCoins"));
+  coins->setMouseEnabled(false);
+  constexpr int kFrames = 60;
+  coins->addLook(Look{});
+  for (int f = 1; f < kFrames; ++f) {
+    coins->addLook(Look{{}, QRectF(0, 0, 1366, 768), [f](QPainter& p) {
+                          for (int k = 0; k < 28; ++k) {
+                            const qreal x = std::fmod(k * 197.0 + 61, 1330.0);
+                            const qreal speed = 14 + (k * 7) % 11;
+                            const qreal y = -60 - (k * 89) % 400 + f * speed;
+                            if (y < -60 || y > 768) continue;
+                            drawCoin(p, QRectF(x, y, 44, 44), {std::fmod(f * 0.05 + k * 0.13, 1.0)});
+                          }
+                        }});
+  }
+  coins->setLookAction(1, LookAction{true, true, {}});
+  coins->setVisible(false);
+}
+
+}  // namespace
+
+platform::Design funTargetDesign() {
+  return [](Node& root) {
+    background(root);
+    topBar(root);
+    history(root);
+    wheel(root);
+    countdown(root);
+    board(root);
+    chips(root);
+    controls(root);
+    messagePanel(root);
+    winDisplay(root);
+  };
+}
+
+}  // namespace games

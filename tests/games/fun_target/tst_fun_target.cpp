@@ -1,0 +1,396 @@
+#include "games/number_wheels/fun_target/fun_target.h"
+#include "platform/display/widget_node.h"
+#include "shell/host/screens.h"
+#include "tests/support/terminal/test_terminal.h"
+
+#include <QGraphicsProxyWidget>
+#include <QJsonDocument>
+#include <QKeyEvent>
+#include <QtTest>
+
+using testsupport::TestTerminal;
+namespace screens = shell::screens;
+
+namespace {
+
+QString json(const QJsonObject& o) { return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)); }
+
+QJsonArray limits(double each) {
+  QJsonArray a;
+  for (int i = 0; i < 10; ++i) a.append(each);
+  return a;
+}
+
+bool enter(TestTerminal& t, int elapsed, double credit = 1000, double limit = 5000) {
+  const QJsonObject reply{{"status", true}, {"credit", credit}, {"win_position", 4}, {"last_bonus", 1},
+                          {"fortune_history", QJsonArray{4, 2}}, {"fortune_history_time", QJsonArray{"13:05", "00:02"}},
+                          {"fortune_history_bonus", QJsonArray{1, 3}}, {"max_limit", limits(limit)}, {"game_play", 7},
+                          {"next_draw", "2024-05-01 13:08:00"}, {"fortune_time", elapsed}};
+  const auto* e = t.host->gameById(QStringLiteral("118"));
+  if (!e || !e->takeStartReply(reply)) return false;
+  t.host->show(screens::fortune);
+  return true;
+}
+
+QString resultReply(int number, double win, double credit, double bonus = 1) {
+  return json({{"status", true}, {"credit", credit}, {"winNumber", number}, {"next_draw", "2024-05-01 13:11:00"},
+               {"double_bonus", bonus}, {"winAmount", win}, {"max_limit", limits(5000)},
+               {"history", QJsonArray{number, 4, 2}}, {"fortune_history_time", QJsonArray{"13:08", "13:05", "00:02"}},
+               {"fortune_history_bonus", QJsonArray{bonus, 1, 3}}});
+}
+
+QString accepted(bool withLimits = true) {
+  QJsonObject o{{"status", true}, {"unique_id", "118000042"}, {"play_details", QJsonArray{10, 0, 0, 5, 0, 0, 0, 20, 0, 0}},
+                {"draw_time", "2024-05-01 13:08:00"}, {"bet_time", "2024-05-01 13:06:10"}, {"total_bet", "35"}};
+  if (withLimits) o.insert("max_limit", limits(5000));
+  return json(o);
+}
+
+QString text(TestTerminal& t, const QString& name) { return t.find(name).text(); }
+
+}  // namespace
+
+class TestFunTarget : public QObject {
+  Q_OBJECT
+ private slots:
+  void entryOpensOrClosesBetting_data();
+  void entryOpensOrClosesBetting();
+  void stakeRefusals_data();
+  void stakeRefusals();
+  void doubleClearRepeatAndRightPress();
+  void keypadStakesAndHeldRepeat();
+  void keypadDigitsInTheClaimFieldStayThere();
+  void wholePeriodBoughtPrintedDrawnWonClaimed();
+  void resultTries_data();
+  void resultTries();
+  void resync_data();
+  void resync();
+  void acceptedTicketWithoutLimitsKeepsTheTicket();
+  void leavingAfterTheCreditRefundsNothing();
+  void staleBetReplyLeavesNewerStakes();
+  void claims_data();
+  void claims();
+  void everyControlNameExists();
+};
+
+void TestFunTarget::entryOpensOrClosesBetting_data() {
+  QTest::addColumn<int>("elapsed");
+  QTest::addColumn<bool>("open");
+  QTest::addColumn<bool>("asked");
+  QTest::newRow("11 left") << 169 << true << false;
+  QTest::newRow("10 left") << 170 << false << false;
+  QTest::newRow("5 left") << 175 << false << true;
+}
+
+void TestFunTarget::entryOpensOrClosesBetting() {
+  QFETCH(int, elapsed);
+  QFETCH(bool, open);
+  QFETCH(bool, asked);
+  TestTerminal t;
+  QVERIFY(enter(t, elapsed));
+  QCOMPARE(t.find("fortune_bet0").wired(platform::Input::Press, "betting"), open);
+  QCOMPARE(t.lastRequest("win") >= 0, asked);
+  QCOMPARE(text(t, "balance_txt"), QStringLiteral("1000.00"));
+  QCOMPARE(text(t, "nextDraw_time"), QStringLiteral("01:08 PM"));
+  QCOMPARE(text(t, "hst_time_1"), QStringLiteral("12.02"));
+  QCOMPARE(text(t, "hst_bns_1"), QStringLiteral("3X"));
+  QCOMPARE(text(t, "hst_bns_0"), QString());
+  QCOMPARE(text(t, "hst_2"), QString());
+  QCOMPARE(t.find("fortune_wheel").rotation(), -147.0);
+  // No mark of the entry's own second fires on the next tick.
+  const auto before = t.http.count();
+  t.advance(1000);
+  QCOMPARE(t.http.count(), before);
+}
+
+void TestFunTarget::stakeRefusals_data() {
+  QTest::addColumn<double>("credit");
+  QTest::addColumn<double>("limit");
+  QTest::addColumn<int>("coin");
+  QTest::addColumn<int>("presses");
+  QTest::addColumn<QString>("total");
+  QTest::addColumn<QString>("look");
+  QTest::addColumn<QString>("message");
+  QTest::newRow("to the limit exactly") << 1000.0 << 20.0 << 10 << 2 << "20.00" << "" << "";
+  QTest::newRow("past the limit") << 1000.0 << 20.0 << 10 << 3 << "20.00" << "dynamic" << "Draw limit reached.";
+  QTest::newRow("limit wins over balance") << 15.0 << 10.0 << 10 << 2 << "10.00" << "dynamic" << "Draw limit reached.";
+  QTest::newRow("balance") << 15.0 << 100.0 << 10 << 2 << "10.00" << "top_up" << "";
+  QTest::newRow("no limit sent") << 1000.0 << 0.0 << 1 << 1 << "" << "dynamic" << "Draw limit reached.";
+}
+
+void TestFunTarget::stakeRefusals() {
+  QFETCH(double, credit);
+  QFETCH(double, limit);
+  QFETCH(int, coin);
+  QFETCH(int, presses);
+  QFETCH(QString, total);
+  QFETCH(QString, look);
+  QFETCH(QString, message);
+  TestTerminal t;
+  QVERIFY(enter(t, 0, credit, limit));
+  QVERIFY(t.click(QStringLiteral("fortune_coin_%1").arg(coin)));
+  QCOMPARE(t.find(QStringLiteral("fortune_coin_%1").arg(coin)).look(), 2);
+  t.find("fortune_msg").setVisible(false);
+  for (int i = 0; i < presses; ++i) t.press("fortune_bet2");
+  QCOMPARE(text(t, "fortune_total_bet"), total);
+  QCOMPARE(t.find("fortune_msg").visible(), !look.isEmpty());
+  if (!look.isEmpty()) QCOMPARE(t.find("fortune_msg.contents").lookLabel(), look);
+  if (!message.isEmpty()) QCOMPARE(text(t, "txt_msg"), message);
+}
+
+void TestFunTarget::doubleClearRepeatAndRightPress() {
+  TestTerminal t;
+  QVERIFY(enter(t, 0, 1000, 30));
+  t.click("fortune_coin_10");
+  t.press("fortune_bet1");
+  t.press("fortune_bet1");  // 20: doubling passes 30
+  t.press("fortune_bet5");
+  t.press("fortune_double_btn");
+  QCOMPARE(text(t, "fortune_bet1.bet_txt"), QStringLiteral("20"));
+  QCOMPARE(text(t, "fortune_bet5.bet_txt"), QStringLiteral("20"));
+  QCOMPARE(text(t, "txt_msg"), QStringLiteral("Draw limit reached."));
+  QCOMPARE(text(t, "balance_txt"), QStringLiteral("960.00"));
+  t.rightPress("fortune_bet1");
+  QCOMPARE(text(t, "fortune_bet1.bet_txt"), QString());
+  QCOMPARE(t.find("fortune_bet1").look(), 1);
+  QCOMPARE(text(t, "balance_txt"), QStringLiteral("980.00"));
+  t.press("fortune_clear_btn");
+  QCOMPARE(text(t, "balance_txt"), QStringLiteral("1000.00"));
+  QVERIFY(!t.find("fortune_double_btn").visible());
+  // A bought ticket is remembered for Repeat.
+  t.press("fortune_bet7");
+  t.click("fortune_bet_btn");
+  QVERIFY(t.answerLast("bet", accepted()));
+  QVERIFY(t.find("fortune_previous_btn").visible());
+  t.click("fortune_previous_btn");
+  QCOMPARE(text(t, "fortune_bet7.bet_txt"), QStringLiteral("10"));
+  QCOMPARE(text(t, "balance_txt"), QStringLiteral("980.00"));
+  QVERIFY(!t.find("fortune_previous_btn").visible());
+}
+
+void TestFunTarget::keypadStakesAndHeldRepeat() {
+  TestTerminal t;
+  QVERIFY(enter(t, 0, 1000, 40));
+  t.click("fortune_coin_10");
+  t.key(Qt::Key_7);
+  QCOMPARE(text(t, "fortune_bet7.bet_txt"), QStringLiteral("10"));
+  t.advance(150);
+  QCOMPARE(text(t, "fortune_bet7.bet_txt"), QStringLiteral("20"));
+  t.advance(1000);  // stops at the limit
+  QCOMPARE(text(t, "fortune_bet7.bet_txt"), QStringLiteral("40"));
+  QCOMPARE(text(t, "txt_msg"), QStringLiteral("Draw limit reached."));
+  t.key(Qt::Key_2);
+  t.key(Qt::Key_2, {}, false);
+  t.advance(1000);
+  QCOMPARE(text(t, "fortune_bet2.bet_txt"), QStringLiteral("10"));
+  t.key(Qt::Key_A);
+  QCOMPARE(text(t, "fortune_total_bet"), QStringLiteral("50.00"));
+}
+
+void TestFunTarget::keypadDigitsInTheClaimFieldStayThere() {
+  TestTerminal t;
+  QVERIFY(enter(t, 0));
+  auto* field = dynamic_cast<platform::TextInput*>(t.find("fortune_claim_txt").node());
+  QVERIFY(field);
+  field->setFocused();
+  QKeyEvent down(QEvent::KeyPress, Qt::Key_7, Qt::KeypadModifier, QStringLiteral("7"));
+  QCoreApplication::sendEvent(t.stage.scene(), &down);
+  QKeyEvent up(QEvent::KeyRelease, Qt::Key_7, Qt::KeypadModifier, QStringLiteral("7"));
+  QCoreApplication::sendEvent(t.stage.scene(), &up);
+  t.advance(500);
+  QCOMPARE(text(t, "fortune_bet7.bet_txt"), QString());
+  QCOMPARE(text(t, "balance_txt"), QStringLiteral("1000.00"));
+}
+
+void TestFunTarget::wholePeriodBoughtPrintedDrawnWonClaimed() {
+  TestTerminal t;
+  QVERIFY(enter(t, 100));  // 80 s left
+  t.click("fortune_coin_10");
+  t.press("fortune_bet0");
+  t.click("fortune_coin_5");
+  t.press("fortune_bet3");
+  QCOMPARE(t.find("fortune_print_enable_btn").look(), 2);
+  t.click("fortune_bet_btn");
+  QVERIFY(!t.find("fortune_bet0").wired(platform::Input::Press, "betting"));
+  const int bet = t.lastRequest("bet");
+  QVERIFY(bet >= 0);
+  QCOMPARE(t.http.requests()[bet].field("bet_values"), QStringLiteral("[10,0,0,5,0,0,0,0,0,0]"));
+  QCOMPARE(t.http.requests()[bet].field("current_balance"), QStringLiteral("985"));
+  QCOMPARE(t.http.requests()[bet].field("print_stat"), QStringLiteral("2"));
+  QVERIFY(t.answerLast("bet", accepted()));
+  QCOMPARE(text(t, "txt_id"), QStringLiteral("BET ACCEPTED WITH ID: 118000042"));
+  QCOMPARE(text(t, "fortune_bet0.bet_txt"), QString());
+  QCOMPARE(text(t, "balance_txt"), QStringLiteral("985.00"));
+  QVERIFY(t.find("fortune_bet0").wired(platform::Input::Press, "betting"));
+  const auto prints = t.http.indexesOf(QStringLiteral("/print"));
+  QCOMPARE(prints.size(), 1);
+  const QString ticket = t.http.requests()[prints[0]].jsonDocument().object().value("content").toString();
+  QVERIFY2(ticket.contains(QStringLiteral("GN : FT")), qPrintable(ticket));
+  QVERIFY2(ticket.contains(QStringLiteral("/**")), qPrintable(ticket));
+
+  t.advance(75000);  // 5 left
+  QVERIFY(t.answerLast("win", resultReply(3, 200, 1185, 2)));
+  t.advance(5000);  // the spin starts at 0
+  t.advance(7000);  // 181 frames of slow-down
+  QCOMPARE(t.find("fortune_wheel").rotation(), -110.0);
+  QCOMPARE(t.find("inner_circle").look(), 3);
+  QVERIFY(t.find("winCoins").visible());
+  QCOMPARE(text(t, "hst_0"), QStringLiteral("3"));
+  QCOMPARE(text(t, "hst_bns_0"), QStringLiteral("2X"));
+  QTRY_VERIFY_WITH_TIMEOUT((t.advance(100), t.find("fortune_win_popup").visible()), 3000);
+  QCOMPARE(text(t, "win_txt"), QStringLiteral("200"));
+  t.advance(4000);
+  QVERIFY(!t.find("fortune_win_popup").visible());
+  QCOMPARE(text(t, "balance_txt"), QStringLiteral("1185.00"));
+  QVERIFY(t.find("fortune_bet0").wired(platform::Input::Press, "betting"));
+
+  QVERIFY(t.type("fortune_claim_txt", "118000042"));
+  t.press("fortune_claim_btn");
+  QCOMPARE(t.http.requests()[t.lastRequest("take")].field("unique_id"), QStringLiteral("118000042"));
+  QCOMPARE(text(t, "fortune_claim_txt"), QString());
+  QVERIFY(t.answerLast("take", json({{"status", 1}, {"total_won", 200}, {"balance", 1385}})));
+  QCOMPARE(text(t, "txt_msg"), QStringLiteral("Win points : 200"));
+  QCOMPARE(text(t, "balance_txt"), QStringLiteral("1385.00"));
+  QVERIFY(t.stage.missingNames().isEmpty());
+}
+
+void TestFunTarget::resultTries_data() {
+  QTest::addColumn<QString>("answers");  // w wait, f failure
+  QTest::addColumn<bool>("left");
+  QTest::newRow("five waits leave") << "wwwww" << true;
+  QTest::newRow("four waits then the result") << "wwww" << false;
+  QTest::newRow("failures share the budget") << "ffwff" << true;
+}
+
+void TestFunTarget::resultTries() {
+  QFETCH(QString, answers);
+  QFETCH(bool, left);
+  TestTerminal t;
+  QVERIFY(enter(t, 0));
+  t.click("fortune_coin_10");
+  t.press("fortune_bet1");
+  t.find("fortune_print_enable_btn").gotoLook(2);
+  t.advance(175000);
+  for (QChar a : answers) {
+    QVERIFY(t.host->isShown(screens::fortune));
+    if (a == 'w') {
+      QVERIFY(t.answerLast("win", json({{"status", "wait"}})));
+      t.advance(1000);
+    } else {
+      QVERIFY(t.http.fail(QStringLiteral("down"), t.lastRequest("win")));
+    }
+  }
+  QCOMPARE(t.host->isShown(screens::lobby), left);
+  if (left) QCOMPARE(t.state().game_balance, 1000.0);  // the unsent stake came back
+  else QVERIFY(t.answerLast("win", resultReply(1, 0, 990)));
+}
+
+void TestFunTarget::resync_data() {
+  QTest::addColumn<int>("seconds");
+  QTest::addColumn<int>("remainingAfter");
+  QTest::addColumn<bool>("closedAndAsked");
+  QTest::newRow("server ahead") << 153 << 26 << false;
+  QTest::newRow("server level") << 150 << 29 << false;
+  QTest::newRow("server behind") << 140 << 29 << false;
+  QTest::newRow("past 20, 10 and 5") << 176 << 3 << true;
+}
+
+void TestFunTarget::resync() {
+  QFETCH(int, seconds);
+  QFETCH(int, remainingAfter);
+  QFETCH(bool, closedAndAsked);
+  TestTerminal t;
+  QVERIFY(enter(t, 140));  // 40 left
+  t.find("fortune_print_enable_btn").gotoLook(1);
+  t.click("fortune_coin_10");
+  t.press("fortune_bet1");
+  t.advance(10000);
+  QVERIFY(t.answerLast("time", json({{"seconds", seconds}})));
+  t.advance(1000);
+  auto* game = t.host->gameById("118");
+  QVERIFY(game);
+  QCOMPARE(text(t, "fortune_time_txt"), QStringLiteral("00 : %1").arg(remainingAfter, 2, 10, QLatin1Char('0')));
+  QCOMPARE(!t.find("fortune_bet1").wired(platform::Input::Press, "betting"), closedAndAsked);
+  QCOMPARE(t.lastRequest("bet") >= 0, closedAndAsked);  // the automatic send with printing off
+  QCOMPARE(t.lastRequest("win") >= 0, closedAndAsked);
+}
+
+void TestFunTarget::acceptedTicketWithoutLimitsKeepsTheTicket() {
+  TestTerminal t;
+  QVERIFY(enter(t, 0));
+  t.click("fortune_coin_10");
+  t.press("fortune_bet1");
+  t.click("fortune_bet_btn");
+  QVERIFY(t.answerLast("bet", accepted(false)));
+  QVERIFY(t.host->isShown(screens::fortune));
+  QCOMPARE(t.state().game_balance, 990.0);
+  QCOMPARE(text(t, "fortune_bet1.bet_txt"), QString());
+  t.press("fortune_bet1");  // the old limits still hold
+  QCOMPARE(text(t, "fortune_bet1.bet_txt"), QStringLiteral("10"));
+}
+
+void TestFunTarget::leavingAfterTheCreditRefundsNothing() {
+  TestTerminal t;
+  QVERIFY(enter(t, 160));  // 20 left, printing on: the stake stays unsent
+  t.click("fortune_coin_10");
+  t.press("fortune_bet1");
+  t.advance(15000);
+  QVERIFY(t.answerLast("win", resultReply(1, 0, 1000)));
+  t.advance(5500);  // spinning
+  t.press("fortune_closeGame");
+  QVERIFY(t.host->isShown(screens::lobby));
+  QCOMPARE(t.state().game_balance, 1000.0);
+}
+
+void TestFunTarget::staleBetReplyLeavesNewerStakes() {
+  TestTerminal t;
+  QVERIFY(enter(t, 0));
+  t.click("fortune_coin_10");
+  t.press("fortune_bet1");
+  t.click("fortune_bet_btn");
+  const int old = t.lastRequest("bet");
+  t.press("fortune_closeGame");  // leaves with the stake refunded; the request still out
+  QVERIFY(enter(t, 0));
+  t.press("fortune_bet2");  // the coin is back to 1
+  QVERIFY(t.http.answer(accepted(), old));
+  QCOMPARE(text(t, "fortune_bet2.bet_txt"), QStringLiteral("1"));
+  QCOMPARE(t.state().game_balance, 999.0);
+}
+
+void TestFunTarget::claims_data() {
+  QTest::addColumn<QString>("id");
+  QTest::addColumn<QString>("reply");
+  QTest::addColumn<QString>("message");
+  QTest::addColumn<bool>("stays");
+  QTest::newRow("empty field") << "" << "" << "Specify ticket id" << true;
+  QTest::newRow("refused") << "55" << json({{"status", false}, {"msg", "Already claimed"}}) << "Already claimed" << true;
+  QTest::newRow("refused as 0") << "55" << json({{"status", 0}, {"msg", "No win"}}) << "No win" << true;
+  QTest::newRow("unreadable") << "55" << "<html>" << "" << false;
+}
+
+void TestFunTarget::claims() {
+  QFETCH(QString, id);
+  QFETCH(QString, reply);
+  QFETCH(QString, message);
+  QFETCH(bool, stays);
+  TestTerminal t;
+  QVERIFY(enter(t, 0));
+  QVERIFY(t.type("fortune_claim_txt", id, true));
+  if (!reply.isEmpty()) QVERIFY(t.answerLast("take", reply));
+  QCOMPARE(t.host->isShown(screens::fortune), stays);
+  if (!message.isEmpty()) QCOMPARE(text(t, "txt_msg"), message);
+}
+
+void TestFunTarget::everyControlNameExists() {
+  TestTerminal t;
+  QVERIFY(enter(t, 170));
+  t.advance(5000);
+  QVERIFY(t.answerLast("win", resultReply(9, 50, 1050)));
+  t.advance(20000);
+  QVERIFY(t.stage.missingNames().isEmpty());
+  // The screen drawn during the spin, for anyone to look at.
+  QVERIFY(t.stage.renderToFile(QCoreApplication::applicationDirPath() + "/fun_target_after_draw.png"));
+}
+
+QTEST_MAIN(TestFunTarget)
+#include "tst_fun_target.moc"
