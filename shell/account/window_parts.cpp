@@ -1,0 +1,91 @@
+#include "shell/account/window_parts.h"
+
+#include "art/button.h"
+#include "art/paint_kit.h"
+#include "art/palette.h"
+#include "art/panel.h"
+
+namespace shell::ui {
+
+using platform::Node;
+
+Node* addButton(Node& parent, const QString& name, const QRectF& box, const QString& label, const QColor& colour) {
+  auto* b = parent.add(name);
+  b->setPos(box.topLeft());
+  const QRectF r(0, 0, box.width(), box.height());
+  b->addLook({{}, r, [r, label, colour](QPainter& p) { art::drawButton(p, r, {label, art::ButtonState::Normal, colour, 14}); }});
+  b->gotoLook(1);
+  return b;
+}
+
+Node* addCloseButton(Node& parent, const QString& name, QPointF at, double size) {
+  auto* b = parent.add(name);
+  b->setPos(at);
+  const QRectF r(0, 0, size, size);
+  b->addLook({{}, r, [r](QPainter& p) { art::drawCloseButton(p, r); }});
+  b->gotoLook(1);
+  return b;
+}
+
+Node* addToggle(Node& parent, const QString& name, const QRectF& box, const QString& label) {
+  auto* t = parent.add(name);
+  t->setPos(box.topLeft());
+  const QRectF r(0, 0, box.width(), box.height());
+  t->addLook({QStringLiteral("off"), r, [r, label](QPainter& p) { art::drawToggle(p, r, {label, false}); }});
+  t->addLook({QStringLiteral("on"), r, [r, label](QPainter& p) { art::drawToggle(p, r, {label, true}); }});
+  t->gotoLook(1);
+  return t;
+}
+
+Node* addText(Node& parent, const QString& name, const QRectF& box, int pixelSize, const QColor& colour,
+              Qt::Alignment align, bool bold) {
+  auto* t = parent.add(name);
+  t->setPos(box.topLeft());
+  QFont f = art::font(art::FontRole::Body, pixelSize);
+  f.setBold(bold);
+  platform::TextStyle st{QRectF(0, 0, box.width(), box.height()), f, colour, align};
+  st.shadow = art::withAlpha(art::colour::textOutline, 0.7);
+  t->setTextStyle(st);
+  t->setMouseEnabled(false);
+  return t;
+}
+
+void addCaption(Node& parent, const QString& name, const QRectF& box, const QString& text, int pixelSize,
+                const QColor& colour, Qt::Alignment align) {
+  addText(parent, name, box, pixelSize, colour, align, true)->setText(text);
+}
+
+platform::TextInput* addInput(Node& parent, const QString& name, const QRectF& box, bool masked) {
+  platform::TextInputStyle st;
+  st.font = art::font(art::FontRole::Body, 22);
+  st.color = art::colour::ink;
+  st.background = art::colour::cream;
+  st.border = art::colour::goldDark;
+  st.radius = 8;
+  auto* in = parent.add<platform::TextInput>(name, box.size(), st, masked);
+  in->setPos(box.topLeft());
+  return in;
+}
+
+Node* addPanel(Node& parent, const QString& name, const QRectF& box, const QString& title) {
+  auto* panel = parent.add(name);
+  panel->setPos(box.topLeft());
+  const QRectF r(0, 0, box.width(), box.height());
+  panel->addLook({{}, r, [r, title](QPainter& p) {
+                    art::PanelStyle st;
+                    st.title = title;
+                    st.glowing = true;
+                    art::drawPanel(p, r, st);
+                  }});
+  panel->gotoLook(1);
+  return panel;
+}
+
+void addShade(Node& parent, const QString& name) {
+  auto* s = parent.add(name);
+  const QRectF r(0, 0, 1366, 768);
+  s->addLook({{}, r, [r](QPainter& p) { p.fillRect(r, art::withAlpha(art::colour::ink, 0.72)); }});
+  s->gotoLook(1);
+}
+
+}  // namespace shell::ui

@@ -1,0 +1,293 @@
+#include "shell/launchers/launch_table.h"
+
+#include "shell/host/screens.h"
+
+#include <cmath>
+
+namespace shell {
+
+namespace {
+
+// The last result split into its tens and units digits.
+KeyBinding digitsKey(const QString& key, double& whole, double& tens, double& units) {
+  return [key, &whole, &tens, &units](const ServerReply& reply) -> Commit {
+    const double v = reply.number(key);
+    const double t = std::floor(v / 10);
+    const double u = std::fmod(v, 10);
+    return [&whole, &tens, &units, v, t, u] {
+      whole = v;
+      tens = t;
+      units = u;
+    };
+  };
+}
+
+// Jeeto Joker's history: a list of draws, each with its number, time and bonus. The three lists
+// are replaced whole, so nothing of an earlier visit shows as a recent draw.
+KeyBinding jokerHistoryKey(JokerGroup& g) {
+  return [&g](const ServerReply& reply) -> Commit {
+    Numbers numbers, bonuses;
+    QStringList times;
+    for (const QJsonValue& item : reply.list(QStringLiteral("history"))) {
+      const ServerReply entry = ServerReply::object(item, QStringLiteral("history"));
+      numbers << entry.number(QStringLiteral("win_no"));
+      times << entry.text(QStringLiteral("draw_time"));
+      bonuses << entry.number(QStringLiteral("bonus"));
+    }
+    return [&g, numbers, times, bonuses] {
+      g.joker_history = numbers;
+      g.joker_history_time = times;
+      g.joker_history_bonus = bonuses;
+    };
+  };
+}
+
+const QString kWin = QStringLiteral("win_position");
+const QString kLimit = QStringLiteral("max_limit");
+const QString kPlay = QStringLiteral("game_play");
+
+}  // namespace
+
+QString cutNextDraw(const QString& nextDraw, DrawCut cut) {
+  switch (cut) {
+    case DrawCut::Whole:
+      return nextDraw;
+    case DrawCut::HourMinute:
+      if (nextDraw.size() < 16) throw ReplyError(QStringLiteral("next_draw too short: ") + nextDraw);
+      return nextDraw.mid(11, 5);
+    case DrawCut::HourMinuteSecond:
+      if (nextDraw.size() < 19) throw ReplyError(QStringLiteral("next_draw too short: ") + nextDraw);
+      return nextDraw.mid(11, 8);
+  }
+  return nextDraw;
+}
+
+std::vector<LaunchSpec> launchTable(GameGroups& groups, TerminalState& state) {
+  std::vector<LaunchSpec> t;
+
+  {
+    auto& g = groups.fortune;
+    LaunchSpec s;
+    s.prefix = QStringLiteral("fortune");
+    s.screen = screens::fortune;
+    s.gameId = QStringLiteral("118");
+    s.icon = QStringLiteral("funtarget_icon");
+    s.claimField = QStringLiteral("fortune_claim_txt");
+    s.cycle = 180;
+    s.elapsedKey = QStringLiteral("fortune_time");
+    s.nextDraw = &state.next_draw_time;
+    s.dropUnreadable = true;
+    s.keys = {numberKey(kWin, g.fortune_win_position),
+              numberKey(QStringLiteral("last_bonus"), g.fortune_joker),
+              numbersKey(QStringLiteral("fortune_history"), g.fortune_history),
+              numbersKey(QStringLiteral("fortune_history_bonus"), g.fortune_history_bonus),
+              textsKey(QStringLiteral("fortune_history_time"), g.fortune_history_time),
+              numbersKey(kLimit, g.fortune_maxValues, 10),
+              numberKey(kPlay, g.fortune_gamePlay)};
+    s.countdown = &g.fortuneTimer;
+    s.resetGroup = [&g](platform::Scheduler& sc) { g.reset(sc); };
+    t.push_back(std::move(s));
+  }
+  {
+    auto& g = groups.doubles;
+    LaunchSpec s;
+    s.prefix = QStringLiteral("double");
+    s.screen = screens::doubles;
+    s.gameId = QStringLiteral("30");
+    s.icon = QStringLiteral("Tamba_DoubleChance");
+    s.claimField = QStringLiteral("double_claim_txt");
+    s.cycle = 180;
+    s.elapsedKey = QStringLiteral("time");
+    s.nextDraw = &state.next_draw_time;
+    s.keys = {digitsKey(kWin, g.double_win_position, g.double_pos_1, g.double_pos_2),
+              numbersKey(QStringLiteral("double_history_andar"), g.double_history_andar),
+              numbersKey(QStringLiteral("double_history_bahar"), g.double_history_bahar),
+              numbersKey(QStringLiteral("double_history"), g.double_history_doubles),
+              textsKey(QStringLiteral("history_time"), g.double_history_time),
+              numbersKey(QStringLiteral("history_bonus"), g.double_history_bonus),
+              numbersKey(QStringLiteral("andar_limit"), g.doubles_andarMaxValues, 10),
+              numbersKey(QStringLiteral("bahar_limit"), g.doubles_baharMaxValues, 10),
+              numbersKey(QStringLiteral("double_limit"), g.doubles_maxValues, 100),
+              numberKey(kPlay, g.double_game_count)};
+    s.countdown = &g.double_chance_timer;
+    s.resetGroup = [&g](platform::Scheduler& sc) { g.reset(sc); };
+    t.push_back(std::move(s));
+  }
+  {
+    auto& g = groups.joker;
+    LaunchSpec s;
+    s.prefix = QStringLiteral("joker");
+    s.screen = screens::joker;
+    s.gameId = QStringLiteral("31");
+    s.icon = QStringLiteral("Tamba_Jeetojoker");
+    s.claimField = QStringLiteral("jokerClaim_txt");
+    s.cycle = 120;
+    s.elapsedKey = QStringLiteral("time");
+    s.nextDraw = &state.next_draw_time2;
+    s.cut = DrawCut::HourMinuteSecond;
+    s.keys = {numberKey(kWin, g.joker_win_position), jokerHistoryKey(g), numbersKey(kLimit, g.joker_maxValues, 19),
+              numberKey(kPlay, g.joker_game_count)};
+    s.countdown = &g.jeetoJoker_timer;
+    s.resetGroup = [&g](platform::Scheduler& sc) { g.reset(sc); };
+    t.push_back(std::move(s));
+  }
+  {
+    auto& g = groups.ace;
+    LaunchSpec s;
+    s.prefix = QStringLiteral("ace");
+    s.screen = screens::ace;
+    s.gameId = QStringLiteral("67");
+    s.icon = QStringLiteral("Tamba_sixteenCard");
+    s.claimField = QStringLiteral("aceClaim_txt");
+    s.cycle = 180;
+    s.elapsedKey = QStringLiteral("time");
+    s.nextDraw = &state.next_draw_time3;
+    s.cut = DrawCut::HourMinuteSecond;
+    s.keys = {numberKey(kWin, g.ace_win_position),
+              numbersKey(QStringLiteral("history"), g.ace_history),
+              numbersKey(QStringLiteral("history_bonus"), g.ace_history_bonus),
+              textsKey(QStringLiteral("history_time"), g.ace_history_time),
+              numbersKey(kLimit, g.ace_maxValues, 16),
+              numberKey(kPlay, g.ace_game_count)};
+    s.countdown = &g.jeetoace_timer;
+    s.resetGroup = [&g](platform::Scheduler& sc) { g.reset(sc); };
+    t.push_back(std::move(s));
+  }
+  {
+    auto& g = groups.card52;
+    LaunchSpec s;
+    s.prefix = QStringLiteral("card52");
+    s.screen = screens::card52;
+    s.gameId = QStringLiteral("68");
+    s.icon = QStringLiteral("Tamba_fiftytwoCard");
+    s.claimField = QStringLiteral("card52Claim_txt");
+    s.cycle = 180;
+    s.elapsedKey = QStringLiteral("time");
+    s.nextDraw = &state.next_draw_time3;
+    s.cut = DrawCut::HourMinuteSecond;
+    s.dropUnreadable = true;
+    s.keys = {numberKey(kWin, g.card52_win_position),
+              numbersKey(QStringLiteral("history"), g.card52_history),
+              textsKey(QStringLiteral("times"), g.card52_history_time),
+              numbersKey(QStringLiteral("history_bonus"), g.card52_history_bonus),
+              numbersKey(kLimit, g.card52_maxValues, 52),
+              numberKey(kPlay, g.card52_game_count)};
+    s.countdown = &g.card52_timer;
+    s.resetGroup = [&g](platform::Scheduler& sc) { g.reset(sc); };
+    t.push_back(std::move(s));
+  }
+  {
+    auto& g = groups.kr;
+    LaunchSpec s;
+    s.prefix = QStringLiteral("kr");
+    s.screen = screens::kr;
+    s.gameId = QStringLiteral("102");
+    s.icon = QStringLiteral("kheloRashi_icon");
+    s.claimField = QStringLiteral("kr_Claim_txt");
+    s.cycle = 120;
+    s.elapsedKey = QStringLiteral("time");
+    s.nextDraw = &state.next_draw_time;
+    s.keys = {numberKey(kWin, g.kr_win_position),
+              numbersKey(QStringLiteral("history"), g.kr_history),
+              textsKey(QStringLiteral("history_time"), g.kr_history_time),
+              numbersKey(QStringLiteral("history_bonus"), g.kr_history_bonus),
+              numbersKey(kLimit, g.kr_maxValues, 12),
+              numberKey(kPlay, g.kr_game_count)};
+    s.countdown = &g.kr_timer;
+    s.resetGroup = [&g](platform::Scheduler& sc) { g.reset(sc); };
+    t.push_back(std::move(s));
+  }
+  {
+    auto& g = groups.lj;
+    LaunchSpec s;
+    s.prefix = QStringLiteral("LJ");
+    s.screen = screens::lj;
+    s.gameId = QStringLiteral("100");
+    s.icon = QStringLiteral("Tamba_Sorat");
+    s.claimField = QStringLiteral("claim_txt");
+    s.cycle = 120;
+    s.elapsedKey = QStringLiteral("time");
+    s.nextDraw = &state.next_draw_time;
+    s.cut = DrawCut::HourMinuteSecond;
+    s.keys = {numberKey(kWin, g.LJ_win_position),
+              numbersKey(QStringLiteral("history"), g.LJ_history),
+              textsKey(QStringLiteral("fortune_history_time"), g.LJ_history_time),
+              numbersKey(QStringLiteral("fortune_history_bonus"), g.LJ_history_bonus),
+              numbersKey(kLimit, g.LJ_maxValues, 12),
+              numberKey(kPlay, state.game_count)};
+    s.countdown = &g.LJTimer;
+    s.resetGroup = [&g](platform::Scheduler& sc) { g.reset(sc); };
+    t.push_back(std::move(s));
+  }
+  {
+    auto& g = groups.hrs;
+    LaunchSpec s;
+    s.prefix = QStringLiteral("hrs");
+    s.screen = screens::hrs;
+    s.gameId = QStringLiteral("69");
+    s.icon = QStringLiteral("Tamba_Horse");
+    s.claimField = QStringLiteral("hrseClaim_txt");
+    s.cycle = 120;
+    s.elapsedKey = QStringLiteral("time");
+    s.nextDraw = &state.next_draw_time;
+    s.cut = DrawCut::Whole;
+    s.nextDrawRequired = false;
+    s.keys = {numberKey(kWin, g.hrs_win_position),
+              numbersKey(QStringLiteral("history"), g.hrs_history),
+              numbersKey(QStringLiteral("history_bonus"), g.hrs_historyBonus),
+              textsKey(QStringLiteral("history_time"), g.hrs_history_time),
+              numbersKey(kLimit, g.hrs_maxValues, 12),
+              numberKey(kPlay, g.hrs_game_count)};
+    s.countdown = &g.hrs_gameTimer;
+    s.resetGroup = [&g](platform::Scheduler& sc) { g.reset(sc); };
+    t.push_back(std::move(s));
+  }
+  {
+    auto& g = groups.pingpong;
+    LaunchSpec s;
+    s.prefix = QStringLiteral("pingpong");
+    s.screen = screens::pingpong;
+    s.gameId = QStringLiteral("205");
+    s.icon = QStringLiteral("pingPong_btn");
+    s.claimField = QStringLiteral("pingpong_claim_txt");
+    s.cycle = 180;
+    s.elapsedKey = QStringLiteral("fortune_time");
+    s.nextDraw = &state.next_draw_time;
+    s.dropUnreadable = true;
+    s.blockedText = QStringLiteral("Please Contact Admin.");
+    s.keys = {numberKey(kWin, g.pingpong_win_position),
+              numbersKey(QStringLiteral("fortune_history"), g.pingpong_history),
+              numbersKey(QStringLiteral("bonus_history"), g.pingpong_history_bonus),
+              textsKey(QStringLiteral("time_history"), g.pingpong_history_time),
+              numbersKey(kLimit, g.pingpong_maxValues, 12),
+              numberKey(kPlay, state.game_count)};
+    s.countdown = &g.pingpongTimer;
+    s.resetGroup = [&g](platform::Scheduler& sc) { g.reset(sc); };
+    t.push_back(std::move(s));
+  }
+  {
+    auto& g = groups.ab;
+    LaunchSpec s;
+    s.prefix = QStringLiteral("ab");
+    s.screen = screens::ab;
+    s.gameId = QStringLiteral("94");
+    s.icon = QStringLiteral("andarBahar_Icon");
+    s.cycle = 0;  // the reply's game_time
+    s.elapsedKey = QStringLiteral("ab_time");
+    s.nextDraw = &state.next_draw_time;
+    s.networkErrorShown = false;
+    s.withPrinter = true;
+    s.keys = {valuesKey(QStringLiteral("history_cards"), g.ab_history_val),
+              valuesKey(QStringLiteral("history_sides"), g.ab_sidehistory_val),
+              textsKey(QStringLiteral("time_history"), g.ab_history_time),
+              numbersKey(QStringLiteral("history_bonus"), g.ab_history_bonus),
+              numberKey(QStringLiteral("game_time"), state.game_time),
+              numberKey(kPlay, state.game_count)};
+    s.countdown = &g.ab_timer;
+    s.resetGroup = [&g](platform::Scheduler& sc) { g.reset(sc); };
+    t.push_back(std::move(s));
+  }
+  return t;
+}
+
+}  // namespace shell

@@ -1,0 +1,42 @@
+#pragma once
+// What differs between the ten timed games' launchers: one row per game.
+#include "shell/launchers/reply_keys.h"
+#include "shell/state/terminal_state.h"
+
+#include <QString>
+
+#include <functional>
+
+#include <vector>
+
+namespace shell {
+
+enum class DrawCut { HourMinute, HourMinuteSecond, Whole };
+
+struct LaunchSpec {
+  QString prefix;   // the game's name prefix
+  QString screen;   // its screen id
+  QString gameId;   // the server's id
+  QString icon;     // its lobby icon
+  QString claimField;
+  double cycle = 180;       // seconds; 0: the reply's game_time
+  QString elapsedKey;       // seconds already elapsed in the period
+  QString* nextDraw = nullptr;  // the record's next-draw field this game writes
+  DrawCut cut = DrawCut::HourMinute;
+  bool nextDrawRequired = true;  // a reply without a next_draw text to cut is unreadable
+  bool dropUnreadable = false;   // an unreadable reply is dropped (else: the login screen)
+  bool networkErrorShown = true;
+  bool withPrinter = false;
+  QString blockedText = QStringLiteral("Could Not Connect To Server");
+  KeyMap keys;               // reply keys into the group (and the record)
+  Countdown* countdown = nullptr;
+  std::function<void(platform::Scheduler&)> resetGroup;  // back to the start values
+};
+
+// The ten rows, bound to `groups` and `state`.
+std::vector<LaunchSpec> launchTable(GameGroups& groups, TerminalState& state);
+
+// The cut of a next_draw text ("YYYY-MM-DD HH:MM:SS"); throws ReplyError when it is too short.
+QString cutNextDraw(const QString& nextDraw, DrawCut cut);
+
+}  // namespace shell

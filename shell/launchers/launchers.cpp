@@ -1,0 +1,133 @@
+#include "shell/launchers/launchers.h"
+
+#include "platform/trace/trace.h"
+#include "shell/host/host.h"
+#include "shell/server/game_server.h"
+#include "shell/server/reply_status.h"
+#include "shell/server/shell_calls.h"
+
+#include <QObject>
+
+#include <algorithm>
+#include <cmath>
+
+namespace shell {
+
+Launchers::Launchers(Host& host) : host_(host), table_(launchTable(gameGroups(host), host.state())) {}
+
+const LaunchSpec* Launchers::spec(const QString& prefix) const {
+  for (const auto& s : table_)
+    if (s.prefix == prefix) return &s;
+  return nullptr;
+}
+
+void Launchers::launch(const QString& prefix) {
+  const LaunchSpec* s = spec(prefix);
+  if (!s || !host_.services().server) return;
+  GuardedHandlers h;
+  h.screenShown = [this] { return host_.isShown(screens::lobby); };
+  h.reply = [this, s](const ServerReply& reply) { handleReply(*s, reply); };
+  h.unreadable = [this, s] { unreadable(*s); };
+  h.failure = [this, s](const QString& error) {
+    platform::trace("launcher", s->prefix + QStringLiteral(" start failed: ") + error);
+    if (s->networkErrorShown && networkError_) networkError_();
+  };
+  host_.services().server->send(startRequest(host_.state().uid, s->gameId, s->withPrinter), std::move(h));
+}
+
+void Launchers::takeStarted(const LaunchSpec& s, const ServerReply& reply) {
+  const double credit = reply.number(QStringLiteral("credit"));
+  const double elapsed = reply.number(s.elapsedKey);
+  double cycle = s.cycle > 0 ? s.cycle : reply.number(QStringLiteral("game_time"));
+  QString nextDraw = *s.nextDraw;
+  if (s.nextDrawRequired || reply.has(QStringLiteral("next_draw")))
+    nextDraw = cutNextDraw(reply.text(QStringLiteral("next_draw")), s.cut);
+  std::vector<Commit> commits;
+  for (const auto& k : s.keys) commits.push_back(k(reply));
+
+  // Everything is read: write it.
+  host_.state().game_balance = credit;
+  for (const auto& c : commits) c();
+  *s.nextDraw = nextDraw;
+  // Elapsed seconds at or past the cycle leave a one-second countdown: the game enters with
+  // betting closed and asks the result at once; elapsed seconds below zero give the full cycle.
+  const double left = std::clamp(cycle - elapsed, 1.0, std::max(1.0, cycle));
+  s.countdown->replace(host_.scheduler(), static_cast<int>(std::lround(left)));
+}
+
+void Launchers::handleReply(const LaunchSpec& s, const ServerReply& reply) {
+  const StartReply start = readStartReply(reply);
+  switch (start.outcome) {
+    case StartReply::Outcome::Started:
+      takeStarted(s, reply);
+      if (host_.isShown(screens::lobby)) host_.show(s.screen);
+      return;
+    case StartReply::Outcome::Refused:
+      if (start.message == QLatin1String("Game blocked"))
+        showStatus(s.blockedText);
+      else if (start.message == QLatin1String("User blocked"))
+        host_.show(screens::login);
+      else
+        showStatus(start.message);
+      return;
+    case StartReply::Outcome::Neither:
+      return;
+  }
+}
+
+void Launchers::unreadable(const LaunchSpec& s) {
+  platform::trace("launcher", s.prefix + QStringLiteral(" start reply unreadable"));
+  if (!s.dropUnreadable) host_.show(screens::login);
+}
+
+void Launchers::showStatus(const QString& text) {
+  if (host_.isShown(screens::lobby)) host_.find(QStringLiteral("error_txt")).setText(text);
+}
+
+namespace {
+
+class LaunchersHolder : public QObject {
+ public:
+  LaunchersHolder(Host& host, QObject* parent) : QObject(parent), launchers(host) {
+    setObjectName(QStringLiteral("shell_launchers"));
+  }
+  Launchers launchers;
+};
+
+}  // namespace
+
+Launchers& launchers(Host& host) {
+  gameGroups(host);  // made first, so the groups outlive the launchers bound to them
+  auto* holder = host.stage().findChild<LaunchersHolder*>(QStringLiteral("shell_launchers"), Qt::FindDirectChildrenOnly);
+  if (!holder) holder = new LaunchersHolder(host, &host.stage());
+  return holder->launchers;
+}
+
+Launchers& installLaunchers(Host& host) {
+  Launchers& l = launchers(host);
+  for (const LaunchSpec& s : l.table()) {
+    GameEntry e;
+    e.prefix = s.prefix;
+    e.screen = s.screen;
+    e.gameId = s.gameId;
+    e.claimField = s.claimField;
+    Host* h = &host;
+    const LaunchSpec* sp = &s;
+    e.resetState = [h, sp] { sp->resetGroup(h->scheduler()); };
+    Launchers* lp = &l;
+    e.takeStartReply = [lp, sp](const QJsonObject& reply) {
+      try {
+        const ServerReply r(reply);
+        if (!statusIsTrue(r.status())) return false;
+        lp->takeStarted(*sp, r);
+        return true;
+      } catch (const ReplyError&) {
+        return false;
+      }
+    };
+    host.registerGame(std::move(e));
+  }
+  return l;
+}
+
+}  // namespace shell

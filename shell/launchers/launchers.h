@@ -1,0 +1,44 @@
+#pragma once
+// The launchers of the ten timed games: one start request per icon press; a successful reply
+// fills the game's state group, replaces its countdown and, while the lobby is shown, shows the
+// game's screen. Every reply and error acts only while the lobby is shown.
+#include "shell/launchers/launch_table.h"
+
+#include <functional>
+
+namespace shell {
+
+class Host;
+
+class Launchers {
+ public:
+  explicit Launchers(Host& host);
+
+  // Sends the start request of the game with this prefix ("fortune", "double" ...).
+  void launch(const QString& prefix);
+  // The lobby's network-error pop-up, shown on transport failures.
+  void setNetworkError(std::function<void()> fn) { networkError_ = std::move(fn); }
+
+  const std::vector<LaunchSpec>& table() const { return table_; }
+  const LaunchSpec* spec(const QString& prefix) const;
+
+  // Takes a successful start reply into the game's group and replaces its countdown; throws
+  // ReplyError, changing nothing, when the reply cannot be used.
+  void takeStarted(const LaunchSpec& spec, const ServerReply& reply);
+
+ private:
+  void handleReply(const LaunchSpec& spec, const ServerReply& reply);
+  void unreadable(const LaunchSpec& spec);
+  void showStatus(const QString& text);
+
+  Host& host_;
+  std::vector<LaunchSpec> table_;
+  std::function<void()> networkError_;
+};
+
+// Registers the ten games' entries with the host and returns their launchers (kept with the
+// host's stage, like the groups).
+Launchers& installLaunchers(Host& host);
+Launchers& launchers(Host& host);
+
+}  // namespace shell

@@ -1,0 +1,29 @@
+#pragma once
+// How a start reply's keys reach a game's state group. Each key is read first and written only
+// once every key of the reply has been read, so a reply that fails to read leaves the group as
+// it was.
+#include "shell/launchers/game_groups.h"
+#include "shell/server/server_reply.h"
+
+#include <functional>
+#include <vector>
+
+namespace shell {
+
+using Commit = std::function<void()>;
+// Reads its key (throwing ReplyError when it cannot) and returns the write to do afterwards.
+using KeyBinding = std::function<Commit(const ServerReply& reply)>;
+using KeyMap = std::vector<KeyBinding>;
+
+KeyBinding numberKey(const QString& key, double& field);
+// A list of numbers; fewer than `minLength` items cannot be used.
+KeyBinding numbersKey(const QString& key, Numbers& field, int minLength = 0);
+// A list of texts (numbers taken as their text), such as draw times.
+KeyBinding textsKey(const QString& key, QStringList& field);
+// A list kept as the server sent it.
+KeyBinding valuesKey(const QString& key, QJsonArray& field);
+
+// Reads every binding, then writes them all; throws (writing nothing) when any key fails.
+void applyKeys(const ServerReply& reply, const KeyMap& keys);
+
+}  // namespace shell

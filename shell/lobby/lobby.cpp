@@ -1,0 +1,116 @@
+#include "shell/lobby/lobby.h"
+
+#include "platform/kiosk/kiosk.h"
+#include "shell/account/balance_check.h"
+#include "shell/host/host.h"
+#include "shell/launchers/launchers.h"
+#include "shell/lobby/lobby_design.h"
+
+#include <QObject>
+
+namespace shell {
+
+using platform::Input;
+
+Lobby::Lobby(Host& host, Launchers& launchers)
+    : host_(host), launchers_(launchers), password_(host), transfer_(host) {
+  launchers_.setNetworkError([this] { displayNetworkError(); });
+}
+
+void Lobby::setUp() {
+  TerminalState& s = host_.state();
+  host_.find(QStringLiteral("user_name_txt")).setText(s.user_name);
+  showLobbyBalance(host_);
+  host_.find(QStringLiteral("mainmarkup.markup.admin_message_txt")).setText(s.admin_message);
+  host_.stopAllSounds();
+  GameGroups& groups = gameGroups(host_);
+  groups.abc.server_value_recieved = false;
+  groups.abc.socket_value_recieved = false;
+
+  const QStringList switchable = switchableIcons();
+  const double switches[] = {s.jokercard_active, s.sixteen_active, s.fiftytwo_active, s.doublechance_active,
+                             s.sorat_active};
+  active_games.clear();
+  active_positions.clear();
+  for (const QString& name : switchable) {
+    auto icon = host_.find(name);
+    icon.setVisible(false);
+    active_positions << icon.x();
+  }
+  for (int i = 0; i < switchable.size(); ++i)
+    if (switches[i] == 0) {
+      host_.find(switchable[i]).setVisible(true);
+      active_games << switchable[i];
+    }
+  game_active_selection();
+
+  for (const QString& name : switchable + fixedIcons())
+    host_.find(name).on(Input::Press, QStringLiteral("game_selection_fn"),
+                        [this, name](const platform::InputEvent&) { game_selection_fn(name); });
+
+  balance_check(host_);
+  password_.setUp();
+  transfer_.setUp();
+  host_.find(QStringLiteral("closeLobby")).on(Input::Press, QStringLiteral("closeLoginfN"),
+                                             [this](const platform::InputEvent&) { closeLoginfN(); });
+  host_.find(QStringLiteral("errorPopup")).setVisible(false);
+}
+
+void Lobby::game_active_selection() {
+  QList<double> places = active_positions;
+  for (const QString& name : active_games) {
+    if (places.isEmpty()) break;
+    host_.find(name).setX(places.takeFirst());
+  }
+}
+
+void Lobby::game_selection_fn(const QString& icon) {
+  if (icon == QLatin1String("AB_Prime_icon")) {
+    host_.show(screens::abc);
+    return;
+  }
+  for (const LaunchSpec& s : launchers_.table())
+    if (s.icon == icon) {
+      launchers_.launch(s.prefix);
+      return;
+    }
+  // The card roulette icon starts nothing.
+}
+
+void Lobby::displayNetworkError() {
+  if (!host_.isShown(screens::lobby)) return;
+  host_.find(QStringLiteral("errorPopup")).setVisible(true);
+  host_.find(QStringLiteral("okBtn")).on(Input::Press, QStringLiteral("closeLoginfN"),
+                                        [this](const platform::InputEvent&) { closeLoginfN(); });
+}
+
+void Lobby::closeLoginfN() {
+  if (auto* k = host_.services().kiosk) k->quit();
+}
+
+namespace {
+
+class LobbyHolder : public QObject {
+ public:
+  LobbyHolder(Host& host, Launchers& l, QObject* parent) : QObject(parent), lobby(host, l) {
+    setObjectName(QStringLiteral("shell_lobby"));
+  }
+  Lobby lobby;
+};
+
+}  // namespace
+
+Lobby* lobbyOf(Host& host) {
+  auto* holder = host.stage().findChild<LobbyHolder*>(QStringLiteral("shell_lobby"), Qt::FindDirectChildrenOnly);
+  return holder ? &holder->lobby : nullptr;
+}
+
+Lobby& installLobby(Host& host) {
+  Launchers& l = installLaunchers(host);
+  Lobby* lobby = lobbyOf(host);
+  if (!lobby) lobby = &(new LobbyHolder(host, l, &host.stage()))->lobby;
+  host.addScreen(screens::lobby, lobbyDesign, [lobby] { lobby->setUp(); });
+  return *lobby;
+}
+
+}  // namespace shell

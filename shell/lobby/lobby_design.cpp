@@ -1,0 +1,236 @@
+#include "shell/lobby/lobby_design.h"
+
+#include "art/art.h"
+#include "shell/account/account_designs.h"
+#include "shell/account/window_parts.h"
+
+#include <QPainterPath>
+
+namespace shell {
+
+using platform::Node;
+
+namespace {
+
+constexpr double kIconW = 178;
+constexpr double kIconH = 238;
+constexpr double kGap = 14;
+
+struct IconPlace {
+  const char* name;
+  art::GameIcon game;
+};
+
+const IconPlace kSwitchable[] = {{"Tamba_Jeetojoker", art::GameIcon::JeetoJoker},
+                                 {"Tamba_sixteenCard", art::GameIcon::SixteenCard},
+                                 {"Tamba_fiftytwoCard", art::GameIcon::FiftyTwoCard},
+                                 {"Tamba_DoubleChance", art::GameIcon::DoubleChance},
+                                 {"Tamba_Sorat", art::GameIcon::TitliSorat}};
+const IconPlace kFixed[] = {{"funtarget_icon", art::GameIcon::FunTarget},   {"Tamba_Horse", art::GameIcon::HorseRace},
+                            {"pingPong_btn", art::GameIcon::PingPong},      {"kheloRashi_icon", art::GameIcon::KheloRashi},
+                            {"andarBahar_Icon", art::GameIcon::AndarBahar}, {"AB_Prime_icon", art::GameIcon::AndarBaharClassic}};
+
+void addGameIcon(Node& root, const QString& name, art::GameIcon game, QPointF at) {
+  auto* icon = root.add(name);
+  icon->setPos(at);
+  const QRectF r(0, 0, kIconW, kIconH);
+  icon->addLook({{}, r, [r, game](QPainter& p) { art::drawGameIcon(p, r, {game, false, true}); }});
+  icon->gotoLook(1);
+}
+
+// The card roulette tile: a wheel of card suits; it starts nothing.
+void addCardRoulette(Node& root, QPointF at) {
+  auto* icon = root.add(QStringLiteral("cardRoulette"));
+  icon->setPos(at);
+  const QRectF r(0, 0, kIconW, kIconH);
+  icon->addLook({{}, r, [r](QPainter& p) {
+                   using namespace art;
+                   p.save();
+                   p.setRenderHint(QPainter::Antialiasing);
+                   const QRectF tile = r.adjusted(4, 4, -4, -4);
+                   QPainterPath shape;
+                   shape.addRoundedRect(tile, 17, 17);
+                   p.setClipPath(shape);
+                   drawBackground(p, tile, {colour::redDark, colour::ink, BackgroundPattern::Rays, colour::gold, 0.1, true});
+                   const double titleH = tile.height() * 0.2;
+                   const double d = std::min(tile.width() * 0.82, tile.height() - titleH - 24);
+                   const QRectF wheel(tile.center().x() - d / 2, tile.top() + 14, d, d);
+                   WheelStyle ws;
+                   ws.labels = {QStringLiteral("♥"), QStringLiteral("♠"), QStringLiteral("♦"), QStringLiteral("♣"),
+                                QStringLiteral("♥"), QStringLiteral("♠"), QStringLiteral("♦"), QStringLiteral("♣")};
+                   ws.colours = {colour::red, colour::black};
+                   ws.orientation = LabelOrientation::Upright;
+                   ws.rotation = 22.5;
+                   drawWheel(p, wheel, ws);
+                   drawPointer(p, QRectF(wheel.center().x() - 10, wheel.top() - 8, 20, 26));
+                   const QRectF band(tile.left(), tile.bottom() - titleH, tile.width(), titleH);
+                   p.fillRect(band, QColor(0, 0, 0, 190));
+                   p.setPen(QPen(colour::gold, 2));
+                   p.drawLine(band.topLeft(), band.topRight());
+                   const QString t = QStringLiteral("CARD ROULETTE");
+                   const QRectF tb = band.adjusted(8, 0, -8, 0);
+                   drawOutlinedText(p, tb, t, fittedFont(font(FontRole::Heading, int(titleH * 0.5)), t, tb.size() * 0.92),
+                                    colour::gold, colour::textOutline, 2);
+                   p.setClipping(false);
+                   p.setBrush(Qt::NoBrush);
+                   p.setPen(QPen(colour::gold, 4));
+                   p.drawPath(shape);
+                   p.restore();
+                 }});
+  icon->gotoLook(1);
+}
+
+void addTopBar(Node& root) {
+  using namespace art;
+  auto* bar = root.add(QStringLiteral("top_bar"));
+  const QRectF r(0, 0, 1366, 92);
+  bar->addLook({{}, r, [r](QPainter& p) {
+                  QLinearGradient g(r.topLeft(), r.bottomLeft());
+                  g.setColorAt(0, shade(colour::night, 0.15));
+                  g.setColorAt(1, colour::ink);
+                  p.fillRect(r, g);
+                  p.setPen(QPen(colour::gold, 3));
+                  p.drawLine(r.bottomLeft(), r.bottomRight());
+                }});
+  bar->gotoLook(1);
+  bar->setMouseEnabled(false);
+
+  // Player plate.
+  auto* plate = root.add(QStringLiteral("user_plate"));
+  plate->setPos(18, 12);
+  const QRectF pr(0, 0, 330, 68);
+  plate->addLook({{}, pr, [pr](QPainter& p) {
+                    p.setRenderHint(QPainter::Antialiasing);
+                    PanelStyle st;
+                    st.radius = 14;
+                    st.borderWidth = 3;
+                    drawPanel(p, pr, st);
+                    const QRectF av(10, 9, 50, 50);
+                    QRadialGradient g(av.center(), 25);
+                    g.setColorAt(0, colour::goldLight);
+                    g.setColorAt(1, colour::goldDark);
+                    p.setPen(Qt::NoPen);
+                    p.setBrush(g);
+                    p.drawEllipse(av);
+                    p.setBrush(colour::ink);
+                    p.drawEllipse(QRectF(av.center().x() - 9, av.top() + 9, 18, 18));
+                    p.drawChord(QRectF(av.left() + 9, av.top() + 29, 32, 32), 0, 180 * 16);
+                  }});
+  plate->gotoLook(1);
+  plate->setMouseEnabled(false);
+  ui::addCaption(root, QStringLiteral("user_caption"), QRectF(90, 18, 240, 20), QStringLiteral("PLAYER"), size::small,
+                 colour::silver);
+  ui::addText(root, QStringLiteral("user_name_txt"), QRectF(90, 38, 250, 34), size::heading, colour::white,
+              Qt::AlignLeft | Qt::AlignVCenter);
+
+  // Balance plate.
+  auto* bal = root.add(QStringLiteral("balance_plate"));
+  bal->setPos(368, 12);
+  const QRectF br(0, 0, 300, 68);
+  bal->addLook({{}, br, [br](QPainter& p) {
+                  p.setRenderHint(QPainter::Antialiasing);
+                  PanelStyle st;
+                  st.radius = 14;
+                  st.borderWidth = 3;
+                  drawPanel(p, br, st);
+                  drawCoin(p, QRectF(10, 10, 48, 48), {});
+                }});
+  bal->gotoLook(1);
+  bal->setMouseEnabled(false);
+  ui::addCaption(root, QStringLiteral("balance_caption"), QRectF(440, 18, 220, 20), QStringLiteral("BALANCE"),
+                 size::small, colour::silver);
+  ui::addText(root, QStringLiteral("balance_txt"), QRectF(440, 38, 220, 34), size::heading, colour::gold,
+              Qt::AlignLeft | Qt::AlignVCenter);
+
+  ui::addButton(root, QStringLiteral("changePwd"), QRectF(840, 18, 210, 56), QStringLiteral("PASSWORD"), colour::sky);
+  ui::addButton(root, QStringLiteral("transferBtn"), QRectF(1064, 18, 210, 56), QStringLiteral("TRANSFER"),
+                colour::orange);
+  ui::addCloseButton(root, QStringLiteral("closeLobby"), QPointF(1296, 18), 56);
+}
+
+void addBanner(Node& root) {
+  using namespace art;
+  auto* main = root.add(QStringLiteral("mainmarkup"));
+  main->setPos(0, 100);
+  const QRectF r(0, 0, 1366, 46);
+  main->addLook({{}, r, [r](QPainter& p) {
+                   QLinearGradient g(r.topLeft(), r.topRight());
+                   g.setColorAt(0, withAlpha(colour::goldDark, 0.0));
+                   g.setColorAt(0.15, withAlpha(colour::goldDark, 0.85));
+                   g.setColorAt(0.85, withAlpha(colour::goldDark, 0.85));
+                   g.setColorAt(1, withAlpha(colour::goldDark, 0.0));
+                   p.fillRect(r, g);
+                   p.setPen(QPen(colour::goldLight, 1.5));
+                   p.drawLine(QPointF(140, 1), QPointF(1226, 1));
+                   p.drawLine(QPointF(140, 45), QPointF(1226, 45));
+                 }});
+  main->gotoLook(1);
+  main->setMouseEnabled(false);
+  auto* markup = main->add(QStringLiteral("markup"));
+  markup->setMouseEnabled(false);
+  ui::addText(*markup, QStringLiteral("admin_message_txt"), QRectF(160, 0, 1046, 46), size::body, colour::white);
+}
+
+void addNetworkErrorPopup(Node& root) {
+  auto* pop = root.add(QStringLiteral("errorPopup"));
+  ui::addShade(*pop, QStringLiteral("error_shade"));
+  auto* panel = pop->add(QStringLiteral("error_panel"));
+  panel->setPos(383, 214);
+  const QRectF r(0, 0, 600, 340);
+  panel->addLook({{}, r, [r](QPainter& p) {
+                    art::drawMessagePanel(p, r.adjusted(0, 0, 0, -90),
+                                          {QStringLiteral("NETWORK ERROR"),
+                                           QStringLiteral("The game server cannot be reached.\nPlease call the attendant."),
+                                           art::MessageKind::Warning});
+                  }});
+  panel->gotoLook(1);
+  ui::addButton(*panel, QStringLiteral("okBtn"), QRectF(200, 268, 200, 62), QStringLiteral("OK"), art::colour::green);
+  pop->setVisible(false);
+}
+
+}  // namespace
+
+QStringList switchableIcons() {
+  QStringList out;
+  for (const auto& i : kSwitchable) out << QString::fromLatin1(i.name);
+  return out;
+}
+
+QStringList fixedIcons() {
+  QStringList out;
+  for (const auto& i : kFixed) out << QString::fromLatin1(i.name);
+  return out << QStringLiteral("cardRoulette");
+}
+
+void lobbyDesign(Node& root) {
+  auto* bg = root.add(QStringLiteral("background"));
+  bg->addLook({{}, QRectF(0, 0, 1366, 768), [](QPainter& p) {
+                 art::drawBackground(p, QRectF(0, 0, 1366, 768),
+                                     {art::colour::royal, art::colour::ink, art::BackgroundPattern::Rays, art::colour::gold,
+                                      0.07, true});
+               }});
+  bg->gotoLook(1);
+  bg->setMouseEnabled(false);
+  addTopBar(root);
+  addBanner(root);
+
+  // Row one: the five switched games' slots, centred; row two: the games always offered.
+  const double row1 = 156, row2 = 412;
+  const double x1 = (1366 - (5 * kIconW + 4 * kGap)) / 2;
+  for (int i = 0; i < 5; ++i)
+    addGameIcon(root, QString::fromLatin1(kSwitchable[i].name), kSwitchable[i].game, QPointF(x1 + i * (kIconW + kGap), row1));
+  const double x2 = (1366 - (7 * kIconW + 6 * kGap)) / 2;
+  for (int i = 0; i < 6; ++i)
+    addGameIcon(root, QString::fromLatin1(kFixed[i].name), kFixed[i].game, QPointF(x2 + i * (kIconW + kGap), row2));
+  addCardRoulette(root, QPointF(x2 + 6 * (kIconW + kGap), row2));
+
+  ui::addText(root, QStringLiteral("error_txt"), QRectF(183, 664, 1000, 40), art::size::body, art::colour::urgent);
+  ui::addCaption(root, QStringLiteral("footer"), QRectF(0, 724, 1366, 36), QStringLiteral("For Amusement Only"),
+                 art::size::small, art::colour::silver, Qt::AlignCenter);
+
+  placePasswordWindow(root);
+  placeTransferWindow(root);
+  addNetworkErrorPopup(root);
+}
+
+}  // namespace shell
