@@ -66,7 +66,7 @@ void background(Node& root) {
     g.setColorAt(1, colour::ink);
     p.fillRect(r, g);
     p.fillRect(QRectF(r.left(), r.bottom() - 3, r.width(), 3), colour::gold);
-    drawOutlinedText(p, QRectF(480, 4, 406, 56), QStringLiteral("FUN TARGET"), font(FontRole::Title, 40), colour::gold,
+    drawOutlinedText(p, QRectF(380, 4, 420, 56), QStringLiteral("FUN TARGET"), font(FontRole::Title, 40), colour::gold,
                      colour::textOutline, 3);
   });
 }
@@ -85,7 +85,7 @@ void topBar(Node& root) {
   };
   close(root, QStringLiteral("fortune_closeGame"), QRectF(1306, 8, 48, 48));
   close(root, QStringLiteral("close_fortune_small"), QRectF(1268, 18, 28, 28));
-  textNode(root, QStringLiteral("fortune_info_txt"), QRectF(900, 36, 360, 24), font(FontRole::Small), colour::silver, Qt::AlignRight | Qt::AlignVCenter);
+  textNode(root, QStringLiteral("fortune_info_txt"), QRectF(150, 712, 500, 28), font(FontRole::Small), colour::silver, Qt::AlignCenter);
 }
 
 void wheel(Node& root) {
@@ -167,7 +167,7 @@ void history(Node& root) {
     drawPanel(p, r, PanelStyle{shade(colour::night, 0.12), colour::ink, colour::gold, colour::cyan, 14, 3, false, QStringLiteral("LAST 10")});
   });
   for (int i = 0; i < 10; ++i) {
-    const qreal y = 110 + i * 63;
+    const qreal y = 134 + i * 60;
     decoration(root, QStringLiteral("hst_tile_%1").arg(i), QRectF(24, y + 4, 44, 44), [](QPainter& p, const QRectF& r) {
       QRadialGradient g(r.center(), r.width() / 2);
       g.setColorAt(0, shade(colour::royal, 0.3));
@@ -183,11 +183,11 @@ void history(Node& root) {
 }
 
 void board(Node& root) {
-  decoration(root, QStringLiteral("board_panel"), QRectF(690, 210, 660, 300), [](QPainter& p, const QRectF& r) {
+  decoration(root, QStringLiteral("board_panel"), QRectF(690, 204, 660, 304), [](QPainter& p, const QRectF& r) {
     drawPanel(p, r, PanelStyle{shade(colour::night, 0.12), colour::ink, colour::gold, colour::cyan, 20, 4, true, QStringLiteral("PICK YOUR NUMBER")});
   });
   for (int i = 0; i < 10; ++i) {
-    const QRectF box(712 + (i % 5) * 126, 238 + (i / 5) * 130, 116, 116);
+    const QRectF box(718 + (i % 5) * 124, 252 + (i / 5) * 124, 110, 110);
     auto* pos = root.add(QStringLiteral("fortune_bet%1").arg(i));
     pos->setPos(box.topLeft());
     const QRectF r(0, 0, box.width(), box.height());
@@ -197,7 +197,7 @@ void board(Node& root) {
         drawNumberTile(p, b.adjusted(0, 14, 0, 0), {QString::number(i), look, {}, colour});
       });
     pos->gotoLook(1);
-    auto* stake = textNode(*pos, QStringLiteral("bet_txt"), QRectF(8, 84, 100, 28), font(FontRole::Body), colour::lit);
+    auto* stake = textNode(*pos, QStringLiteral("bet_txt"), QRectF(6, 80, 98, 26), font(FontRole::Body), colour::lit);
     (void)stake;
   }
 }
@@ -206,7 +206,7 @@ void chips(Node& root) {
   const int values[] = {1, 5, 10, 50, 100, 500, 1000, 5000};
   for (int k = 0; k < 8; ++k) {
     auto* chip = root.add(QStringLiteral("fortune_coin_%1").arg(values[k]));
-    chip->setPos(702 + k * 80, 524);
+    chip->setPos(704 + k * 82, 522);
     const QRectF r(0, 0, 76, 76);
     const int v = values[k];
     for (bool selected : {false, true})
@@ -218,10 +218,10 @@ void chips(Node& root) {
 }
 
 void controls(Node& root) {
-  button(root, QStringLiteral("fortune_double_btn"), QRectF(700, 616, 150, 52), QStringLiteral("DOUBLE"), colour::royal);
-  button(root, QStringLiteral("fortune_clear_btn"), QRectF(862, 616, 150, 52), QStringLiteral("CLEAR"), colour::red);
-  button(root, QStringLiteral("fortune_previous_btn"), QRectF(1024, 616, 150, 52), QStringLiteral("REPEAT"), colour::orange);
-  button(root, QStringLiteral("fortune_bet_btn"), QRectF(1186, 616, 164, 52), QStringLiteral("BUY"), colour::green);
+  button(root, QStringLiteral("fortune_double_btn"), QRectF(700, 612, 150, 52), QStringLiteral("DOUBLE"), colour::royal);
+  button(root, QStringLiteral("fortune_clear_btn"), QRectF(862, 612, 150, 52), QStringLiteral("CLEAR"), colour::red);
+  button(root, QStringLiteral("fortune_previous_btn"), QRectF(1024, 612, 150, 52), QStringLiteral("REPEAT"), colour::orange);
+  button(root, QStringLiteral("fortune_bet_btn"), QRectF(1186, 612, 164, 52), QStringLiteral("BUY"), colour::green);
 
   decoration(root, QStringLiteral("totals_panel"), QRectF(690, 76, 404, 120), [](QPainter& p, const QRectF& r) {
     drawPanel(p, r, PanelStyle{shade(colour::night, 0.12), colour::ink, colour::gold, colour::cyan, 18, 4, false, {}});
@@ -239,10 +239,10 @@ void controls(Node& root) {
   ts.color = colour::ink;
   ts.background = colour::cream;
   ts.border = colour::gold;
-  auto* field = root.add<platform::TextInput>(QStringLiteral("fortune_claim_txt"), QSizeF(250, 44), ts);
-  field->setPos(700, 690);
+  auto* field = root.add<platform::TextInput>(QStringLiteral("fortune_claim_txt"), QSizeF(460, 48), ts);
+  field->setPos(700, 688);
   field->edit()->setPlaceholderText(QStringLiteral("Ticket id"));
-  button(root, QStringLiteral("fortune_claim_btn"), QRectF(960, 686, 130, 52), QStringLiteral("CLAIM"), colour::purple);
+  button(root, QStringLiteral("fortune_claim_btn"), QRectF(1186, 686, 164, 52), QStringLiteral("CLAIM"), colour::purple);
 
   auto toggle = [&root](const QString& name, const QRectF& box, const QString& label) {
     auto* t = root.add(name);
@@ -252,8 +252,8 @@ void controls(Node& root) {
       paintedLook(*t, r, [label, on](QPainter& p, const QRectF& b) { drawToggle(p, b, {label, on}); });
     t->gotoLook(1);
   };
-  toggle(QStringLiteral("fortune_print_enable_btn"), QRectF(1104, 686, 120, 52), QStringLiteral("PRINT"));
-  toggle(QStringLiteral("fortune_claim_enable_btn"), QRectF(1226, 686, 130, 52), QStringLiteral("AUTO CLAIM"));
+  toggle(QStringLiteral("fortune_print_enable_btn"), QRectF(850, 10, 170, 44), QStringLiteral("PRINT"));
+  toggle(QStringLiteral("fortune_claim_enable_btn"), QRectF(1030, 10, 220, 44), QStringLiteral("AUTO CLAIM"));
 }
 
 void messagePanel(Node& root) {
