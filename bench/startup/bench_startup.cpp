@@ -1,0 +1,114 @@
+// Start-up to the first painted frame of the login screen: the platform, the host and every
+// installed screen and game built as the application builds them, the login screen shown (its
+// set-up is the whole start-up) and its first frame painted in the view, offscreen. Sounds are
+// silent and the secret store in memory so no device or desktop service is waited for.
+#include "app/install/terminal_install.h"
+#include "platform/display/stage.h"
+#include "platform/kiosk/kiosk.h"
+#include "platform/net/qt_http_client.h"
+#include "platform/net/qt_text_socket.h"
+#include "platform/settings/settings.h"
+#include "platform/sound/sound_library.h"
+#include "platform/storage/local_store.h"
+#include "platform/storage/memory_protected_store.h"
+#include "platform/timing/scheduler.h"
+#include "shell/host/host.h"
+#include "shell/server/game_server.h"
+#include "shell/server/print_agent_link.h"
+#include "shell/server/scanner_agent_link.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+struct Terminal {
+  platform::Settings settings{QStringList{QStringLiteral("terminal"), QStringLiteral("--windowed")}};
+  platform::RealScheduler scheduler;
+  platform::Stage stage{scheduler};
+  platform::StageView view{stage};
+  platform::WindowKiosk kiosk{&view, true};
+  platform::QtHttpClient http;
+  shell::PrintAgentLink printer{http, shell::printAgentPort(settings)};
+  shell::ScannerAgentLink scanner{[] { return std::make_unique<platform::QtTextSocket>(); },
+                                  QStringLiteral("127.0.0.1"), shell::scannerAgentPort(settings)};
+  platform::SoundLibrary sounds{platform::SoundLibrary::Output::Silent};
+  platform::MemoryProtectedStore secrets;
+  std::unique_ptr<shell::Host> host;
+  std::unique_ptr<shell::GameServer> server;
+
+  Terminal() {
+    shell::Services services;
+    services.settings = &settings;
+    services.http = &http;
+    services.printer = &printer;
+    services.scanner = &scanner;
+    services.sounds = &sounds;
+    services.secrets = &secrets;
+    services.kiosk = &kiosk;
+    services.random = [] { return 0.5; };
+    host = std::make_unique<shell::Host>(scheduler, stage, services);
+    server = std::make_unique<shell::GameServer>(http, shell::gameServerAddress(settings), host->state(),
+                                                 services.random);
+    host->services().server = server.get();
+    host->setStopAllSounds([this] { sounds.stopAll(); });
+    app::installTerminal(*host);
+    host->show(shell::screens::login);
+    if (!view.isVisible()) kiosk.fitScreen();
+    view.viewport()->repaint();  // the first painted frame
+  }
+  ~Terminal() { host.reset(); }
+};
+
+void settle() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+}
+
+double firstRunMs = 0;
+
+void BM_StartupToFirstLoginFrame(benchmark::State& state) {
+  for (auto _ : state) {
+    auto t = std::make_unique<Terminal>();
+    state.PauseTiming();
+    if (!t->host->isShown(shell::screens::login) || !t->view.isVisible()) {
+      state.SkipWithError("the login screen is not on display");
+      break;
+    }
+    state.counters["items_on_screen"] = double(t->stage.scene()->items().size());
+    t.reset();
+    settle();
+    platform::LocalStore::forgetAll();
+    state.ResumeTiming();
+  }
+  state.counters["first_run_ms"] = firstRunMs;
+}
+BENCHMARK(BM_StartupToFirstLoginFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(30);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QElapsedTimer clock;
+  clock.start();
+  QApplication app(argc, argv);
+  QTemporaryDir stores;
+  platform::LocalStore::setFolder(stores.path());
+  {
+    // The cold start as the application sees it: fonts and caches not yet warm.
+    Terminal first;
+    firstRunMs = double(clock.nsecsElapsed()) / 1e6;
+  }
+  settle();
+  platform::LocalStore::forgetAll();
+  platform::LocalStore::setFolder(stores.path());
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
