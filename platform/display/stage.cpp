@@ -35,7 +35,7 @@ void StageScene::keyPressEvent(QKeyEvent* e) {
     return;
   }
   e->accept();
-  stage_->deliverKey(Input::KeyDown, e->key(), e->text(), e->isAutoRepeat());
+  stage_->deliverKey(Input::KeyDown, e->key(), e->text(), e->isAutoRepeat(), e->modifiers() & Qt::KeypadModifier);
 }
 
 void StageScene::keyReleaseEvent(QKeyEvent* e) {
@@ -44,7 +44,7 @@ void StageScene::keyReleaseEvent(QKeyEvent* e) {
     return;
   }
   e->accept();
-  stage_->deliverKey(Input::KeyUp, e->key(), e->text(), e->isAutoRepeat());
+  stage_->deliverKey(Input::KeyUp, e->key(), e->text(), e->isAutoRepeat(), e->modifiers() & Qt::KeypadModifier);
 }
 
 void StageScene::contextMenuEvent(QGraphicsSceneContextMenuEvent* e) { e->accept(); }
@@ -118,12 +118,13 @@ void Stage::deliverPointer(Node* target, Input type, QPointF stagePos) {
   display_.runHandlers(ev);
 }
 
-void Stage::deliverKey(Input type, int key, const QString& text, bool autoRepeat) {
+void Stage::deliverKey(Input type, int key, const QString& text, bool autoRepeat, bool keypad) {
   InputEvent ev;
   ev.type = type;
   ev.key = key;
   ev.text = text;
   ev.autoRepeat = autoRepeat;
+  ev.keypad = keypad;
   const auto showsAtStart = showCount_;
   if (root_) root_->runHandlers(ev);
   if (showCount_ != showsAtStart) return;

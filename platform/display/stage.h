@@ -73,7 +73,7 @@ class Stage : public QObject {
 
   // Routes an event as the pointer or keyboard would: control, its parents, screen, display.
   void deliverPointer(Node* target, Input type, QPointF stagePos);
-  void deliverKey(Input type, int key, const QString& text, bool autoRepeat = false);
+  void deliverKey(Input type, int key, const QString& text, bool autoRepeat = false, bool keypad = false);
 
   // Draws the stage into an image of the given size (design size when empty).
   QImage render(QSize size = {}) const;

@@ -49,6 +49,7 @@ bool TextInput::eventFilter(QObject* watched, QEvent* event) {
     ev.key = k->key();
     ev.text = k->text();
     ev.autoRepeat = k->isAutoRepeat();
+    ev.keypad = k->modifiers() & Qt::KeypadModifier;
     // The field edits first, then its own key handlers see the result (Enter reads the text).
     QPointer<TextInput> alive(this);
     editing_ = true;

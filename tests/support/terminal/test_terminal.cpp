@@ -68,8 +68,8 @@ bool TestTerminal::rightPress(const QString& name) {
   return true;
 }
 
-void TestTerminal::key(int qtKey, const QString& text, bool down) {
-  stage.deliverKey(down ? platform::Input::KeyDown : platform::Input::KeyUp, qtKey, text);
+void TestTerminal::key(int qtKey, const QString& text, bool down, bool keypad) {
+  stage.deliverKey(down ? platform::Input::KeyDown : platform::Input::KeyUp, qtKey, text, false, keypad);
 }
 
 bool TestTerminal::type(const QString& name, const QString& text, bool enter) {

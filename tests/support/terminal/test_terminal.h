@@ -49,7 +49,7 @@ class TestTerminal {
   bool press(const QString& name);
   bool click(const QString& name);  // press, release and click
   bool rightPress(const QString& name);
-  void key(int qtKey, const QString& text = {}, bool down = true);
+  void key(int qtKey, const QString& text = {}, bool down = true, bool keypad = false);
   // Writes text into a text input and, when `enter`, presses Enter in it.
   bool type(const QString& name, const QString& text, bool enter = false);
   void advance(qint64 ms) { scheduler.advance(ms); }
