@@ -6,7 +6,6 @@
 #include "platform/timing/scheduler.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -57,6 +56,31 @@ void BM_WheelFrame(benchmark::State& state) {
   state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_WheelFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+class PaintCounter : public QObject {
+ public:
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+// The frame as the running terminal shows it: the view repaints only what the turn changed,
+// on its own update path.
+void BM_WheelFrameAsUpdated(benchmark::State& state) {
+  Scene s;
+  PaintCounter counter;
+  s.view.viewport()->installEventFilter(&counter);
+  double angle = 0;
+  for (auto _ : state) {
+    angle += 7.3;
+    s.wheel.setRotation(angle);
+    QCoreApplication::processEvents();
+  }
+  state.counters["paints_per_frame"] = double(counter.paints) / double(state.iterations());
+}
+BENCHMARK(BM_WheelFrameAsUpdated)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 // A frame with nothing moved: the cost of the view itself.
 void BM_StillFrame(benchmark::State& state) {
