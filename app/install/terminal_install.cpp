@@ -3,6 +3,7 @@
 #include "app/install/agent_routing.h"
 #include "games/number_wheels/fun_target/fun_target.h"
 #include "shell/host/host.h"
+#include "shell/lobby/lobby.h"
 #include "shell/startup/startup.h"
 
 namespace app {
@@ -10,6 +11,7 @@ namespace app {
 void installTerminal(shell::Host& host) {
   routeAgentsToGames(host);
   shell::installLogin(host);
+  shell::installLobby(host);
   games::installFunTarget(host);
 }
 

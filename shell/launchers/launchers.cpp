@@ -58,10 +58,17 @@ void Launchers::takeStarted(const LaunchSpec& s, const ServerReply& reply) {
 void Launchers::handleReply(const LaunchSpec& s, const ServerReply& reply) {
   const StartReply start = readStartReply(reply);
   switch (start.outcome) {
-    case StartReply::Outcome::Started:
-      takeStarted(s, reply);
-      if (host_.isShown(screens::lobby)) host_.show(s.screen);
+    case StartReply::Outcome::Started: {
+      // A game that keeps its own state registers its own entry; the table's entry serves the rest.
+      const GameEntry* entry = host_.gameById(s.gameId);
+      if (entry && entry->takeStartReply) {
+        if (!entry->takeStartReply(reply.json())) throw ReplyError(s.prefix + QStringLiteral(" start reply not taken"));
+      } else {
+        takeStarted(s, reply);
+      }
+      if (host_.isShown(screens::lobby)) host_.show(entry ? entry->screen : s.screen);
       return;
+    }
     case StartReply::Outcome::Refused:
       if (start.message == QLatin1String("Game blocked"))
         showStatus(s.blockedText);
