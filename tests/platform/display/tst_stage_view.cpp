@@ -189,9 +189,12 @@ void TstStageView::textInputTakesKeysAndEnter() {
   pass->on(Input::KeyDown, "enter", [&](const InputEvent& e) {
     if (e.key == Qt::Key_Return || e.key == Qt::Key_Enter) entered << pass->text();
   });
-  // A press on the field gives it the keyboard.
+  int presses = 0;
+  pass->on(Input::Press, "p", [&](const InputEvent&) { ++presses; });
+  // A press on the field gives it the keyboard, and its handler hears the press once.
   QTest::mouseClick(view_->viewport(), Qt::LeftButton, {}, at("pass_txt"));
   QTRY_VERIFY(pass->focused());
+  QCOMPARE(presses, 1);
   QTest::keyClicks(view_.get(), "s3cret");
   QCOMPARE(pass->text(), QStringLiteral("s3cret"));
   QTest::keyClick(view_.get(), Qt::Key_Return);
