@@ -113,6 +113,7 @@ Launchers& launchers(Host& host) {
 Launchers& installLaunchers(Host& host) {
   Launchers& l = launchers(host);
   for (const LaunchSpec& s : l.table()) {
+    if (host.gameById(s.gameId)) continue;  // a game installed earlier keeps its own entry
     GameEntry e;
     e.prefix = s.prefix;
     e.screen = s.screen;
