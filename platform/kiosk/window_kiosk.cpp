@@ -7,6 +7,7 @@
 #include <QDBusReply>
 #include <QDesktopServices>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QWidget>
 
 namespace platform {
@@ -68,6 +69,8 @@ void WindowKiosk::fitScreen() {
       window_->show();
     }
   } else {
+    // Without a window manager the full-screen request is not honoured: cover the screen anyway.
+    if (QScreen* screen = window_->screen()) window_->setGeometry(screen->geometry());
     window_->showFullScreen();
   }
   window_->activateWindow();
