@@ -13,7 +13,7 @@ using platform::Node;
 namespace {
 
 constexpr double kIconW = 178;
-constexpr double kIconH = 238;
+constexpr double kIconH = 250;
 constexpr double kGap = 14;
 
 struct IconPlace {
@@ -175,16 +175,17 @@ void addNetworkErrorPopup(Node& root) {
   auto* pop = root.add(QStringLiteral("errorPopup"));
   ui::addShade(*pop, QStringLiteral("error_shade"));
   auto* panel = pop->add(QStringLiteral("error_panel"));
-  panel->setPos(383, 214);
-  const QRectF r(0, 0, 600, 340);
+  panel->setPos(383, 194);
+  const QRectF r(0, 0, 600, 380);
   panel->addLook({{}, r, [r](QPainter& p) {
-                    art::drawMessagePanel(p, r.adjusted(0, 0, 0, -90),
-                                          {QStringLiteral("NETWORK ERROR"),
-                                           QStringLiteral("The game server cannot be reached.\nPlease call the attendant."),
-                                           art::MessageKind::Warning});
+                    art::drawMessagePanel(
+                        p, r,
+                        {QStringLiteral("NETWORK ERROR"),
+                         QStringLiteral("The game server cannot be reached.\nPlease call the attendant.\n "),
+                         art::MessageKind::Warning});
                   }});
   panel->gotoLook(1);
-  ui::addButton(*panel, QStringLiteral("okBtn"), QRectF(200, 268, 200, 62), QStringLiteral("OK"), art::colour::green);
+  ui::addButton(*panel, QStringLiteral("okBtn"), QRectF(200, 280, 200, 62), QStringLiteral("OK"), art::colour::green);
   pop->setVisible(false);
 }
 
@@ -215,7 +216,7 @@ void lobbyDesign(Node& root) {
   addBanner(root);
 
   // Row one: the five switched games' slots, centred; row two: the games always offered.
-  const double row1 = 156, row2 = 412;
+  const double row1 = 156, row2 = 418;
   const double x1 = (1366 - (5 * kIconW + 4 * kGap)) / 2;
   for (int i = 0; i < 5; ++i)
     addGameIcon(root, QString::fromLatin1(kSwitchable[i].name), kSwitchable[i].game, QPointF(x1 + i * (kIconW + kGap), row1));
@@ -224,7 +225,7 @@ void lobbyDesign(Node& root) {
     addGameIcon(root, QString::fromLatin1(kFixed[i].name), kFixed[i].game, QPointF(x2 + i * (kIconW + kGap), row2));
   addCardRoulette(root, QPointF(x2 + 6 * (kIconW + kGap), row2));
 
-  ui::addText(root, QStringLiteral("error_txt"), QRectF(183, 664, 1000, 40), art::size::body, art::colour::urgent);
+  ui::addText(root, QStringLiteral("error_txt"), QRectF(183, 676, 1000, 40), art::size::heading, art::colour::urgent);
   ui::addCaption(root, QStringLiteral("footer"), QRectF(0, 724, 1366, 36), QStringLiteral("For Amusement Only"),
                  art::size::small, art::colour::silver, Qt::AlignCenter);
 
