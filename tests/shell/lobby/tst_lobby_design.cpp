@@ -60,6 +60,7 @@ void TestLobbyDesign::rendersScreens() {
   t.type("amount_txt", "100");
   t.type("password_txt", "1234");
   QVERIFY(t.stage.renderToFile(dir + "/transfer_window.png"));
+  QVERIFY2(t.stage.missingNames().isEmpty(), qPrintable(QStringList(t.stage.missingNames().values()).join(", ")));
 
   TestTerminal t2;
   enterLobby(t2, 1);
