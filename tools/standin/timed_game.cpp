@@ -30,12 +30,12 @@ QJsonArray timesOf(const QList<Draw>& draws)
 
 bool TimedGame::isDrawn(qint64 period) const
 {
-    return world_.clock.now() >= (period + 1) * spec_.cycle - kDrawLead;
+    return world_.clock.now() >= (period + 1) * rules_.cycle - kDrawLead;
 }
 
 Draw TimedGame::drawOf(qint64 period) const
 {
-    return world_.draws.draw(spec_.id, period, spec_.cycle, spec_.result);
+    return world_.draws.draw(rules_.id, period, rules_.cycle, rules_.result);
 }
 
 QList<Draw> TimedGame::recentDraws(int n) const
@@ -53,40 +53,40 @@ QJsonArray TimedGame::limitsFor(const Account& account, int length, qint64 p) co
 {
     QJsonArray a;
     for (int i = 0; i < length; ++i)
-        a.append(std::max(0.0, spec_.limit - world_.tickets.staked(account.uid, spec_.id, p, i)));
+        a.append(std::max(0.0, rules_.limit - world_.tickets.staked(account.uid, rules_.id, p, i)));
     return a;
 }
 
 QString TimedGame::nextDrawText() const
 {
-    return DrawClock::dateTimeText((currentPeriod() + 1) * spec_.cycle);
+    return DrawClock::dateTimeText((currentPeriod() + 1) * rules_.cycle);
 }
 
 QJsonObject TimedGame::start(Account& account, const Fields& fields)
 {
     Q_UNUSED(fields)
-    const QList<Draw> past = recentDraws(spec_.historyLength);
+    const QList<Draw> past = recentDraws(rules_.historyLength);
     QJsonObject r{
         {QStringLiteral("status"), true},
         {QStringLiteral("credit"), account.balance},
         {QStringLiteral("game_play"), currentPeriod()},
         {QStringLiteral("next_draw"), nextDrawText()},
-        {spec_.elapsedKey, elapsed()},
+        {rules_.elapsedKey, elapsed()},
     };
-    if (spec_.sendsWinPosition)
+    if (rules_.sendsWinPosition)
         r.insert(QStringLiteral("win_position"), past.first().result);
-    for (const auto& [key, length] : spec_.limits)
+    for (const auto& [key, length] : rules_.limits)
         r.insert(key, limitsFor(account, length, currentPeriod()));
-    if (spec_.history)
-        spec_.history(r, past);
-    if (spec_.extra)
-        spec_.extra(r, spec_);
+    if (rules_.history)
+        rules_.history(r, past);
+    if (rules_.extra)
+        rules_.extra(r, rules_);
     return r;
 }
 
 void TimedGame::catchUp()
 {
-    for (Ticket* t : world_.tickets.unsettled(spec_.id)) {
+    for (Ticket* t : world_.tickets.unsettled(rules_.id)) {
         if (!isDrawn(t->period))
             continue;
         t->win = winOf(*t, drawOf(t->period));
@@ -104,7 +104,7 @@ bool TimedGame::forceNextDraw(int result, int multiplier)
     qint64 p = currentPeriod();
     if (isDrawn(p))
         ++p;
-    world_.draws.force(spec_.id, p, result, multiplier);
+    world_.draws.force(rules_.id, p, result, multiplier);
     return true;
 }
 
@@ -112,7 +112,7 @@ double TimedGame::winOf(const Ticket& ticket, const Draw& draw) const
 {
     if (draw.result < 0 || draw.result >= ticket.stakes.size())
         return 0;
-    return ticket.stakes[draw.result] * spec_.payout * draw.multiplier;
+    return ticket.stakes[draw.result] * rules_.payout * draw.multiplier;
 }
 
 QString TimedGame::placeBet(Account& account, const QList<double>& stakes, const Fields& fields, Ticket** placed)
@@ -135,14 +135,14 @@ QString TimedGame::placeBet(Account& account, const QList<double>& stakes, const
         return QStringLiteral("Betting closed");
     const qint64 p = currentPeriod();
     for (int i = 0; i < stakes.size(); ++i)
-        if (stakes[i] > 0 && world_.tickets.staked(account.uid, spec_.id, p, i) + stakes[i] > spec_.limit)
+        if (stakes[i] > 0 && world_.tickets.staked(account.uid, rules_.id, p, i) + stakes[i] > rules_.limit)
             return QStringLiteral("Limit exceeded");
     if (total > account.balance)
         return QStringLiteral("Insufficient balance");
 
     account.balance -= total;
     Ticket t;
-    t.gameId = spec_.id;
+    t.gameId = rules_.id;
     t.uid = account.uid;
     t.period = p;
     t.stakes = stakes;
@@ -156,7 +156,7 @@ QString TimedGame::placeBet(Account& account, const QList<double>& stakes, const
 QString TimedGame::claim(Account& account, const QString& ticketId, Ticket** paid)
 {
     Ticket* t = world_.tickets.find(ticketId.trimmed());
-    if (!t || t->gameId != spec_.id || t->uid != account.uid)
+    if (!t || t->gameId != rules_.id || t->uid != account.uid)
         return QStringLiteral("Invalid ticket id");
     if (!t->settled)
         return QStringLiteral("Result not declared yet");

@@ -8,7 +8,7 @@
 namespace standin {
 
 // The table of what one timed game's start reply and draws look like.
-struct TimedGameSpec {
+struct TimedGameRules {
     QString id;
     int cycle = 180;                      // seconds of a draw period
     QString elapsedKey;                   // seconds already elapsed, under this key
@@ -21,7 +21,7 @@ struct TimedGameSpec {
     // Writes the history keys from the past draws, newest first.
     std::function<void(QJsonObject&, const QList<Draw>&)> history;
     // Keys of the game's own beyond the common ones.
-    std::function<void(QJsonObject&, const TimedGameSpec&)> extra;
+    std::function<void(QJsonObject&, const TimedGameRules&)> extra;
 };
 
 // A game drawn in fixed periods aligned to the clock. The draw is made `kDrawLead` seconds
@@ -30,16 +30,16 @@ class TimedGame : public GameModule {
 public:
     static constexpr int kDrawLead = 6;
 
-    TimedGame(World& world, TimedGameSpec spec) : GameModule(world), spec_(std::move(spec)) {}
+    TimedGame(World& world, TimedGameRules rules) : GameModule(world), rules_(std::move(rules)) {}
 
-    QString id() const override { return spec_.id; }
+    QString id() const override { return rules_.id; }
     QJsonObject start(Account& account, const Fields& fields) override;
     void catchUp() override;
     bool forceNextDraw(int result, int multiplier) override;
 
 protected:
-    qint64 currentPeriod() const { return world_.clock.period(spec_.cycle); }
-    int elapsed() const { return world_.clock.elapsed(spec_.cycle); }
+    qint64 currentPeriod() const { return world_.clock.period(rules_.cycle); }
+    int elapsed() const { return world_.clock.elapsed(rules_.cycle); }
     bool isDrawn(qint64 period) const;
     bool bettingOpen() const { return !isDrawn(currentPeriod()); }
     Draw drawOf(qint64 period) const;
@@ -56,7 +56,7 @@ protected:
     // The win of `ticket` in `draw`: its stake on the drawn position, times payout and multiplier.
     virtual double winOf(const Ticket& ticket, const Draw& draw) const;
 
-    TimedGameSpec spec_;
+    TimedGameRules rules_;
 };
 
 // Common shapes of history keys.

@@ -4,9 +4,9 @@
 namespace standin {
 namespace {
 
-TimedGameSpec spec()
+TimedGameRules rules()
 {
-    TimedGameSpec s;
+    TimedGameRules s;
     s.id = QStringLiteral("94");
     s.cycle = 90;
     s.elapsedKey = QStringLiteral("ab_time");
@@ -22,11 +22,11 @@ TimedGameSpec spec()
         o.insert(QStringLiteral("time_history"), timesOf(past));
         o.insert(QStringLiteral("history_bonus"), multipliersOf(past));
     };
-    s.extra = [](QJsonObject& o, const TimedGameSpec& self) { o.insert(QStringLiteral("game_time"), self.cycle); };
+    s.extra = [](QJsonObject& o, const TimedGameRules& self) { o.insert(QStringLiteral("game_time"), self.cycle); };
     return s;
 }
 
-const GameRegistration registration([](World& world) { return std::make_unique<TimedGame>(world, spec()); });
+const GameRegistration registration([](World& world) { return std::make_unique<TimedGame>(world, rules()); });
 
 }  // namespace
 }  // namespace standin

@@ -4,9 +4,9 @@
 namespace standin {
 namespace {
 
-TimedGameSpec spec()
+TimedGameRules rules()
 {
-    TimedGameSpec s;
+    TimedGameRules s;
     s.id = QStringLiteral("30");
     s.cycle = 180;
     s.elapsedKey = QStringLiteral("time");
@@ -27,7 +27,7 @@ TimedGameSpec spec()
     return s;
 }
 
-const GameRegistration registration([](World& world) { return std::make_unique<TimedGame>(world, spec()); });
+const GameRegistration registration([](World& world) { return std::make_unique<TimedGame>(world, rules()); });
 
 }  // namespace
 }  // namespace standin

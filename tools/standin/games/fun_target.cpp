@@ -10,9 +10,9 @@ constexpr int kNumbers = 10;
 // A result asked this early in a period is taken to be about the draw that just ended.
 constexpr int kLateAskGrace = 10;
 
-TimedGameSpec funTargetSpec()
+TimedGameRules funTargetRules()
 {
-    TimedGameSpec s;
+    TimedGameRules s;
     s.id = QStringLiteral("118");
     s.cycle = 180;
     s.elapsedKey = QStringLiteral("fortune_time");
@@ -34,7 +34,7 @@ QJsonObject refusal(const QString& text)
 
 class FunTarget : public TimedGame {
 public:
-    explicit FunTarget(World& world) : TimedGame(world, funTargetSpec()) {}
+    explicit FunTarget(World& world) : TimedGame(world, funTargetRules()) {}
 
     std::optional<QJsonObject> call(const QString& name, Account& account, const Fields& fields) override
     {
@@ -73,7 +73,7 @@ private:
             {QStringLiteral("unique_id"), t->id},
             {QStringLiteral("max_limit"), limitsFor(account, kNumbers, t->period)},
             {QStringLiteral("play_details"), details},
-            {QStringLiteral("draw_time"), DrawClock::dateTimeText((t->period + 1) * spec_.cycle)},
+            {QStringLiteral("draw_time"), DrawClock::dateTimeText((t->period + 1) * rules_.cycle)},
             {QStringLiteral("bet_time"), DrawClock::dateTimeText(t->placedAt)},
             {QStringLiteral("total_bet"), QString::number(t->total, 'g', 15)},
         };
@@ -90,13 +90,13 @@ private:
         const Draw d = drawOf(p);
         const double won = winningsOf(account, p);
         QList<Draw> past;
-        for (int i = 0; i < spec_.historyLength; ++i)
+        for (int i = 0; i < rules_.historyLength; ++i)
             past.append(drawOf(p - i));
         return {
             {QStringLiteral("status"), true},
             {QStringLiteral("credit"), account.balance},
             {QStringLiteral("winNumber"), d.result},
-            {QStringLiteral("next_draw"), DrawClock::dateTimeText((p + 2) * spec_.cycle)},
+            {QStringLiteral("next_draw"), DrawClock::dateTimeText((p + 2) * rules_.cycle)},
             {QStringLiteral("double_bonus"), d.multiplier},
             {QStringLiteral("winAmount"), won},
             {QStringLiteral("max_limit"), limitsFor(account, kNumbers, p + 1)},
@@ -119,7 +119,7 @@ private:
     {
         QList<const Ticket*> list;
         for (const Ticket& t : world_.tickets.all())
-            if (t.gameId == spec_.id && t.uid == account.uid && t.period == period)
+            if (t.gameId == rules_.id && t.uid == account.uid && t.period == period)
                 list.append(&t);
         return list;
     }
