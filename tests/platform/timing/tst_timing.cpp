@@ -1,7 +1,9 @@
 #include "platform/timing/repeat_timer.h"
 #include "platform/timing/scheduler.h"
 
+#include <QElapsedTimer>
 #include <QTest>
+#include <QThread>
 
 using namespace platform;
 
@@ -14,6 +16,7 @@ class TstTiming : public QObject {
   void delaysRunInTimeOrderAndCancel();
   void intervalKeepsItsPhase();
   void countdownWithFramesInterleaved();
+  void realDriverDoesNotDrift();
 };
 
 void TstTiming::ticksAndCompletionAcrossStopStartReset() {
@@ -162,6 +165,24 @@ void TstTiming::countdownWithFramesInterleaved() {
   s.offFrame(this);
   s.advance(1000);
   QCOMPARE(s.framesShown(), quint64(180 * kFrameRate));
+}
+
+// Late handlers must not push later ticks back: each deadline counts from the start, not from the
+// moment the previous tick was handled.
+void TstTiming::realDriverDoesNotDrift() {
+  RealScheduler s;
+  auto t = s.makeTimer(200, 4);
+  QElapsedTimer clock;
+  qint64 lastTickAt = -1;
+  t->onTick("slow", [&](int n) {
+    lastTickAt = clock.elapsed();
+    if (n < 4) QThread::msleep(150);  // a handler that keeps the thread busy
+  });
+  clock.start();
+  t->start();
+  QTRY_VERIFY_WITH_TIMEOUT(!t->running(), 5000);
+  // Drifting ticks would arrive at 4 x 200 + 3 x 150 = 1250 ms; on time they come at 800 ms.
+  QVERIFY2(lastTickAt >= 790 && lastTickAt < 1100, qPrintable(QString::number(lastTickAt)));
 }
 
 QTEST_GUILESS_MAIN(TstTiming)
