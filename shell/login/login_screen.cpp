@@ -112,6 +112,7 @@ void LoginScreen::login_fn() {
   state.user_name = username;
   state.printName = lastFour(username);
   host_.find(QStringLiteral("password_txt")).setText(QString());
+  ++fillRun_;  // a remembered password that answers only now must not come back into the field
   host_.find(QStringLiteral("submit_btn")).off(Input::Click, kLoginKey);
 }
 

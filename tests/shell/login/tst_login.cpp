@@ -40,6 +40,7 @@ class TestLogin : public QObject {
   void rememberAcrossReturn_data();
   void rememberAcrossReturn();
   void untickedRememberSurvivesCrash();
+  void latePasswordAfterSubmitStaysOut();
   void recordAfterReturn();
   void onePressOneRequest();
   void requestFields();
@@ -137,6 +138,21 @@ void TestLogin::untickedRememberSurvivesCrash() {
   QCOMPARE(t.find("username_txt").text(), QString());
   QCOMPARE(t.find("password_txt").text(), QString());
   QVERIFY(!t.secrets.contains("zentavo_remember", "password"));
+}
+
+void TestLogin::latePasswordAfterSubmitStaysOut() {
+  TestTerminal t;
+  t.host->show(shell::screens::login);
+  t.settle();
+  signIn(t, "alice", "s3cret-1", true);
+  t.settle();
+  t.host->show(shell::screens::login);  // the protected store has not answered yet
+  QCOMPARE(t.find("username_txt").text(), QString("alice"));
+  t.type("password_txt", "typed-now");
+  t.click("submit_btn");
+  t.settle();
+  QCOMPARE(t.http.last().field("password"), QString("typed-now"));
+  QCOMPARE(t.find("password_txt").text(), QString());
 }
 
 void TestLogin::recordAfterReturn() {
