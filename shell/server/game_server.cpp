@@ -50,7 +50,16 @@ void GameServer::send(const ServerRequest& request, ServerHandlers handlers) {
       platform::trace("server", call + QStringLiteral(" reply dropped: its screen is gone"));
       return;
     }
-    if (onReply) onReply(text);
+    if (!onReply) return;
+    // A handler without the parse guard stops at its failure; the failure goes no further than
+    // the trace (it must never unwind into the event loop).
+    try {
+      onReply(text);
+    } catch (const std::exception& e) {
+      platform::trace("server", call + QStringLiteral(" reply handling stopped: ") + QString::fromStdString(e.what()));
+    } catch (...) {
+      platform::trace("server", call + QStringLiteral(" reply handling stopped"));
+    }
   };
   auto failure = [call, shown, onFailure](const char* kind, const QString& error) {
     platform::trace("server", call + QLatin1Char(' ') + QLatin1String(kind) + QStringLiteral(": ") + error);

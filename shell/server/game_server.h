@@ -19,6 +19,7 @@ namespace shell {
 struct ServerHandlers {
   // The screen guard: asked when an outcome arrives; false drops it. Empty acts on any screen.
   std::function<bool()> screenShown;
+  // Run without the parse guard: a failure inside it ends the handling there and nothing more.
   std::function<void(const QString& text)> reply;
   // A transport error and a refusal of the request end alike.
   std::function<void(const QString& error)> failure;

@@ -23,6 +23,8 @@ class TestGameServer : public QObject {
   void unreadableReplyRunsTheFailureActionOnce_data();
   void unreadableReplyRunsTheFailureActionOnce();
   void failureKeepsWhatWasDoneBefore();
+  void unguardedReplyStopsAtItsFailure_data();
+  void unguardedReplyStopsAtItsFailure();
   void transportErrorAndRefusalEndAlike();
   void screenGuardDropsEveryOutcome();
   void eachSendIsOneRequest();
@@ -169,6 +171,33 @@ void TestGameServer::failureKeepsWhatWasDoneBefore() {
   QVERIFY(!done);
   QVERIFY(unreadable);
   QCOMPARE(balance, 150.5);
+}
+
+void TestGameServer::unguardedReplyStopsAtItsFailure_data() {
+  QTest::addColumn<QString>("reply");
+  QTest::addColumn<bool>("parsed");
+  QTest::newRow("not JSON") << "<html>502</html>" << false;
+  QTest::newRow("lists missing") << R"({"status":true,"credit":20})" << true;
+  QTest::newRow("an entry not an object") << R"({"status":true,"credit":20,"credits":[3],"debits":[]})" << true;
+}
+
+void TestGameServer::unguardedReplyStopsAtItsFailure() {
+  QFETCH(QString, reply);
+  QFETCH(bool, parsed);
+  bool reached = false, ended = false, failed = false;
+  ServerHandlers h;
+  h.reply = [&](const QString& text) {
+    const ServerReply r = ServerReply::parse(text);
+    reached = true;
+    readTransfersReply(r, TransferCall::List);
+    ended = true;
+  };
+  h.failure = [&](const QString&) { failed = true; };
+  server_->send(getTransfersRequest(), h);
+  QVERIFY(http_.answer(reply));  // no failure escapes the handler
+  QCOMPARE(reached, parsed);
+  QVERIFY(!ended);
+  QVERIFY(!failed);
 }
 
 void TestGameServer::transportErrorAndRefusalEndAlike() {
