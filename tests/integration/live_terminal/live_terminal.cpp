@@ -1,0 +1,150 @@
+#include "tests/integration/live_terminal/live_terminal.h"
+
+#include "app/install/terminal_install.h"
+#include "platform/display/widget_node.h"
+#include "platform/net/qt_text_socket.h"
+#include "platform/storage/local_store.h"
+#include "shell/host/screens.h"
+#include "shell/server/shell_calls.h"
+
+#include <QJsonObject>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QTest>
+
+namespace testsupport {
+
+namespace {
+constexpr int kTimeoutMs = 10000;
+}
+
+LiveTerminal::LiveTerminal(const StandinProcess& standin) : standin_(standin) {
+  platform::LocalStore::forgetAll();
+  platform::LocalStore::setFolder(storeDir_.path());
+  printer = std::make_unique<shell::PrintAgentLink>(http, standin.printPort);
+  scanner = std::make_unique<shell::ScannerAgentLink>([] { return std::make_unique<platform::QtTextSocket>(); },
+                                                      QStringLiteral("127.0.0.1"), standin.scannerPort);
+  shell::Services services;
+  services.settings = &settings;
+  services.http = &http;
+  services.printer = printer.get();
+  services.scanner = scanner.get();
+  services.sounds = &sounds;
+  services.secrets = &secrets;
+  services.kiosk = &kiosk;
+  services.random = [] { return 0.25; };
+  host = std::make_unique<shell::Host>(scheduler, stage, services);
+  server = std::make_unique<shell::GameServer>(http, standin.gameUrl({}).toString(QUrl::StripTrailingSlash),
+                                               host->state(), [] { return 0.25; });
+  host->services().server = server.get();
+  host->setStopAllSounds([this] { sounds.stopAll(); });
+  app::installTerminal(*host);
+}
+
+LiveTerminal::~LiveTerminal() {
+  host.reset();
+  platform::LocalStore::forgetAll();
+}
+
+bool LiveTerminal::press(const QString& name) {
+  auto c = host->find(name);
+  if (!c) return false;
+  stage.deliverPointer(c.node(), platform::Input::Press, c.node()->scenePos());
+  return true;
+}
+
+bool LiveTerminal::click(const QString& name) {
+  auto c = host->find(name);
+  if (!c) return false;
+  QPointer<platform::Node> n(c.node());
+  const QString screen = stage.shown();
+  for (auto input : {platform::Input::Press, platform::Input::Release, platform::Input::Click}) {
+    if (!n || stage.shown() != screen) break;
+    stage.deliverPointer(n, input, n->scenePos());
+  }
+  return true;
+}
+
+bool LiveTerminal::type(const QString& name, const QString& value) {
+  auto* input = dynamic_cast<platform::TextInput*>(host->find(name).node());
+  if (!input) return false;
+  input->setText(value);
+  return true;
+}
+
+bool LiveTerminal::quiet(int timeoutMs) {
+  return QTest::qWaitFor([this] { return http.inFlight() == 0; }, timeoutMs);
+}
+
+bool LiveTerminal::advance(qint64 ms) {
+  const qint64 frame = 1000 / platform::kFrameRate;
+  while (ms > 0) {
+    const qint64 step = std::min(ms, frame);
+    scheduler.advance(step);
+    ms -= step;
+    if (!quiet()) return false;
+  }
+  return true;
+}
+
+bool LiveTerminal::run(int seconds) {
+  for (int i = 0; i < seconds; ++i)
+    if (!advanceServer(1) || !advance(1000)) return false;
+  return true;
+}
+
+QJsonDocument LiveTerminal::control(const QString& path, const QJsonObject& body, bool post) {
+  QNetworkRequest request(standin_.controlUrl(path));
+  request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+  QNetworkReply* reply = post ? controlNet_.post(request, QJsonDocument(body).toJson(QJsonDocument::Compact))
+                              : controlNet_.get(request);
+  const bool done = QTest::qWaitFor([reply] { return reply->isFinished(); }, kTimeoutMs);
+  QJsonDocument doc;
+  if (done && reply->error() == QNetworkReply::NoError) doc = QJsonDocument::fromJson(reply->readAll());
+  reply->deleteLater();
+  return doc;
+}
+
+bool LiveTerminal::advanceServer(qint64 seconds) {
+  return control(QStringLiteral("/clock"), {{QStringLiteral("advance"), seconds}}).object().value("ok").toBool();
+}
+
+bool LiveTerminal::alignServer(int cycle, int elapsed) {
+  const QJsonObject clock = control(QStringLiteral("/clock"), {}, false).object();
+  if (!clock.value("ok").toBool()) return false;
+  const qint64 now = clock.value("now").toInteger();
+  const qint64 move = ((elapsed - now % cycle) % cycle + cycle) % cycle;
+  return move == 0 || advanceServer(move);
+}
+
+std::optional<double> LiveTerminal::serverCredit() {
+  std::optional<double> credit;
+  bool done = false;
+  shell::GuardedHandlers h;
+  h.reply = [&](const shell::ServerReply& r) {
+    const auto c = shell::readCreditReply(r);
+    if (c.ok) credit = c.credit;
+    done = true;
+  };
+  h.unreadable = [&] { done = true; };
+  h.failure = [&](const QString&) { done = true; };
+  server->send(shell::creditRequest(), h);
+  if (!QTest::qWaitFor([&] { return done; }, kTimeoutMs)) return std::nullopt;
+  return credit;
+}
+
+bool LiveTerminal::signIn(const QString& user, const QString& password) {
+  host->show(shell::screens::login);
+  if (!quiet()) return false;
+  host->find(QStringLiteral("username_txt")).setText(user);
+  host->find(QStringLiteral("password_txt")).setText(password);
+  click(QStringLiteral("submit_btn"));
+  return QTest::qWaitFor([this] { return host->isShown(shell::screens::lobby) && http.inFlight() == 0; }, kTimeoutMs);
+}
+
+bool LiveTerminal::enterFromLobby(const QString& icon, const QString& screen) {
+  if (!click(icon)) return false;
+  return QTest::qWaitFor([&] { return host->isShown(screen) && http.inFlight() == 0; }, kTimeoutMs);
+}
+
+}  // namespace testsupport
