@@ -17,8 +17,11 @@ void routeAgentsToGames(shell::Host& host) {
   }
   if (auto* printer = host.services().printer) {
     printer->setOutcomeHandler([&host](const shell::PrintOutcome& outcome) {
-      if (!outcome.failed()) return;
       const shell::GameEntry* game = host.gameOf(host.shown());
+      if (!outcome.failed()) {
+        if (game && game->showPrintReply) game->showPrintReply(outcome.text);
+        return;
+      }
       if (game && game->showPrintError) game->showPrintError(outcome.text);
       else platform::trace("print", QStringLiteral("ticket not printed: %1").arg(outcome.text));
     });

@@ -21,6 +21,8 @@ struct GameEntry {
   std::function<bool(const QJsonObject& reply)> takeStartReply;
   // Shows the print agent's error text in the game's status line (a ticket was not printed).
   std::function<void(const QString& error)> showPrintError;
+  // Shows the print agent's reply to a printed ticket (Fun Target's info line); empty: nothing.
+  std::function<void(const QString& reply)> showPrintReply;
 };
 
 }  // namespace shell

@@ -21,6 +21,7 @@ void addClaimGame(TestTerminal& t, const QString& screen, const QString& field, 
   g.screen = screen;
   g.claimField = field;
   g.showPrintError = [errors, screen](const QString& e) { *errors << screen + ":" + e; };
+  g.showPrintReply = [errors, screen](const QString& r) { *errors << screen + " printed:" + r; };
   t.host->registerGame(g);
 }
 }  // namespace
@@ -59,13 +60,14 @@ void TstAgentRouting::printFailureReachesTheGameShownOnly() {
   t.printer->sendToPrinter("ticket", "2");
   QVERIFY(t.http.answer("printed"));
   QVERIFY(t.http.fail("Printer not ready"));
-  QCOMPARE(errors.size(), 1);
-  QVERIFY(errors.first().startsWith("fortune:"));
-  QVERIFY(errors.first().contains("Printer not ready"));
+  QCOMPARE(errors.size(), 2);
+  QCOMPARE(errors[0], QString("fortune printed:printed"));
+  QVERIFY(errors[1].startsWith("fortune:"));
+  QVERIFY(errors[1].contains("Printer not ready"));
   t.host->show(shell::screens::lobby);
   t.printer->sendToPrinter("ticket", "3");
   QVERIFY(t.http.fail("Printer not ready"));
-  QCOMPARE(errors.size(), 1);  // no game shown: the trace only
+  QCOMPARE(errors.size(), 2);  // no game shown: the trace only
 }
 
 QTEST_MAIN(TstAgentRouting)
