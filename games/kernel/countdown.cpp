@@ -34,40 +34,39 @@ bool CountdownMarks::fired(int at) const {
 }
 
 Countdown::Countdown(platform::Scheduler& scheduler, QString handlerKey)
-    : scheduler_(scheduler), key_(std::move(handlerKey)), timer_(scheduler.makeTimer(1, 1)) {}
+    : scheduler_(scheduler), own_(std::make_unique<Own>(handlerKey)), cd_(&own_->cd), left_(&own_->left),
+      remaining_(&own_->remaining) {
+  cd_->placeholder(scheduler);
+}
 
-Countdown::~Countdown() { stop(); }
+Countdown::Countdown(platform::Scheduler& scheduler, shell::Countdown& group, double& left, double& remaining)
+    : scheduler_(scheduler), cd_(&group), left_(&left), remaining_(&remaining) {}
+
+Countdown::~Countdown() {
+  *alive_ = false;
+  if (own_) cd_->stop();
+}
 
 void Countdown::setHandlers(Tick tick, std::function<void()> complete) {
   tick_ = std::move(tick);
   complete_ = std::move(complete);
-}
-
-void Countdown::unhook() {
-  if (!timer_) return;
-  timer_->offTick(key_);
-  timer_->offComplete(key_);
-}
-
-void Countdown::stop() {
-  if (!timer_) return;
-  timer_->stop();
-  unhook();
-}
-
-void Countdown::replace(int seconds) {
-  stop();
-  timeLeft_ = seconds;
-  remaining_ = seconds;
-  timer_ = scheduler_.makeTimer(1000, std::max(seconds, 0));
-  timer_->onTick(key_, [this](int ticks) {
-    remaining_ = timeLeft_ - ticks;
-    if (tick_) tick_(remaining_);
-  });
-  timer_->onComplete(key_, [this] {
+  // The hooks outlive this object in a group; the token tells them it is gone.
+  std::weak_ptr<bool> alive = alive_;
+  cd_->onTick = [this, alive](int ticks) {
+    const auto a = alive.lock();
+    if (!a || !*a) return;
+    *remaining_ = *left_ - ticks;
+    if (tick_) tick_(remaining());
+  };
+  cd_->onComplete = [this, alive] {
+    const auto a = alive.lock();
+    if (!a || !*a) return;
     if (complete_) complete_();
-  });
-  if (seconds > 0) timer_->start();
+  };
 }
+
+void Countdown::stop() { cd_->stop(); }
+
+void Countdown::replace(int seconds) { cd_->replace(scheduler_, seconds); }
 
 }  // namespace games

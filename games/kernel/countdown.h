@@ -1,8 +1,11 @@
 #pragma once
-// A draw period's one-second countdown and its marks. The countdown can be replaced mid-period
-// (a re-sync); each mark fires on the first tick at or below its second, once per period, so a
-// shortened countdown never skips one.
+// A draw period's one-second countdown and its marks. The countdown is the game's state-group
+// countdown (the one the launcher replaces on entry), seen as seconds remaining; it can be
+// replaced mid-period (a re-sync), and each mark fires on the first tick at or below its
+// second, once per period, so a shortened countdown never skips one.
 #include "platform/timing/repeat_timer.h"
+#include "platform/timing/scheduler.h"
+#include "shell/launchers/countdown.h"
 
 #include <functional>
 #include <memory>
@@ -37,29 +40,41 @@ class CountdownMarks {
 class Countdown {
  public:
   using Tick = std::function<void(int remaining)>;
+  // A countdown of its own, outside any state group.
   Countdown(platform::Scheduler& scheduler, QString handlerKey);
+  // The countdown of a game's state group, with the group's seconds-left fields. The group
+  // outlives this object; its hooks stay set but call nothing once this object is gone.
+  Countdown(platform::Scheduler& scheduler, shell::Countdown& group, double& left, double& remaining);
   ~Countdown();
+  Countdown(const Countdown&) = delete;
+  Countdown& operator=(const Countdown&) = delete;
 
   // Stops and unhooks the running countdown and starts a new one of `seconds` one-second ticks
-  // with the handlers hooked.
+  // (at least one) with the handlers hooked.
   void replace(int seconds);
   void stop();  // stops and unhooks; the timer stays as the placeholder
   void setHandlers(Tick tick, std::function<void()> complete);
 
-  int timeLeft() const { return timeLeft_; }
-  int remaining() const { return remaining_; }
-  void setRemaining(int r) { remaining_ = r; }
-  const std::shared_ptr<platform::RepeatTimer>& timer() const { return timer_; }
-  bool running() const { return timer_ && timer_->running(); }
+  int timeLeft() const { return static_cast<int>(*left_); }
+  int remaining() const { return static_cast<int>(*remaining_); }
+  void setRemaining(int r) { *remaining_ = r; }
+  const std::shared_ptr<platform::RepeatTimer>& timer() const { return cd_->timer(); }
+  bool running() const { return cd_->running(); }
 
  private:
-  void unhook();
+  struct Own {
+    explicit Own(const QString& key) : cd(key, key, &left, &remaining) {}
+    double left = 0;
+    double remaining = 0;
+    shell::Countdown cd;
+  };
 
   platform::Scheduler& scheduler_;
-  QString key_;
-  std::shared_ptr<platform::RepeatTimer> timer_;
-  int timeLeft_ = 0;
-  int remaining_ = 0;
+  std::unique_ptr<Own> own_;
+  shell::Countdown* cd_;
+  double* left_;
+  double* remaining_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   Tick tick_;
   std::function<void()> complete_;
 };

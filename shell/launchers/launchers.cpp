@@ -110,30 +110,36 @@ Launchers& launchers(Host& host) {
   return holder->launchers;
 }
 
+GameEntry tableEntry(Host& host, const QString& prefix) {
+  Launchers& l = launchers(host);
+  GameEntry e;
+  const LaunchSpec* sp = l.spec(prefix);
+  if (!sp) return e;
+  e.prefix = sp->prefix;
+  e.screen = sp->screen;
+  e.gameId = sp->gameId;
+  e.claimField = sp->claimField;
+  Host* h = &host;
+  e.resetState = [h, sp] { sp->resetGroup(h->scheduler()); };
+  Launchers* lp = &l;
+  e.takeStartReply = [lp, sp](const QJsonObject& reply) {
+    try {
+      const ServerReply r(reply);
+      if (!statusIsTrue(r.status())) return false;
+      lp->takeStarted(*sp, r);
+      return true;
+    } catch (const ReplyError&) {
+      return false;
+    }
+  };
+  return e;
+}
+
 Launchers& installLaunchers(Host& host) {
   Launchers& l = launchers(host);
   for (const LaunchSpec& s : l.table()) {
     if (host.gameById(s.gameId)) continue;  // a game installed earlier keeps its own entry
-    GameEntry e;
-    e.prefix = s.prefix;
-    e.screen = s.screen;
-    e.gameId = s.gameId;
-    e.claimField = s.claimField;
-    Host* h = &host;
-    const LaunchSpec* sp = &s;
-    e.resetState = [h, sp] { sp->resetGroup(h->scheduler()); };
-    Launchers* lp = &l;
-    e.takeStartReply = [lp, sp](const QJsonObject& reply) {
-      try {
-        const ServerReply r(reply);
-        if (!statusIsTrue(r.status())) return false;
-        lp->takeStarted(*sp, r);
-        return true;
-      } catch (const ReplyError&) {
-        return false;
-      }
-    };
-    host.registerGame(std::move(e));
+    host.registerGame(tableEntry(host, s.prefix));
   }
   return l;
 }

@@ -2,6 +2,7 @@
 // The launchers of the ten timed games: one start request per icon press; a successful reply
 // fills the game's state group, replaces its countdown and, while the lobby is shown, shows the
 // game's screen. Every reply and error acts only while the lobby is shown.
+#include "shell/host/game_entry.h"
 #include "shell/launchers/launch_table.h"
 
 #include <functional>
@@ -40,5 +41,10 @@ class Launchers {
 // host's stage, like the groups).
 Launchers& installLaunchers(Host& host);
 Launchers& launchers(Host& host);
+
+// The table's entry of one game (prefix "fortune" ...): its group reset and start reply taken by
+// the launcher. A game with its own screen code starts from this entry and adds its hooks, so
+// the host holds one entry per game whichever is installed first. Empty for an unknown prefix.
+GameEntry tableEntry(Host& host, const QString& prefix);
 
 }  // namespace shell

@@ -2,8 +2,12 @@
 
 #include "games/number_wheels/fun_target/fun_target_design.h"
 #include "platform/trace/trace.h"
+#include "shell/clips/message_box.h"
+#include "shell/launchers/launchers.h"
 #include "shell/host/screens.h"
 #include "shell/ticket/time_text.h"
+
+#include <algorithm>
 
 namespace games {
 
@@ -30,8 +34,9 @@ const TimedGameTable& funTargetTable() {
 }
 
 FunTarget::FunTarget(shell::Host& host)
-    : host_(host), table_(funTargetTable()), board_(table_.positions, table_.stakes),
-      countdown_(host.scheduler(), QStringLiteral("fortune")),
+    : host_(host), table_(funTargetTable()), g_(shell::gameGroups(host).fortune),
+      board_(table_.positions, table_.stakes),
+      countdown_(host.scheduler(), g_.fortuneTimer, g_.fortune_time_left, g_.fortune_time_remaining),
       result_(host.scheduler(), table_.result, QStringLiteral("fortune_win")), betting_(host) {
   countdown_.setHandlers([this](int r) { fortune_gameTimer_fn(r); }, [this] { fortune_gameTimerComplete_fn(); });
   marks_.set({
@@ -67,44 +72,20 @@ void FunTarget::play(const QString& librarySound) {
 }
 
 void FunTarget::resetState() {
+  // The group itself is put back by the launcher's reset, which runs first.
   countdown_.stop();
   s_ = FunTargetState{};
   board_.empty();
   board_.forgetRepeat();
   flight_.reset();
+  marks_.newPeriod();
 }
 
-bool FunTarget::takeStartReply(const QJsonObject& json) {
-  const shell::ServerReply r(json);
-  FunTargetState next = s_;
-  int elapsed = 0;
-  double credit = 0;
-  QString nextDraw;
-  try {
-    credit = r.number(QStringLiteral("credit"));
-    next.fortune_win_position = static_cast<int>(r.number(QStringLiteral("win_position")));
-    next.fortune_joker = r.number(QStringLiteral("last_bonus"));
-    next.fortune_history = r.value(QStringLiteral("fortune_history"));
-    next.fortune_history_bonus = r.value(QStringLiteral("fortune_history_bonus"));
-    next.fortune_history_time = r.value(QStringLiteral("fortune_history_time"));
-    next.fortune_maxValues.clear();
-    for (const auto& v : r.list(QStringLiteral("max_limit")))
-      next.fortune_maxValues << shell::ServerReply::number(v, QStringLiteral("max_limit"));
-    next.fortune_gamePlay = r.number(QStringLiteral("game_play"));
-    nextDraw = r.text(QStringLiteral("next_draw"));
-    if (nextDraw.size() < 16) throw shell::ReplyError(QStringLiteral("next_draw"));
-    elapsed = static_cast<int>(r.number(table_.elapsedKey));
-  } catch (const shell::ReplyError& e) {
-    platform::trace("fortune", QStringLiteral("start reply dropped: %1").arg(QString::fromUtf8(e.what())));
-    return false;
-  }
-  host_.state().game_balance = credit;
-  s_ = next;
-  host_.state().next_draw_time = nextDraw.mid(11, 5);
-  countdown_.replace(table_.period - elapsed);
-  marks_.newPeriod();
-  return true;
+void FunTarget::showPrintError(const QString& error) {
+  if (shown()) c(QStringLiteral("fortune_info_txt")).setText(error);
 }
+
+int FunTarget::winPosition() const { return std::clamp(static_cast<int>(g_.fortune_win_position), 0, 9); }
 
 void FunTarget::setUp() {
   ++visit_;
@@ -112,12 +93,13 @@ void FunTarget::setUp() {
   c(QStringLiteral("balance_txt")).setText(money(balance()));
   c(QStringLiteral("fortune_total_bet")).setText({});
   c(QStringLiteral("fortune_totalwin")).setText({});
-  s_.fortune_won_amount = 0;
-  s_.fortune_coinValue = 1;
-  s_.fortune_game_rotation_wait = false;
-  s_.fortune_draw_completed = false;
-  s_.fortune_timer_whl_rotation_val = 20;
+  g_.fortune_won_amount = 0;
+  g_.fortune_coinValue = 1;
+  g_.fortune_game_rotation_wait = false;
+  g_.fortune_draw_completed = false;
+  g_.fortune_timer_whl_rotation_val = 20;
   s_.creditTaken = false;
+  s_.historyUnreadable = false;  // the launcher has just written the lists
   flight_.reset();
   result_.cancel();
   result_.resetBudget();
@@ -131,7 +113,7 @@ void FunTarget::setUp() {
   betTimer_->stop();
   for (int v : table_.coins)
     c(QStringLiteral("fortune_coin_%1").arg(v)).on(platform::Input::Click, QStringLiteral("coin"), [this, v](const auto&) {
-      s_.fortune_coinValue = v;
+      g_.fortune_coinValue = v;
       fortune_coin_display_fn();
     });
   fortune_coin_display_fn();
@@ -153,17 +135,20 @@ void FunTarget::setUp() {
     auto t = c(QStringLiteral("fortune_claim_enable_btn"));
     t.gotoLook(t.look() == 1 ? 2 : 1);
   });
-  fortune_setBetMaxvalues(s_.fortune_maxValues);
+  fortune_setBetMaxvalues(g_.fortune_maxValues);
   for (const char* b : {"fortune_closeGame", "close_fortune_small"})
     c(QLatin1String(b)).on(platform::Input::Press, QStringLiteral("close"), [this](const auto&) { close_fortune_game_fn(); });
 }
 
 void FunTarget::fortune_initialLoading_fn() {
   fortune_historyfN();
-  c(QStringLiteral("fortune_wheel")).setRotation(fortune_wheelAngle[std::clamp(s_.fortune_win_position, 0, 9)]);
+  c(QStringLiteral("fortune_wheel")).setRotation(fortune_wheelAngle[winPosition()]);
   c(QStringLiteral("nextDraw_time")).setText(shell::am_pm_fun(host_.state().next_draw_time));
   showBonus();
+  // Each entry comes with a countdown the launcher has just made: the marks start afresh, less
+  // those already behind it.
   const int r = countdown_.remaining();
+  marks_.newPeriod();
   marks_.skipFrom(r);
   if (r >= table_.reopenFrom) {
     fortune_enableBetting_fn();
@@ -176,23 +161,22 @@ void FunTarget::fortune_initialLoading_fn() {
 }
 
 void FunTarget::showBonus() {
-  c(QStringLiteral("inner_circle")).gotoLook(s_.fortune_joker == 2 ? 3 : 13);
+  c(QStringLiteral("inner_circle")).gotoLook(g_.fortune_joker == 2 ? 3 : 13);
 }
 
 void FunTarget::showMessage(const QString& look, const QString& text, double scale) {
   auto panel = c(QStringLiteral("fortune_msg"));
-  c(QStringLiteral("fortune_msg.contents")).gotoLook(look);
-  if (look == QLatin1String("dynamic")) c(QStringLiteral("txt_msg")).setText(text);
-  if (look == QLatin1String("bet_accepted")) c(QStringLiteral("txt_id")).setText(text);
-  if (scale > 0) panel.setScale(scale);
-  panel.play(2);
+  if (scale > 0) {
+    // The box scales about its top-left corner: move it so its centre stays put.
+    const QRectF& box = kFortuneMessageBox;
+    panel.setScale(scale);
+    panel.setX(box.center().x() - box.width() * scale / 2);
+    panel.setY(box.center().y() - box.height() * scale / 2);
+  }
+  shell::clips::showMessage(panel, look, text);
 }
 
-void FunTarget::hideMessage() {
-  auto panel = c(QStringLiteral("fortune_msg"));
-  panel.stop();
-  panel.setVisible(false);
-}
+void FunTarget::hideMessage() { shell::clips::hideMessage(c(QStringLiteral("fortune_msg"))); }
 
 void FunTarget::close_fortune_game_fn() {
   // A result's credit already left the unsent stakes out of the balance: refunding them again
@@ -214,13 +198,14 @@ void FunTarget::close_fortune_game_fn() {
 
 void installFunTarget(shell::Host& host) {
   auto game = std::make_shared<FunTarget>(host);
-  shell::GameEntry e;
-  e.prefix = QStringLiteral("fortune");
-  e.screen = shell::screens::fortune;
-  e.gameId = funTargetTable().gameId;
-  e.claimField = QStringLiteral("fortune_claim_txt");
-  e.resetState = [game] { game->resetState(); };
-  e.takeStartReply = [game](const QJsonObject& reply) { return game->takeStartReply(reply); };
+  // The launcher's entry, with the game's own reset after the group's and its print errors.
+  shell::GameEntry e = shell::tableEntry(host, QStringLiteral("fortune"));
+  auto resetGroup = e.resetState;
+  e.resetState = [resetGroup, game] {
+    if (resetGroup) resetGroup();
+    game->resetState();
+  };
+  e.showPrintError = [game](const QString& error) { game->showPrintError(error); };
   host.registerGame(std::move(e));
   host.addScreen(shell::screens::fortune, funTargetDesign(), [game] { game->setUp(); });
 }

@@ -10,6 +10,7 @@
 #include "games/number_wheels/fun_target/fun_target_state.h"
 #include "platform/sound/sound_library.h"
 #include "shell/host/host.h"
+#include "shell/launchers/game_groups.h"
 #include "shell/server/server_reply.h"
 
 #include <memory>
@@ -27,11 +28,13 @@ class FunTarget {
   FunTarget(const FunTarget&) = delete;
   FunTarget& operator=(const FunTarget&) = delete;
 
-  // What the shell reaches: the start-up's reset and the launcher's start reply.
+  // What the shell reaches: the start-up's reset (after the group's own) and the screen's
+  // set-up, each time it is shown. The launcher fills the group and replaces its countdown.
   void resetState();
-  bool takeStartReply(const QJsonObject& reply);
-  void setUp();  // the screen's set-up, each time it is shown
+  void setUp();
+  void showPrintError(const QString& error);
 
+  shell::FortuneGroup& group() { return g_; }
   FunTargetState& state() { return s_; }
   const Board& board() const { return board_; }
   const Countdown& countdown() const { return countdown_; }
@@ -88,11 +91,13 @@ class FunTarget {
   void endWinDisplay();
   void cancelInterval();
   void applyResult(const shell::ServerReply& r);
+  int winPosition() const;
   void applyTicket(const SentTicket& sent, const shell::ServerReply& r);
   void printTicket(const shell::ServerReply& r);
 
   shell::Host& host_;
   const TimedGameTable& table_;
+  shell::FortuneGroup& g_;
   FunTargetState s_;
   Board board_;
   Countdown countdown_;

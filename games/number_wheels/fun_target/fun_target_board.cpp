@@ -41,13 +41,13 @@ void FunTarget::fortune_disableBetting_fn() {
   for (const char* b : {"fortune_double_btn", "fortune_previous_btn", "fortune_clear_btn", "fortune_bet_btn"})
     c(QLatin1String(b)).setVisible(false);
   c(QStringLiteral("fortune_wheel_glow")).gotoLook(1);
-  s_.fortune_won_amount = 0;
+  g_.fortune_won_amount = 0;
   c(QStringLiteral("fortune_totalwin")).setText({});
 }
 
 void FunTarget::fortune_coin_display_fn() {
   for (int v : table_.coins)
-    c(QStringLiteral("fortune_coin_%1").arg(v)).gotoLook(v == s_.fortune_coinValue ? 2 : 1);
+    c(QStringLiteral("fortune_coin_%1").arg(v)).gotoLook(v == g_.fortune_coinValue ? 2 : 1);
 }
 
 void FunTarget::showBoardButtons(bool stakes) {
@@ -77,7 +77,7 @@ void FunTarget::stakeMessage(StakeOutcome outcome) {
 }
 
 void FunTarget::fortune_addBets_fn(int i) {
-  const StakeOutcome out = board_.stake(i, s_.fortune_coinValue, balance());
+  const StakeOutcome out = board_.stake(i, g_.fortune_coinValue, balance());
   if (out != StakeOutcome::Placed) {
     stakeMessage(out);
     return;
@@ -106,8 +106,9 @@ void FunTarget::fortune_rightClick_remBet_fn(int i) {
 void FunTarget::fortune_keydown_bet_fn(const platform::InputEvent& ev) {
   if (!shown()) return;
   betTimer_->stop();
-  if (balance() < s_.fortune_coinValue) return;
-  if (ev.key < Qt::Key_0 || ev.key > Qt::Key_9) return;
+  if (balance() < g_.fortune_coinValue) return;
+  // Only the numeric keypad stakes; the digits of the main row do nothing here.
+  if (!ev.keypad || ev.key < Qt::Key_0 || ev.key > Qt::Key_9) return;
   const int i = ev.key - Qt::Key_0;
   fortune_addBets_fn(i);
   s_.fortune_bet_point = i;
@@ -120,12 +121,12 @@ void FunTarget::fortune_keyup_bet_fn() { betTimer_->stop(); }
 void FunTarget::fortune_bet_timer_addCoins() {
   const int i = s_.fortune_bet_point;
   if (i < 0 || i >= board_.size()) return;
-  if (balance() >= s_.fortune_coinValue && board_.fits(i, s_.fortune_coinValue)) {
+  if (balance() >= g_.fortune_coinValue && board_.fits(i, g_.fortune_coinValue)) {
     fortune_addBets_fn(i);
     hideMessage();
     return;
   }
-  if (!board_.fits(i, s_.fortune_coinValue)) fortune_displayDrawlimit();
+  if (!board_.fits(i, g_.fortune_coinValue)) fortune_displayDrawlimit();
   betTimer_->stop();
 }
 
@@ -168,10 +169,10 @@ void FunTarget::fortune_prevBet_mouseEvent_fn() {
 
 void FunTarget::fortune_reset_values_fn() {
   c(QStringLiteral("fortune_wheel_glow")).gotoLook(1);
-  s_.fortune_timer_whl_rotation_val = 20;
+  g_.fortune_timer_whl_rotation_val = 20;
   board_.empty();
   for (int i = 0; i < board_.size(); ++i) fortune_displayCoin_fn(i);
-  s_.fortune_won_amount = 0;
+  g_.fortune_won_amount = 0;
   c(QStringLiteral("fortune_total_bet")).setText({});
   c(QStringLiteral("fortune_totalwin")).setText({});
   c(QStringLiteral("balance_txt")).setText(money(balance()));

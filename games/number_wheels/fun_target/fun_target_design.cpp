@@ -2,6 +2,8 @@
 
 #include "art/art.h"
 #include "platform/display/widget_node.h"
+#include "shell/clips/coin_shower.h"
+#include "shell/clips/message_box.h"
 
 #include <QtMath>
 
@@ -46,14 +48,6 @@ Node* button(Node& parent, const QString& name, const QRectF& box, const QString
   paintedLook(*n, r, [label, colour](QPainter& p, const QRectF& b) { drawButton(p, b, {label, ButtonState::Normal, colour}); });
   n->gotoLook(1);
   return n;
-}
-
-// A pop-up clip: look 1 hides it and stops, reaching look 2 shows it, then it runs its frames.
-void popUpFrames(Node& n, int frames) {
-  for (int i = 0; i < frames; ++i) n.addLook(Look{});
-  n.setLookAction(1, LookAction{true, true, {}});
-  n.setLookAction(2, LookAction{false, false, [](Node& self) { self.setVisible(true); }});
-  n.setVisible(false);
 }
 
 void background(Node& root) {
@@ -257,42 +251,8 @@ void controls(Node& root) {
 }
 
 void messagePanel(Node& root) {
-  auto* msg = root.add(QStringLiteral("fortune_msg"));
-  msg->setPos(1020, 360);
+  auto* msg = shell::clips::addContentsMessageBox(root, QStringLiteral("fortune_msg"), kFortuneMessageBox);
   msg->setMouseEnabled(false);
-  popUpFrames(*msg, 75);
-  auto* contents = msg->add(QStringLiteral("contents"));
-  const QRectF box(-300, -80, 600, 160);
-  struct Notice {
-    const char* label;
-    const char* title;
-    const char* text;
-    MessageKind kind;
-  };
-  const Notice notices[] = {
-      {"place_chip", "", "Place your bets.", MessageKind::Info},
-      {"last_chance", "HURRY", "Last chance!", MessageKind::Warning},
-      {"no_more", "", "No More Bets.", MessageKind::Warning},
-      {"top_up", "BALANCE", "Please top up your balance.", MessageKind::Warning},
-      {"dynamic", "", "", MessageKind::Info},
-      {"bet_accepted", "TICKET", "", MessageKind::Success},
-  };
-  for (const auto& n : notices) {
-    const MessagePanelStyle st{QLatin1String(n.title), QLatin1String(n.text), n.kind};
-    paintedLook(*contents, box, [st](QPainter& p, const QRectF& b) { drawMessagePanel(p, b, st); }, QLatin1String(n.label));
-  }
-  auto* txtMsg = textNode(*contents, QStringLiteral("txt_msg"), box.adjusted(24, 20, -24, -20), font(FontRole::Heading, 34), colour::white);
-  auto* txtId = textNode(*contents, QStringLiteral("txt_id"), box.adjusted(24, 34, -24, -20), font(FontRole::Heading, 28), colour::white);
-  txtMsg->setTextStyle({box.adjusted(24, 20, -24, -20).translated(-box.topLeft() - QPointF(24, 20)), font(FontRole::Heading, 34), colour::white, Qt::AlignCenter, true, withAlpha(colour::textOutline, 0.8)});
-  txtMsg->setPos(box.topLeft() + QPointF(24, 20));
-  txtId->setPos(box.topLeft() + QPointF(24, 34));
-  for (int look = 1; look <= contents->lookCount(); ++look) {
-    contents->setLookAction(look, LookAction{false, false, [look](Node& self) {
-                                                if (auto* t = self.child(u"txt_msg")) t->setVisible(look == 5);
-                                                if (auto* t = self.child(u"txt_id")) t->setVisible(look == 6);
-                                              }});
-  }
-  contents->gotoLook(1);
 }
 
 void winDisplay(Node& root) {
@@ -307,24 +267,7 @@ void winDisplay(Node& root) {
   textNode(*popup, QStringLiteral("win_txt"), QRectF(-240, -60, 480, 140), font(FontRole::Display, 80), colour::lit);
   popup->setVisible(false);
 
-  // The coin shower: each frame drops the coins a little further, flipping as they fall.
-  auto* coins = root.add(QStringLiteral("winCoins"));
-  coins->setMouseEnabled(false);
-  constexpr int kFrames = 60;
-  coins->addLook(Look{});
-  for (int f = 1; f < kFrames; ++f) {
-    coins->addLook(Look{{}, QRectF(0, 0, 1366, 768), [f](QPainter& p) {
-                          for (int k = 0; k < 28; ++k) {
-                            const qreal x = std::fmod(k * 197.0 + 61, 1330.0);
-                            const qreal speed = 14 + (k * 7) % 11;
-                            const qreal y = -60 - (k * 89) % 400 + f * speed;
-                            if (y < -60 || y > 768) continue;
-                            drawCoin(p, QRectF(x, y, 44, 44), {std::fmod(f * 0.05 + k * 0.13, 1.0)});
-                          }
-                        }});
-  }
-  coins->setLookAction(1, LookAction{true, true, {}});
-  coins->setVisible(false);
+  shell::clips::addCoinShower(root, QRectF(0, 0, 1366, 768));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // wheel spin counted in displayed frames, the win display and the history strip.
 #include "games/number_wheels/fun_target/fun_target.h"
 
+#include "shell/clips/coin_shower.h"
+#include "shell/launchers/reply_keys.h"
 #include "shell/server/game_calls.h"
 #include "shell/server/game_server.h"
 #include "shell/server/reply_status.h"
@@ -13,7 +15,7 @@
 namespace games {
 
 void FunTarget::fortune_gameTimer_fn(int r) {
-  if (!s_.fortune_game_rotation_wait && r < table_.period)
+  if (!g_.fortune_game_rotation_wait && r < table_.period)
     c(QStringLiteral("fortune_time_txt"))
         .setText(QStringLiteral("0%1 : %2").arg(r / 60).arg(r % 60, 2, 10, QLatin1Char('0')));
   auto blink = c(QStringLiteral("timer_blink"));
@@ -28,8 +30,8 @@ void FunTarget::fortune_gameTimer_fn(int r) {
 
 void FunTarget::fortune_gameTimerComplete_fn() {
   auto wheel = c(QStringLiteral("fortune_wheel"));
-  if (s_.fortune_draw_completed) wheel.setRotation(fortune_wheelAngle[s_.fortune_win_position] + 170);
-  else s_.fortune_game_rotation_wait = true;
+  if (g_.fortune_draw_completed) wheel.setRotation(fortune_wheelAngle[winPosition()] + 170);
+  else g_.fortune_game_rotation_wait = true;
   host_.stopAllSounds();
   if (drum5_) drum5_->play();
   host_.scheduler().onFrame(this, [this] { fortune_rotate_wheel_fn(); });
@@ -71,30 +73,36 @@ void FunTarget::fortune_accessWinValue_fn() {
 }
 
 void FunTarget::applyResult(const shell::ServerReply& r) {
-  s_.fortune_draw_completed = true;
+  g_.fortune_draw_completed = true;
   host_.state().game_balance = r.number(QStringLiteral("credit"));
   s_.creditTaken = true;
-  s_.fortune_win_position = std::clamp(static_cast<int>(r.number(QStringLiteral("winNumber"))), 0, 9);
+  g_.fortune_win_position = std::clamp(static_cast<int>(r.number(QStringLiteral("winNumber"))), 0, 9);
   host_.state().next_draw_time = r.text(QStringLiteral("next_draw")).mid(11, 5);
-  s_.fortune_joker = r.number(QStringLiteral("double_bonus"));
-  s_.fortune_won_amount = r.number(QStringLiteral("winAmount"));
+  g_.fortune_joker = r.number(QStringLiteral("double_bonus"));
+  g_.fortune_won_amount = r.number(QStringLiteral("winAmount"));
   QList<double> limits;
   for (const auto& v : r.list(QStringLiteral("max_limit"))) limits << shell::ServerReply::number(v, QStringLiteral("max_limit"));
   fortune_setBetMaxvalues(limits);
-  if (s_.fortune_game_rotation_wait) {
-    s_.fortune_game_rotation_wait = false;
-    c(QStringLiteral("fortune_wheel")).setRotation(fortune_wheelAngle[s_.fortune_win_position] + 170);
+  if (g_.fortune_game_rotation_wait) {
+    g_.fortune_game_rotation_wait = false;
+    c(QStringLiteral("fortune_wheel")).setRotation(fortune_wheelAngle[winPosition()] + 170);
   }
-  s_.fortune_history = r.value(QStringLiteral("history"));
-  s_.fortune_history_time = r.value(QStringLiteral("fortune_history_time"));
-  s_.fortune_history_bonus = r.value(QStringLiteral("fortune_history_bonus"));
+  // History lists that cannot be read leave the strip as it is from the first row on.
+  try {
+    shell::applyKeys(r, {shell::numbersKey(QStringLiteral("history"), g_.fortune_history),
+                         shell::textsKey(QStringLiteral("fortune_history_time"), g_.fortune_history_time),
+                         shell::numbersKey(QStringLiteral("fortune_history_bonus"), g_.fortune_history_bonus)});
+    s_.historyUnreadable = false;
+  } catch (const shell::ReplyError&) {
+    s_.historyUnreadable = true;
+  }
 }
 
 void FunTarget::fortune_rotate_wheel_fn() {
   auto wheel = c(QStringLiteral("fortune_wheel"));
-  wheel.setRotation(std::fmod(wheel.rotation() + s_.fortune_timer_whl_rotation_val, 360.0));
-  if (!s_.fortune_draw_completed || s_.fortune_game_rotation_wait) return;
-  double& step = s_.fortune_timer_whl_rotation_val;
+  wheel.setRotation(std::fmod(wheel.rotation() + g_.fortune_timer_whl_rotation_val, 360.0));
+  if (!g_.fortune_draw_completed || g_.fortune_game_rotation_wait) return;
+  double& step = g_.fortune_timer_whl_rotation_val;
   if (QString::number(step, 'f', 1) == QLatin1String("15.0")) {
     host_.stopAllSounds();
     if (drum5_) drum5_->play();
@@ -104,23 +112,21 @@ void FunTarget::fortune_rotate_wheel_fn() {
 }
 
 void FunTarget::wheelStop() {
-  c(QStringLiteral("fortune_wheel")).setRotation(fortune_wheelAngle[s_.fortune_win_position]);
+  c(QStringLiteral("fortune_wheel")).setRotation(fortune_wheelAngle[winPosition()]);
   host_.scheduler().offFrame(this);
   c(QStringLiteral("fortune_wheel_glow")).play();
-  c(QStringLiteral("fortune_totalwin")).setText(money(s_.fortune_won_amount));
+  c(QStringLiteral("fortune_totalwin")).setText(money(g_.fortune_won_amount));
   c(QStringLiteral("nextDraw_time")).setText(shell::am_pm_fun(host_.state().next_draw_time));
   auto ring = c(QStringLiteral("inner_circle"));
   ring.stop();
   showBonus();
-  s_.fortune_draw_completed = false;
+  g_.fortune_draw_completed = false;
   host_.stopAllSounds();
   play(QStringLiteral("for_wheel_end"));
   fortune_historyfN();
   cancelInterval();
-  if (s_.fortune_won_amount > 0) {
-    auto coins = c(QStringLiteral("winCoins"));
-    coins.setVisible(true);
-    coins.play(2);
+  if (g_.fortune_won_amount > 0) {
+    shell::clips::playCoinShower(c(QStringLiteral("winCoins")));
     fortune_Interval_ = host_.scheduler().delay(1700, [this] { winPopup(); });
   } else {
     fortune_Interval_ = host_.scheduler().delay(3000, [this] { endWinDisplay(); });
@@ -136,7 +142,7 @@ void FunTarget::winPopup() {
   cancelInterval();
   if (!shown()) return;
   c(QStringLiteral("fortune_win_popup")).setVisible(true);
-  c(QStringLiteral("win_txt")).setText(shell::numberText(s_.fortune_won_amount));
+  c(QStringLiteral("win_txt")).setText(shell::numberText(g_.fortune_won_amount));
   fortune_Interval_ = host_.scheduler().delay(4000, [this] { endWinDisplay(); });
 }
 
@@ -146,7 +152,7 @@ void FunTarget::endWinDisplay() {
   c(QStringLiteral("fortune_win_popup")).setVisible(false);
   c(QStringLiteral("win_txt")).setText({});
   c(QStringLiteral("fortune_wheel_glow")).gotoLook(1);
-  s_.fortune_won_amount = 0;
+  g_.fortune_won_amount = 0;
   fortune_reset_values_fn();
   s_.creditTaken = false;
   if (countdown_.remaining() >= table_.reopenFrom) {
@@ -164,14 +170,12 @@ void FunTarget::fortune_historyfN() {
     num.setText({});
     time.setText({});
     bonus.setText({});
-    if (!s_.fortune_history.isArray() || !s_.fortune_history_time.isArray() || !s_.fortune_history_bonus.isArray()) return;
-    const QJsonArray h = s_.fortune_history.toArray();
-    if (i >= h.size()) continue;
-    num.setText(shell::valueText(h.at(i)).value_or(QString()));
-    time.setText(shell::convertToAMPM(shell::valueText(s_.fortune_history_time.toArray().at(i)).value_or(QString())));
-    const QJsonValue b = s_.fortune_history_bonus.toArray().at(i);
-    const auto mult = shell::readNumber(b);
-    if (mult && *mult > 1) bonus.setText(shell::valueText(b).value_or(QString()) + QStringLiteral("X"));
+    if (s_.historyUnreadable) return;
+    if (i >= g_.fortune_history.size()) continue;
+    num.setText(QString::number(g_.fortune_history.at(i), 'g', 15));
+    time.setText(shell::convertToAMPM(g_.fortune_history_time.value(i)));
+    const double mult = g_.fortune_history_bonus.value(i, 0);
+    if (mult > 1) bonus.setText(QString::number(mult, 'g', 15) + QStringLiteral("X"));
   }
 }
 

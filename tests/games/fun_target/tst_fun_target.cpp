@@ -172,18 +172,23 @@ void TestFunTarget::keypadStakesAndHeldRepeat() {
   TestTerminal t;
   QVERIFY(enter(t, 0, 1000, 40));
   t.click("fortune_coin_10");
-  t.key(Qt::Key_7);
+  t.key(Qt::Key_7, QStringLiteral("7"), true, false);  // the main row's 7 stakes nothing
+  t.key(Qt::Key_7, QStringLiteral("7"), false, false);
+  t.advance(500);
+  QCOMPARE(text(t, "fortune_bet7.bet_txt"), QString());
+  QCOMPARE(text(t, "balance_txt"), QStringLiteral("1000.00"));
+  t.key(Qt::Key_7, QStringLiteral("7"), true, true);
   QCOMPARE(text(t, "fortune_bet7.bet_txt"), QStringLiteral("10"));
   t.advance(150);
   QCOMPARE(text(t, "fortune_bet7.bet_txt"), QStringLiteral("20"));
   t.advance(1000);  // stops at the limit
   QCOMPARE(text(t, "fortune_bet7.bet_txt"), QStringLiteral("40"));
   QCOMPARE(text(t, "txt_msg"), QStringLiteral("Draw limit reached."));
-  t.key(Qt::Key_2);
-  t.key(Qt::Key_2, {}, false);
+  t.key(Qt::Key_2, QStringLiteral("2"), true, true);
+  t.key(Qt::Key_2, QStringLiteral("2"), false, true);
   t.advance(1000);
   QCOMPARE(text(t, "fortune_bet2.bet_txt"), QStringLiteral("10"));
-  t.key(Qt::Key_A);
+  t.key(Qt::Key_A, QStringLiteral("a"), true, true);
   QCOMPARE(text(t, "fortune_total_bet"), QStringLiteral("50.00"));
 }
 
