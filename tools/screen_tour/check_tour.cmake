@@ -1,0 +1,16 @@
+# Runs the tour into OUT and checks that every step left its picture.
+file(REMOVE_RECURSE ${OUT})
+execute_process(COMMAND ${TOUR} --out ${OUT} RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "screen_tour failed: ${rc}")
+endif()
+foreach(step 01-login 02-lobby 03-fun-target 04-stakes 05-ticket-bought 06-no-more-bets 07-spin 08-win
+             09-claim-paid 10-claim-refused)
+  if(NOT EXISTS ${OUT}/${step}.png)
+    message(FATAL_ERROR "missing ${OUT}/${step}.png")
+  endif()
+  file(SIZE ${OUT}/${step}.png size)
+  if(size LESS 1000)
+    message(FATAL_ERROR "${OUT}/${step}.png is nearly empty")
+  endif()
+endforeach()
