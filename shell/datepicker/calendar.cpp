@@ -84,8 +84,9 @@ void Calendar::layOutMonth() {
 
 void Calendar::buttonClickfN1() {
   for (auto* b : days_) {
-    disconnect(b, &QPushButton::clicked, this, nullptr);
-    connect(b, &QPushButton::clicked, this, [this, b] { buttonClickfN(b); });
+    // A day is picked as the button goes down, not when it is let go.
+    disconnect(b, &QPushButton::pressed, this, nullptr);
+    connect(b, &QPushButton::pressed, this, [this, b] { buttonClickfN(b); });
   }
 }
 

@@ -137,6 +137,12 @@ void TestCalendar::daysNeedTheOwnersCall() {
   c.buttonClickfN1();  // twice is once
   QTest::mouseClick(c.dayButton(10), Qt::LeftButton);
   QCOMPARE(c.dateArray.size(), 1);
+  // The press alone picks, before the button is let go.
+  c.dateArray.clear();
+  QTest::mousePress(c.dayButton(11), Qt::LeftButton);
+  QCOMPARE(c.dateArray.size(), 1);
+  QVERIFY(c.emphasised(11));
+  QTest::mouseRelease(c.dayButton(11), Qt::LeftButton);
 }
 
 void TestCalendar::placesAndRanges() {
