@@ -1,4 +1,5 @@
 // The lobby's set-up, icon packing, icon presses and network-error pop-up.
+#include "shell/launchers/game_groups.h"
 #include "shell/lobby/lobby_design.h"
 #include "tests/shell/lobby/lobby_fixture.h"
 
@@ -49,7 +50,15 @@ void TestLobby::setUpShowsTheRecord() {
   t.state().user_name = "demo";
   t.state().admin_message = "Happy hour";
   t.state().game_balance = balance;
+  auto& abc = shell::gameGroups(*t.host).abc;
+  abc.server_value_recieved = abc.socket_value_recieved = true;
+  int stops = 0;
+  t.sounds.setObserver([&](const platform::SoundEvent& e) { stops += e.kind == platform::SoundEvent::Kind::StopAll; });
   t.host->show(shell::screens::lobby);
+  t.sounds.setObserver({});
+  QVERIFY(stops >= 1);
+  QVERIFY(!abc.server_value_recieved);
+  QVERIFY(!abc.socket_value_recieved);
   QCOMPARE(t.find("balance_txt").text(), shown);
   QCOMPARE(t.find("user_name_txt").text(), QString("demo"));
   QCOMPARE(t.find("mainmarkup.markup.admin_message_txt").text(), QString("Happy hour"));
