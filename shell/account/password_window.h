@@ -7,7 +7,7 @@ class Host;
 class PasswordWindow {
  public:
   explicit PasswordWindow(Host& host) : host_(host) {}
-  // Part of the lobby set-up: hides the window and arms its controls.
+  // Run by the lobby set-up: hides the window and arms its controls.
   void setUp();
 
   void changePwd_function();       // opens the window

@@ -14,7 +14,7 @@ class Host;
 class TransferWindow {
  public:
   explicit TransferWindow(Host& host) : host_(host) {}
-  // Part of the lobby set-up.
+  // Run by the lobby set-up: arms the controls, empties the lists, sets up the grids, hides the window.
   void setUp();
 
   void display_transfer_page_fn();
