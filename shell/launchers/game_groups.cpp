@@ -90,7 +90,7 @@ void Card52Group::reset(platform::Scheduler& scheduler) {
 void KrGroup::reset(platform::Scheduler& scheduler) {
   kr_timer.placeholder(scheduler);
   kr_time_left = kr_time_remaining = 0;
-  kr_win_position = kr_game_count = 0;
+  kr_win_position = kr_game_count = kr_previous_total = kr_bonus = 0;
   kr_history.clear();
   kr_history_time.clear();
   kr_history_bonus.clear();

@@ -146,6 +146,8 @@ struct KrGroup {
   Numbers kr_history_bonus;
   Numbers kr_maxValues;
   double kr_game_count = 0;
+  double kr_previous_total = 0;
+  double kr_bonus = 0;
 
   void reset(platform::Scheduler& scheduler);
 };

@@ -511,6 +511,18 @@ void TestLaunchers::entriesResetAndTakeReplies() {
   f.t.advance(200000);
   QVERIFY(!hooked);
   QCOMPARE(f.t.host->gameById("69")->resetState ? f.groups.hrs.hrs_gameTimer.timer()->repeatCount() : -1, 0);
+
+  // Khelo Rashi's group goes back to its start values, the numbers the screen keeps included.
+  auto& kr = f.groups.kr;
+  kr.kr_previous_total = kr.kr_bonus = kr.kr_game_count = 5;
+  kr.kr_history = {1, 2};
+  f.t.host->gameById("102")->resetState();
+  QCOMPARE(kr.kr_previous_total, 0.0);
+  QCOMPARE(kr.kr_bonus, 0.0);
+  QCOMPARE(kr.kr_game_count, 0.0);
+  QVERIFY(kr.kr_history.isEmpty());
+  QCOMPARE(kr.kr_timer.timer()->repeatCount(), 1);
+  QVERIFY(!kr.kr_timer.running());
 }
 
 void TestLaunchers::aGamesOwnEntryTakesItsReply() {
