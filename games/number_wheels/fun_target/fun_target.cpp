@@ -81,8 +81,8 @@ void FunTarget::resetState() {
   marks_.newPeriod();
 }
 
-void FunTarget::showPrintError(const QString& error) {
-  if (shown()) c(QStringLiteral("fortune_info_txt")).setText(error);
+void FunTarget::showPrintError(const QString& text) {
+  if (shown()) c(QStringLiteral("fortune_info_txt")).setText(text);
 }
 
 int FunTarget::winPosition() const { return std::clamp(static_cast<int>(g_.fortune_win_position), 0, 9); }
@@ -169,9 +169,10 @@ void FunTarget::showMessage(const QString& look, const QString& text, double sca
   if (scale > 0) {
     // The box scales about its top-left corner: move it so its centre stays put.
     const QRectF& box = kFortuneMessageBox;
-    panel.setScale(scale);
-    panel.setX(box.center().x() - box.width() * scale / 2);
-    panel.setY(box.center().y() - box.height() * scale / 2);
+    const double z = scale * kFortuneMessageZoom;
+    panel.setScale(z);
+    panel.setX(box.center().x() - box.width() * z / 2);
+    panel.setY(box.center().y() - box.height() * z / 2);
   }
   shell::clips::showMessage(panel, look, text);
 }
@@ -206,6 +207,7 @@ void installFunTarget(shell::Host& host) {
     game->resetState();
   };
   e.showPrintError = [game](const QString& error) { game->showPrintError(error); };
+  e.showPrintReply = [game](const QString& reply) { game->showPrintError(reply); };
   host.registerGame(std::move(e));
   host.addScreen(shell::screens::fortune, funTargetDesign(), [game] { game->setUp(); });
 }

@@ -32,7 +32,8 @@ class FunTarget {
   // set-up, each time it is shown. The launcher fills the group and replaces its countdown.
   void resetState();
   void setUp();
-  void showPrintError(const QString& error);
+  // The print agent's reply or error text, in the info line while the screen is shown.
+  void showPrintError(const QString& text);
 
   shell::FortuneGroup& group() { return g_; }
   FunTargetState& state() { return s_; }

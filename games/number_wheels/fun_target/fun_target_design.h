@@ -7,8 +7,10 @@
 
 namespace games {
 
-// Where the message panel `fortune_msg` sits at its full size; scaled notices keep its centre.
-inline constexpr QRectF kFortuneMessageBox{720, 280, 600, 160};
+// Where the message panel `fortune_msg` sits at scale 1; scaled notices keep its centre. The
+// panel's texts are drawn for this size, so a notice's scale s shows it at kFortuneMessageZoom * s.
+inline constexpr QRectF kFortuneMessageBox{810, 310, 420, 120};
+inline constexpr double kFortuneMessageZoom = 2;
 
 platform::Design funTargetDesign();
 

@@ -1,8 +1,10 @@
 #include "games/number_wheels/fun_target/fun_target.h"
 #include "platform/display/widget_node.h"
 #include "shell/host/screens.h"
+#include "shell/launchers/game_groups.h"
 #include "tests/support/terminal/test_terminal.h"
 
+#include <QDir>
 #include <QGraphicsProxyWidget>
 #include <QJsonDocument>
 #include <QKeyEvent>
@@ -71,6 +73,8 @@ class TestFunTarget : public QObject {
   void claims_data();
   void claims();
   void everyControlNameExists();
+  void oneEntryOnTheLaunchersGroup();
+  void everyStateDraws();
 };
 
 void TestFunTarget::entryOpensOrClosesBetting_data() {
@@ -395,6 +399,80 @@ void TestFunTarget::everyControlNameExists() {
   QVERIFY(t.stage.missingNames().isEmpty());
   // The screen drawn during the spin, for anyone to look at.
   QVERIFY(t.stage.renderToFile(QCoreApplication::applicationDirPath() + "/fun_target_after_draw.png"));
+}
+
+void TestFunTarget::oneEntryOnTheLaunchersGroup() {
+  TestTerminal t;
+  int entries = 0;
+  for (const auto& e : t.host->games()) entries += (e.prefix == "fortune" || e.gameId == "118");
+  QCOMPARE(entries, 1);
+  const shell::GameEntry* e = t.host->gameById("118");
+  QVERIFY(e && e->resetState && e->takeStartReply && e->showPrintError);
+  QCOMPARE(e->claimField, QStringLiteral("fortune_claim_txt"));
+
+  // The launcher's group holds what the start reply brought, and its countdown drives the game.
+  QVERIFY(enter(t, 100));
+  auto& g = shell::gameGroups(*t.host).fortune;
+  QCOMPARE(g.fortune_time_left, 80.0);
+  QCOMPARE(g.fortune_history, (QList<double>{4, 2}));
+  QCOMPARE(g.fortune_gamePlay, 7.0);
+  t.advance(3000);
+  QCOMPARE(g.fortune_time_remaining, 77.0);
+  QCOMPARE(text(t, "fortune_time_txt"), QStringLiteral("01 : 17"));
+
+  e->showPrintError(QStringLiteral("Connection refused"));
+  QCOMPARE(text(t, "fortune_info_txt"), QStringLiteral("Connection refused"));
+
+  // The start-up's reset stops the countdown: nothing ticks any more.
+  e->resetState();
+  QVERIFY(!g.fortuneTimer.running());
+  t.advance(5000);
+  QCOMPARE(text(t, "fortune_time_txt"), QStringLiteral("01 : 17"));
+  QVERIFY(g.fortune_history.isEmpty());
+}
+
+void TestFunTarget::everyStateDraws() {
+  // Each state of the screen, drawn for a person to look at (into the build's screens folder).
+  const QString dir = qEnvironmentVariable("FUN_TARGET_SCREENS", QDir::tempPath() + "/fun_target_screens");
+  QVERIFY(QDir().mkpath(dir));
+  auto shot = [&](TestTerminal& t, const char* name) {
+    QVERIFY(t.stage.renderToFile(dir + "/" + name + ".png"));
+  };
+  TestTerminal t;
+  QVERIFY(enter(t, 60, 1000, 100));  // 120 s left
+  t.advance(3000);        // past the entry notice
+  shot(t, "1_entry");
+  t.click("fortune_coin_10");
+  t.press("fortune_bet0");
+  t.press("fortune_bet7");
+  t.click("fortune_coin_50");
+  t.press("fortune_bet3");
+  shot(t, "2_staked_board");
+  t.press("fortune_bet3");
+  t.press("fortune_bet3");
+  QVERIFY(t.find("fortune_msg").visible());
+  t.advance(300);
+  shot(t, "3_message_panel");
+  t.advance(3000);
+  t.click("fortune_bet_btn");
+  QVERIFY(t.answerLast("bet", accepted()));
+  t.advance(300);
+  QVERIFY(t.find("fortune_msg").visible());
+  shot(t, "4_bet_accepted");
+  const int left = static_cast<int>(shell::gameGroups(*t.host).fortune.fortune_time_remaining);
+  t.advance((left - 10) * 1000 + 400);  // just past 10 s left: betting closes
+  QVERIFY(!t.find("fortune_bet0").wired(platform::Input::Press, "betting"));
+  QCOMPARE(t.find("fortune_msg.contents").lookLabel(), QStringLiteral("no_more"));
+  shot(t, "7_betting_closed");
+  t.advance(4600);
+  QVERIFY(t.answerLast("win", resultReply(7, 100, 1100, 2)));
+  t.advance(6000);  // the period ends and the wheel turns
+  QVERIFY(t.find("fortune_time_txt").visible());
+  shot(t, "5_spin_mid_way");
+  for (int i = 0; i < 40 && !t.find("fortune_win_popup").visible(); ++i) t.advance(500);
+  QVERIFY(t.find("fortune_win_popup").visible());
+  QVERIFY(t.find("winCoins").visible());
+  shot(t, "6_win_popup_coin_shower");
 }
 
 QTEST_MAIN(TestFunTarget)
