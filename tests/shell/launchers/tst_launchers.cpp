@@ -270,6 +270,9 @@ void TestLaunchers::nextDrawCuts_data() {
   QTest::newRow("fun target, too short to cut") << "fortune" << "2026-12-27 21:0" << false;
   QTest::newRow("jeeto joker, no seconds to cut") << "joker" << "2026-12-27 21:05" << false;
   QTest::newRow("horse race keeps any text") << "hrs" << "soon" << true;
+  QTest::newRow("horse race without one keeps the last") << "hrs" << "<none>" << true;
+  QTest::newRow("16 card without one") << "ace" << "<none>" << false;
+  QTest::newRow("khelo rashi, a number") << "kr" << "<number>" << false;
 }
 
 void TestLaunchers::nextDrawCuts() {
@@ -278,10 +281,16 @@ void TestLaunchers::nextDrawCuts() {
   QFETCH(bool, taken);
   Fixture f;
   QJsonObject r = startReply(prefix);
-  r["next_draw"] = nextDraw;
+  if (nextDraw == "<none>")
+    r.remove("next_draw");
+  else if (nextDraw == "<number>")
+    r["next_draw"] = 2105;
+  else
+    r["next_draw"] = nextDraw;
+  f.t.state().next_draw_time = "before";
   f.start(prefix, r);
   QCOMPARE(countdownOf(f.groups, prefix).running(), taken);
-  if (taken) QCOMPARE(f.t.state().next_draw_time, nextDraw);
+  QCOMPARE(f.t.state().next_draw_time, taken && nextDraw != "<none>" ? nextDraw : QString("before"));
 }
 
 void TestLaunchers::refusals_data() {
