@@ -9,8 +9,8 @@ namespace games {
 
 // Where the message panel `fortune_msg` sits at scale 1; scaled notices keep its centre. The
 // panel's texts are drawn for this size, so a notice's scale s shows it at kFortuneMessageZoom * s.
-inline constexpr QRectF kFortuneMessageBox{810, 310, 420, 120};
-inline constexpr double kFortuneMessageZoom = 2;
+inline constexpr QRectF kFortuneMessageBox{820, 315, 400, 110};
+inline constexpr double kFortuneMessageZoom = 1.75;
 
 platform::Design funTargetDesign();
 
