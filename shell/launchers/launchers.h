@@ -21,15 +21,16 @@ class Launchers {
   void setNetworkError(std::function<void()> fn) { networkError_ = std::move(fn); }
 
   const std::vector<LaunchSpec>& table() const { return table_; }
+  // The launch table's row of the game with this prefix; null for an unknown prefix.
   const LaunchSpec* spec(const QString& prefix) const;
 
   // Takes a successful start reply into the game's group and replaces its countdown; throws
   // ReplyError, changing nothing, when the reply cannot be used.
-  void takeStarted(const LaunchSpec& spec, const ServerReply& reply);
+  void takeStarted(const LaunchSpec& row, const ServerReply& reply);
 
  private:
-  void handleReply(const LaunchSpec& spec, const ServerReply& reply);
-  void unreadable(const LaunchSpec& spec);
+  void handleReply(const LaunchSpec& row, const ServerReply& reply);
+  void unreadable(const LaunchSpec& row);
   void showStatus(const QString& text);
 
   Host& host_;
