@@ -60,6 +60,8 @@ void TestFunTargetStandin::winningPeriodClaimedOnce() {
   const QJsonArray printed = t.control(QStringLiteral("/print/tickets"), {}, false).array();
   QCOMPARE(printed.size(), 1);
   QCOMPARE(printed[0].toObject().value("code").toString(), id);
+  const QString ticket = printed[0].toObject().value("content").toString();
+  QVERIFY2(ticket.contains(QStringLiteral("GN : FT")), qPrintable(ticket));
 
   // The period runs out with 3 drawn at double bonus: 10 on 3 wins 10 x 9 x 2.
   QVERIFY(!t.control(QStringLiteral("/draw"), {{"game_id", "118"}, {"number", 3}, {"multiplier", 2}}).isNull());
