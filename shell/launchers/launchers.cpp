@@ -39,6 +39,9 @@ void Launchers::takeStarted(const LaunchSpec& s, const ServerReply& reply) {
   const double credit = reply.number(QStringLiteral("credit"));
   const double elapsed = reply.number(s.elapsedKey);
   double cycle = s.cycle > 0 ? s.cycle : reply.number(QStringLiteral("game_time"));
+  // A text such as "inf" or "nan" reads as a number but gives no countdown.
+  if (!std::isfinite(elapsed) || !std::isfinite(cycle))
+    throw ReplyError(s.prefix + QStringLiteral(" start reply without a usable period"));
   QString nextDraw = *s.nextDraw;
   if (s.nextDrawRequired || reply.has(QStringLiteral("next_draw")))
     nextDraw = cutNextDraw(reply.text(QStringLiteral("next_draw")), s.cut);

@@ -350,6 +350,9 @@ void TestLaunchers::unreadableReplies_data() {
   QTest::newRow("no limits, horse race") << "hrs" << "max_limit" << "" << "login";
   QTest::newRow("short limits, fun target") << "fortune" << "short:max_limit" << "" << "lobby";
   QTest::newRow("text in a number list, double") << "double" << "text:double_history" << "" << "login";
+  QTest::newRow("endless cycle, andar bahar") << "ab" << "value:game_time=inf" << "" << "login";
+  QTest::newRow("elapsed not a number, ping pong drops") << "pingpong" << "value:fortune_time=nan" << "" << "lobby";
+  QTest::newRow("elapsed endless, horse race") << "hrs" << "value:time=-inf" << "" << "login";
 }
 
 void TestLaunchers::unreadableReplies() {
@@ -368,6 +371,8 @@ void TestLaunchers::unreadableReplies() {
       r[removeKey.mid(6)] = filled(3, 1);
     else if (removeKey.startsWith("text:"))
       r[removeKey.mid(5)] = QJsonArray{1, "two", 3};
+    else if (removeKey.startsWith("value:"))
+      r[removeKey.mid(6).section('=', 0, 0)] = removeKey.section('=', 1);
     else
       r.remove(removeKey);
     body = json(r);
