@@ -15,6 +15,9 @@ struct Look {
   QString label;
   QRectF bounds;
   std::function<void(QPainter&)> paint;  // may be empty: an invisible look
+  // A live look reads state that changes and is drawn anew each time; the others are drawn once
+  // into a picture at the display's scale and reused, so switching looks every frame stays cheap.
+  bool live = false;
 };
 
 // What a clip does when it arrives at a look, while playing or sent there.

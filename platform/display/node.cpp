@@ -8,6 +8,7 @@
 #include <QStyleOptionGraphicsItem>
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -206,11 +207,7 @@ QRectF Node::boundingRect() const {
 void Node::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
   p->setRenderHint(QPainter::Antialiasing);
   p->setRenderHint(QPainter::TextAntialiasing);
-  if (look_ >= 1 && look_ <= lookCount() && looks_[look_ - 1].paint) {
-    p->save();
-    looks_[look_ - 1].paint(*p);
-    p->restore();
-  }
+  if (look_ >= 1 && look_ <= lookCount() && looks_[look_ - 1].paint) paintLook(*p, look_ - 1);
   if (style_ && !text_.isEmpty()) {
     const int flags = int(style_->align) | (style_->wrap ? Qt::TextWordWrap : 0);
     p->setFont(style_->font);
@@ -221,6 +218,45 @@ void Node::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
     p->setPen(style_->color);
     p->drawText(style_->box, flags, text_);
   }
+}
+
+void Node::paintLook(QPainter& p, int index) {
+  const Look& look = looks_[index];
+  const QTransform& t = p.worldTransform();
+  // Drawn at the scale it is shown at (rotation aside), in steps so a scale tween does not
+  // redraw on every frame.
+  const qreal shown = std::sqrt(std::abs(t.m11() * t.m22() - t.m12() * t.m21()));
+  const qreal scale = std::clamp(std::ceil(shown * 4) / 4, 0.25, 4.0);
+  const QSizeF px = look.bounds.size() * scale;
+  // Full-screen looks are cached by the item itself; a picture per look would cost megabytes.
+  constexpr qreal kMaxPicturePixels = 720.0 * 720.0;
+  if (look.live || px.isEmpty() || px.width() * px.height() > kMaxPicturePixels) {
+    p.save();
+    look.paint(p);
+    p.restore();
+    return;
+  }
+  if (scale != pictureScale_) {
+    lookPictures_.clear();
+    pictureScale_ = scale;
+  }
+  if (lookPictures_.size() < looks_.size()) lookPictures_.resize(looks_.size());
+  QPixmap& pic = lookPictures_[index];
+  if (pic.isNull()) {
+    pic = QPixmap(px.toSize() + QSize(1, 1));
+    pic.fill(Qt::transparent);
+    QPainter q(&pic);
+    q.setRenderHint(QPainter::Antialiasing);
+    q.setRenderHint(QPainter::TextAntialiasing);
+    q.setRenderHint(QPainter::SmoothPixmapTransform);
+    q.scale(scale, scale);
+    q.translate(-look.bounds.topLeft());
+    look.paint(q);
+  }
+  p.save();
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  p.drawPixmap(QRectF(look.bounds.topLeft(), QSizeF(pic.size()) / scale), pic, QRectF(QPointF(0, 0), QSizeF(pic.size())));
+  p.restore();
 }
 
 void Node::mousePressEvent(QGraphicsSceneMouseEvent* e) {

@@ -7,6 +7,7 @@
 #include "platform/display/text_style.h"
 
 #include <QGraphicsObject>
+#include <QPixmap>
 
 #include <map>
 #include <optional>
@@ -84,6 +85,7 @@ class Node : public QGraphicsObject {
 
  private:
   void enterLook(int n, bool fromPlay);
+  void paintLook(QPainter& p, int index);
   void frame();
   void updateHover();
 
@@ -104,6 +106,8 @@ class Node : public QGraphicsObject {
   };
   std::vector<Wiring> handlers_;
   QRectF bounds_;
+  std::vector<QPixmap> lookPictures_;  // by look index; empty until first drawn
+  qreal pictureScale_ = 0;
 };
 
 }  // namespace platform

@@ -34,7 +34,7 @@ struct LiveTerminal {
     h.unreadable = [&] { done = true; };
     h.failure = [&](const QString&) { done = true; };
     server->send(shell::loginRequest(user, password, "k1700000000000x5", "2"), h);
-    QTest::qWaitFor([&] { return done; }, 10000);
+    if (!QTest::qWaitFor([&] { return done; }, 10000)) qWarning("login on the stand-in did not answer");
     t.state().user_name = user;
     t.host->show(shell::screens::lobby);
   }
