@@ -22,7 +22,8 @@ std::optional<double> readNumber(const QJsonValue& value) {
   if (text.isEmpty()) return std::nullopt;
   bool ok = false;
   const double d = text.toDouble(&ok);
-  if (!ok) return std::nullopt;
+  // "inf" and "nan" read as numbers but are no amount or count anyone can use.
+  if (!ok || !std::isfinite(d)) return std::nullopt;
   return d;
 }
 

@@ -27,6 +27,8 @@ class TestTicketHelpers : public QObject {
   void convertToAmPm();
   void numberText_data();
   void numberText();
+  void readNumber_data();
+  void readNumber();
 };
 
 void TestTicketHelpers::padRight_data() {
@@ -174,6 +176,31 @@ void TestTicketHelpers::numberText() {
   QFETCH(double, value);
   QFETCH(QString, expected);
   QCOMPARE(shell::numberText(value), expected);
+}
+
+void TestTicketHelpers::readNumber_data() {
+  QTest::addColumn<QJsonValue>("value");
+  QTest::addColumn<bool>("readable");
+  QTest::addColumn<double>("expected");
+  QTest::newRow("number") << QJsonValue(12.5) << true << 12.5;
+  QTest::newRow("text holding a number") << QJsonValue("250") << true << 250.0;
+  QTest::newRow("padded text") << QJsonValue(" 7 ") << true << 7.0;
+  QTest::newRow("empty text") << QJsonValue("") << false << 0.0;
+  QTest::newRow("words") << QJsonValue("ten") << false << 0.0;
+  QTest::newRow("inf") << QJsonValue("inf") << false << 0.0;
+  QTest::newRow("nan") << QJsonValue("nan") << false << 0.0;
+  QTest::newRow("-infinity") << QJsonValue("-infinity") << false << 0.0;
+  QTest::newRow("true") << QJsonValue(true) << false << 0.0;
+  QTest::newRow("null") << QJsonValue() << false << 0.0;
+}
+
+void TestTicketHelpers::readNumber() {
+  QFETCH(QJsonValue, value);
+  QFETCH(bool, readable);
+  QFETCH(double, expected);
+  const auto n = shell::readNumber(value);
+  QCOMPARE(n.has_value(), readable);
+  if (readable) QCOMPARE(*n, expected);
 }
 
 QTEST_APPLESS_MAIN(TestTicketHelpers)
