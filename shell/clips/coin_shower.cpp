@@ -29,9 +29,10 @@ void paintFrame(QPainter& p, const QRectF& area, int look) {
   static const std::vector<Coin> coins = scatter();
   const double t = (look - 2) / double(kCoinShowerLooks - 2);  // 0 .. 1 over the fall
   for (const Coin& c : coins) {
-    const double fall = std::clamp((t - c.delay) / (1.0 - c.delay), 0.0, 1.0) * c.speed;
+    // Faster coins land sooner; by the last look every coin has fallen out, since the clip rests there.
+    const double fall = std::clamp((t - c.delay) / (1.0 - c.delay) * (0.2 + c.speed), 0.0, 1.0);
     if (fall <= 0) continue;
-    const double y = area.top() - c.size + fall * (area.height() * 0.85);
+    const double y = area.top() - c.size + fall * (area.height() + c.size + 1);
     if (y > area.bottom()) continue;
     const QRectF box(area.left() + c.x * (area.width() - c.size), y, c.size, c.size);
     art::drawCoin(p, box, art::CoinStyle{std::fmod(c.spin + t * 3, 1.0)});

@@ -56,6 +56,12 @@ void TestClips::coinShowerPlaysToLastLookAndReplays() {
     QCOMPARE(shower.look(), kCoinShowerLooks);
     QVERIFY(!shower.playing());
     QVERIFY(shower.visible());  // stays on its last look
+    // ...where every coin has fallen out: nothing is left frozen over the screen.
+    const QImage shot = s.t.stage.render(QSize(683, 384));
+    int lit = 0;
+    for (int y = 0; y < shot.height(); ++y)
+      for (int x = 0; x < shot.width(); ++x) lit += qGray(shot.pixel(x, y)) > 16;
+    QCOMPARE(lit, 0);
   }
 }
 
