@@ -62,12 +62,12 @@ QString cutNextDraw(const QString& nextDraw, DrawCut cut) {
   return nextDraw;
 }
 
-std::vector<LaunchSpec> launchTable(GameGroups& groups, TerminalState& state) {
-  std::vector<LaunchSpec> t;
+std::vector<LaunchRow> launchTable(GameGroups& groups, TerminalState& state) {
+  std::vector<LaunchRow> t;
 
   {
     auto& g = groups.fortune;
-    LaunchSpec s;
+    LaunchRow s;
     s.prefix = QStringLiteral("fortune");
     s.screen = screens::fortune;
     s.gameId = QStringLiteral("118");
@@ -90,7 +90,7 @@ std::vector<LaunchSpec> launchTable(GameGroups& groups, TerminalState& state) {
   }
   {
     auto& g = groups.doubles;
-    LaunchSpec s;
+    LaunchRow s;
     s.prefix = QStringLiteral("double");
     s.screen = screens::doubles;
     s.gameId = QStringLiteral("30");
@@ -115,7 +115,7 @@ std::vector<LaunchSpec> launchTable(GameGroups& groups, TerminalState& state) {
   }
   {
     auto& g = groups.joker;
-    LaunchSpec s;
+    LaunchRow s;
     s.prefix = QStringLiteral("joker");
     s.screen = screens::joker;
     s.gameId = QStringLiteral("31");
@@ -133,7 +133,7 @@ std::vector<LaunchSpec> launchTable(GameGroups& groups, TerminalState& state) {
   }
   {
     auto& g = groups.ace;
-    LaunchSpec s;
+    LaunchRow s;
     s.prefix = QStringLiteral("ace");
     s.screen = screens::ace;
     s.gameId = QStringLiteral("67");
@@ -155,7 +155,7 @@ std::vector<LaunchSpec> launchTable(GameGroups& groups, TerminalState& state) {
   }
   {
     auto& g = groups.card52;
-    LaunchSpec s;
+    LaunchRow s;
     s.prefix = QStringLiteral("card52");
     s.screen = screens::card52;
     s.gameId = QStringLiteral("68");
@@ -178,7 +178,7 @@ std::vector<LaunchSpec> launchTable(GameGroups& groups, TerminalState& state) {
   }
   {
     auto& g = groups.kr;
-    LaunchSpec s;
+    LaunchRow s;
     s.prefix = QStringLiteral("kr");
     s.screen = screens::kr;
     s.gameId = QStringLiteral("102");
@@ -199,7 +199,7 @@ std::vector<LaunchSpec> launchTable(GameGroups& groups, TerminalState& state) {
   }
   {
     auto& g = groups.lj;
-    LaunchSpec s;
+    LaunchRow s;
     s.prefix = QStringLiteral("LJ");
     s.screen = screens::lj;
     s.gameId = QStringLiteral("100");
@@ -221,7 +221,7 @@ std::vector<LaunchSpec> launchTable(GameGroups& groups, TerminalState& state) {
   }
   {
     auto& g = groups.hrs;
-    LaunchSpec s;
+    LaunchRow s;
     s.prefix = QStringLiteral("hrs");
     s.screen = screens::hrs;
     s.gameId = QStringLiteral("69");
@@ -244,7 +244,7 @@ std::vector<LaunchSpec> launchTable(GameGroups& groups, TerminalState& state) {
   }
   {
     auto& g = groups.pingpong;
-    LaunchSpec s;
+    LaunchRow s;
     s.prefix = QStringLiteral("pingpong");
     s.screen = screens::pingpong;
     s.gameId = QStringLiteral("205");
@@ -267,7 +267,7 @@ std::vector<LaunchSpec> launchTable(GameGroups& groups, TerminalState& state) {
   }
   {
     auto& g = groups.ab;
-    LaunchSpec s;
+    LaunchRow s;
     s.prefix = QStringLiteral("ab");
     s.screen = screens::ab;
     s.gameId = QStringLiteral("94");

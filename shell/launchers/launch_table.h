@@ -13,7 +13,7 @@ namespace shell {
 
 enum class DrawCut { HourMinute, HourMinuteSecond, Whole };
 
-struct LaunchSpec {
+struct LaunchRow {
   QString prefix;   // the game's name prefix
   QString screen;   // its screen id
   QString gameId;   // the server's id
@@ -34,7 +34,7 @@ struct LaunchSpec {
 };
 
 // The ten rows, bound to `groups` and `state`.
-std::vector<LaunchSpec> launchTable(GameGroups& groups, TerminalState& state);
+std::vector<LaunchRow> launchTable(GameGroups& groups, TerminalState& state);
 
 // The cut of a next_draw text ("YYYY-MM-DD HH:MM:SS"); throws ReplyError when it is too short.
 QString cutNextDraw(const QString& nextDraw, DrawCut cut);

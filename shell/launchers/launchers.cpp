@@ -15,14 +15,14 @@ namespace shell {
 
 Launchers::Launchers(Host& host) : host_(host), table_(launchTable(gameGroups(host), host.state())) {}
 
-const LaunchSpec* Launchers::spec(const QString& prefix) const {
+const LaunchRow* Launchers::row(const QString& prefix) const {
   for (const auto& s : table_)
     if (s.prefix == prefix) return &s;
   return nullptr;
 }
 
 void Launchers::launch(const QString& prefix) {
-  const LaunchSpec* s = spec(prefix);
+  const LaunchRow* s = row(prefix);
   if (!s || !host_.services().server) return;
   GuardedHandlers h;
   h.screenShown = [this] { return host_.isShown(screens::lobby); };
@@ -35,7 +35,7 @@ void Launchers::launch(const QString& prefix) {
   host_.services().server->send(startRequest(host_.state().uid, s->gameId, s->withPrinter), std::move(h));
 }
 
-void Launchers::takeStarted(const LaunchSpec& s, const ServerReply& reply) {
+void Launchers::takeStarted(const LaunchRow& s, const ServerReply& reply) {
   const double credit = reply.number(QStringLiteral("credit"));
   const double elapsed = reply.number(s.elapsedKey);
   double cycle = s.cycle > 0 ? s.cycle : reply.number(QStringLiteral("game_time"));
@@ -58,7 +58,7 @@ void Launchers::takeStarted(const LaunchSpec& s, const ServerReply& reply) {
   s.countdown->replace(host_.scheduler(), static_cast<int>(std::lround(left)));
 }
 
-void Launchers::handleReply(const LaunchSpec& s, const ServerReply& reply) {
+void Launchers::handleReply(const LaunchRow& s, const ServerReply& reply) {
   const StartReply start = readStartReply(reply);
   switch (start.outcome) {
     case StartReply::Outcome::Started: {
@@ -85,7 +85,7 @@ void Launchers::handleReply(const LaunchSpec& s, const ServerReply& reply) {
   }
 }
 
-void Launchers::unreadable(const LaunchSpec& s) {
+void Launchers::unreadable(const LaunchRow& s) {
   platform::trace("launcher", s.prefix + QStringLiteral(" start reply unreadable"));
   if (!s.dropUnreadable) host_.show(screens::login);
 }
@@ -116,7 +116,7 @@ Launchers& launchers(Host& host) {
 GameEntry tableEntry(Host& host, const QString& prefix) {
   Launchers& l = launchers(host);
   GameEntry e;
-  const LaunchSpec* sp = l.spec(prefix);
+  const LaunchRow* sp = l.row(prefix);
   if (!sp) return e;
   e.prefix = sp->prefix;
   e.screen = sp->screen;
@@ -140,7 +140,7 @@ GameEntry tableEntry(Host& host, const QString& prefix) {
 
 Launchers& installLaunchers(Host& host) {
   Launchers& l = launchers(host);
-  for (const LaunchSpec& s : l.table()) {
+  for (const LaunchRow& s : l.table()) {
     if (host.gameById(s.gameId)) continue;  // a game installed earlier keeps its own entry
     host.registerGame(tableEntry(host, s.prefix));
   }

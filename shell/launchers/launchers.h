@@ -20,21 +20,21 @@ class Launchers {
   // The lobby's network-error pop-up, shown on transport failures.
   void setNetworkError(std::function<void()> fn) { networkError_ = std::move(fn); }
 
-  const std::vector<LaunchSpec>& table() const { return table_; }
+  const std::vector<LaunchRow>& table() const { return table_; }
   // The launch table's row of the game with this prefix; null for an unknown prefix.
-  const LaunchSpec* spec(const QString& prefix) const;
+  const LaunchRow* row(const QString& prefix) const;
 
   // Takes a successful start reply into the game's group and replaces its countdown; throws
   // ReplyError, changing nothing, when the reply cannot be used.
-  void takeStarted(const LaunchSpec& row, const ServerReply& reply);
+  void takeStarted(const LaunchRow& row, const ServerReply& reply);
 
  private:
-  void handleReply(const LaunchSpec& row, const ServerReply& reply);
-  void unreadable(const LaunchSpec& row);
+  void handleReply(const LaunchRow& row, const ServerReply& reply);
+  void unreadable(const LaunchRow& row);
   void showStatus(const QString& text);
 
   Host& host_;
-  std::vector<LaunchSpec> table_;
+  std::vector<LaunchRow> table_;
   std::function<void()> networkError_;
 };
 

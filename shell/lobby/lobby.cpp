@@ -69,7 +69,7 @@ void Lobby::game_selection_fn(const QString& icon) {
     host_.show(screens::abc);
     return;
   }
-  for (const LaunchSpec& s : launchers_.table())
+  for (const LaunchRow& s : launchers_.table())
     if (s.icon == icon) {
       launchers_.launch(s.prefix);
       return;
