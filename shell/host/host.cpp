@@ -13,7 +13,9 @@ Host::Host(platform::Scheduler& scheduler, platform::Stage& stage, Services serv
     if (!stage_.hasDesign(s)) stage_.addDesign(s, placeholderDesign(s));
 }
 
-Host::~Host() = default;
+Host::~Host() {
+  while (!parts_.empty()) parts_.pop_back();
+}
 
 void Host::addScreen(const QString& screen, platform::Design design, std::function<void()> setUp) {
   if (design) stage_.addDesign(screen, std::move(design));

@@ -2,26 +2,10 @@
 
 #include "shell/host/host.h"
 
-#include <QObject>
 
 namespace shell {
 
-namespace {
-
-// Keeps the groups with the stage, which lives as long as the host's timers can fire.
-class GroupsHolder : public QObject {
- public:
-  explicit GroupsHolder(QObject* parent) : QObject(parent) { setObjectName(QStringLiteral("shell_game_groups")); }
-  GameGroups groups;
-};
-
-}  // namespace
-
-GameGroups& gameGroups(Host& host) {
-  auto* holder = host.stage().findChild<GroupsHolder*>(QStringLiteral("shell_game_groups"), Qt::FindDirectChildrenOnly);
-  if (!holder) holder = new GroupsHolder(&host.stage());
-  return holder->groups;
-}
+GameGroups& gameGroups(Host& host) { return host.part<GameGroups>(); }
 
 void FortuneGroup::reset(platform::Scheduler& scheduler) {
   fortuneTimer.placeholder(scheduler);

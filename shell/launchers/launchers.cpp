@@ -6,7 +6,6 @@
 #include "shell/server/reply_status.h"
 #include "shell/server/shell_calls.h"
 
-#include <QObject>
 
 #include <algorithm>
 #include <cmath>
@@ -94,23 +93,10 @@ void Launchers::showStatus(const QString& text) {
   if (host_.isShown(screens::lobby)) host_.find(QStringLiteral("error_txt")).setText(text);
 }
 
-namespace {
-
-class LaunchersHolder : public QObject {
- public:
-  LaunchersHolder(Host& host, QObject* parent) : QObject(parent), launchers(host) {
-    setObjectName(QStringLiteral("shell_launchers"));
-  }
-  Launchers launchers;
-};
-
-}  // namespace
 
 Launchers& launchers(Host& host) {
   gameGroups(host);  // made first, so the groups outlive the launchers bound to them
-  auto* holder = host.stage().findChild<LaunchersHolder*>(QStringLiteral("shell_launchers"), Qt::FindDirectChildrenOnly);
-  if (!holder) holder = new LaunchersHolder(host, &host.stage());
-  return holder->launchers;
+  return host.part<Launchers>(host);
 }
 
 GameEntry tableEntry(Host& host, const QString& prefix) {

@@ -6,7 +6,6 @@
 #include "shell/launchers/launchers.h"
 #include "shell/lobby/lobby_design.h"
 
-#include <QObject>
 
 namespace shell {
 
@@ -88,27 +87,14 @@ void Lobby::closeLoginfN() {
   if (auto* k = host_.services().kiosk) k->quit();
 }
 
-namespace {
-
-class LobbyHolder : public QObject {
- public:
-  LobbyHolder(Host& host, Launchers& l, QObject* parent) : QObject(parent), lobby(host, l) {
-    setObjectName(QStringLiteral("shell_lobby"));
-  }
-  Lobby lobby;
-};
-
-}  // namespace
 
 Lobby* lobbyOf(Host& host) {
-  auto* holder = host.stage().findChild<LobbyHolder*>(QStringLiteral("shell_lobby"), Qt::FindDirectChildrenOnly);
-  return holder ? &holder->lobby : nullptr;
+  return host.findPart<Lobby>();
 }
 
 Lobby& installLobby(Host& host) {
   Launchers& l = installLaunchers(host);
-  Lobby* lobby = lobbyOf(host);
-  if (!lobby) lobby = &(new LobbyHolder(host, l, &host.stage()))->lobby;
+  Lobby* lobby = &host.part<Lobby>(host, l);
   host.addScreen(screens::lobby, lobbyDesign, [lobby] { lobby->setUp(); });
   return *lobby;
 }

@@ -13,7 +13,7 @@ namespace shell {
 
 StartUp::StartUp(Host& host) : host_(host), login_(host) {}
 
-StartUp::~StartUp() { forgetSharedSounds(host_); }
+StartUp::~StartUp() = default;
 
 QString classicServerAddress(Host& host) {
   auto* settings = host.services().settings;

@@ -1,6 +1,6 @@
 #include "shell/startup/sounds/shared_sounds.h"
 
-#include <map>
+#include "shell/host/host.h"
 
 namespace shell {
 
@@ -8,11 +8,6 @@ namespace {
 
 void make(std::unique_ptr<platform::Sound>& field, platform::SoundLibrary& library, const char* name) {
   if (!field) field = library.create(QString::fromLatin1(name));
-}
-
-std::map<const Host*, std::unique_ptr<SharedSounds>>& registry() {
-  static std::map<const Host*, std::unique_ptr<SharedSounds>> r;
-  return r;
 }
 
 }  // namespace
@@ -44,13 +39,7 @@ void SharedSounds::createBettingVoices(platform::SoundLibrary& l) {
   make(no_more_bets, l, "no_more_sound");
 }
 
-SharedSounds& sharedSounds(const Host& host) {
-  auto& slot = registry()[&host];
-  if (!slot) slot = std::make_unique<SharedSounds>();
-  return *slot;
-}
-
-void forgetSharedSounds(const Host& host) { registry().erase(&host); }
+SharedSounds& sharedSounds(Host& host) { return host.part<SharedSounds>(); }
 
 void play(const std::unique_ptr<platform::Sound>& sound, int loops) {
   if (sound) sound->play(loops);

@@ -39,9 +39,7 @@ struct SharedSounds {
 };
 
 // The host's shared sounds; fields stay empty until the start-up has run.
-SharedSounds& sharedSounds(const Host& host);
-// Drops the host's shared sounds (when the host that owns them ends).
-void forgetSharedSounds(const Host& host);
+SharedSounds& sharedSounds(Host& host);
 // Plays a shared sound once when it exists.
 void play(const std::unique_ptr<platform::Sound>& sound, int loops = 1);
 

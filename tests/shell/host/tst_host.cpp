@@ -20,6 +20,7 @@ class TstHost : public QObject {
   void findsComposedNames();
   void gameRegistry();
   void stopAllSoundsRunsTheHook();
+  void partsAreOnePerHostAndEndNewestFirst();
 
  private:
   std::unique_ptr<platform::VirtualScheduler> sched_;
@@ -163,6 +164,31 @@ void TstHost::stopAllSoundsRunsTheHook() {
   host_->setStopAllSounds([&] { ++stops; });
   host_->stopAllSounds();
   QCOMPARE(stops, 1);
+}
+
+namespace {
+QStringList ended;
+struct Groups {
+  ~Groups() { ended << "groups"; }
+  int value = 0;
+};
+struct Users {
+  explicit Users(Groups& g) : groups(g) {}
+  ~Users() { ended << "users:" + QString::number(groups.value); }  // still reads the groups it uses
+  Groups& groups;
+};
+}  // namespace
+
+void TstHost::partsAreOnePerHostAndEndNewestFirst() {
+  ended.clear();
+  QVERIFY(!host_->findPart<Groups>());
+  Groups& g = host_->part<Groups>();
+  g.value = 7;
+  QCOMPARE(&host_->part<Groups>(), &g);
+  host_->part<Users>(g);
+  QCOMPARE(host_->findPart<Groups>(), &g);
+  host_.reset();
+  QCOMPARE(ended, QStringList({"users:7", "groups"}));
 }
 
 QTEST_MAIN(TstHost)
