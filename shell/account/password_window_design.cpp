@@ -1,6 +1,6 @@
 #include "art/palette.h"
 #include "shell/account/account_designs.h"
-#include "shell/account/window_parts.h"
+#include "shell/design/controls.h"
 
 namespace shell {
 

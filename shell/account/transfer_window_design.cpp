@@ -1,7 +1,7 @@
 #include "art/palette.h"
 #include "shell/account/account_designs.h"
 #include "shell/account/transfer_grid.h"
-#include "shell/account/window_parts.h"
+#include "shell/design/controls.h"
 
 namespace shell {
 

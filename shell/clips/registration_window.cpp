@@ -5,6 +5,7 @@
 #include "art/palette.h"
 #include "art/panel.h"
 #include "platform/display/widget_node.h"
+#include "shell/design/controls.h"
 
 namespace shell::clips {
 
@@ -13,33 +14,9 @@ namespace {
 const QRectF kScreen(0, 0, 1366, 768);
 const QRectF kPanel(383, 104, 600, 560);
 
-platform::Node* addButton(platform::Node& parent, const QString& name, const QRectF& box, const QString& label,
-                          const QColor& colour) {
-  auto* b = parent.add(name);
-  b->setPos(box.topLeft());
-  const QRectF local(QPointF(0, 0), box.size());
-  b->addLook({{}, local, [local, label, colour](QPainter& p) {
-                art::drawButton(p, local, art::ButtonStyle{.label = label, .colour = colour});
-              }});
-  return b;
-}
-
 platform::Node* addCaption(platform::Node& parent, const QString& name, const QRectF& box, const QString& text) {
-  auto* c = parent.add(name);
-  c->setMouseEnabled(false);
-  c->setTextStyle({box, art::font(art::FontRole::Body), art::colour::silver, Qt::AlignLeft | Qt::AlignVCenter});
-  c->setText(text);
-  return c;
-}
-
-platform::TextInputStyle inputStyle() {
-  platform::TextInputStyle s;
-  s.font = art::font(art::FontRole::Body, 22);
-  s.color = art::colour::ink;
-  s.background = art::colour::cream;
-  s.border = art::colour::goldDark;
-  s.radius = 8;
-  return s;
+  ui::addCaption(parent, name, box, text, 20, art::colour::silver);
+  return parent.child(name);
 }
 
 }  // namespace
@@ -58,12 +35,12 @@ platform::Node* addRegistrationWindow(platform::Node& parent, const QString& nam
     const double y = kPanel.top() + 70 + i * 92;
     addCaption(*w, QStringLiteral("label_") + QString::fromUtf8(inputs[i]), QRectF(kPanel.left() + 60, y, 480, 28), QString::fromUtf8(labels[i]));
     const bool masked = i == 1 || i == 3;
-    auto* in = w->add<platform::TextInput>(QString::fromUtf8(inputs[i]), QSizeF(480, 48), inputStyle(), masked);
+    auto* in = ui::addInput(*w, QString::fromUtf8(inputs[i]), QRectF(0, 0, 480, 48), masked);
     in->setPos(kPanel.left() + 60, y + 30);
   }
-  addButton(*w, QStringLiteral("registerBtn"), QRectF(kPanel.left() + 60, kPanel.bottom() - 100, 230, 64),
+  ui::addButton(*w, QStringLiteral("registerBtn"), QRectF(kPanel.left() + 60, kPanel.bottom() - 100, 230, 64),
             QStringLiteral("REGISTER"), art::colour::green);
-  addButton(*w, QStringLiteral("registerClose"), QRectF(kPanel.right() - 290, kPanel.bottom() - 100, 230, 64),
+  ui::addButton(*w, QStringLiteral("registerClose"), QRectF(kPanel.right() - 290, kPanel.bottom() - 100, 230, 64),
             QStringLiteral("CLOSE"), art::colour::red);
 
   auto* error = w->add(QStringLiteral("error"));
@@ -82,7 +59,7 @@ platform::Node* addRegistrationWindow(platform::Node& parent, const QString& nam
                     art::drawOutlinedText(p, lines.adjusted(0, 60, 0, 0), QStringLiteral("Please ask at the counter."),
                                           f, art::colour::goldLight, art::colour::textOutline, 0);
                   }});
-  addButton(*error, QStringLiteral("errorOK"), QRectF(errBox.center().x() - 90, errBox.bottom() - 90, 180, 60),
+  ui::addButton(*error, QStringLiteral("errorOK"), QRectF(errBox.center().x() - 90, errBox.bottom() - 90, 180, 60),
             QStringLiteral("OK"), art::colour::royal);
   error->setVisible(false);
   w->setVisible(false);

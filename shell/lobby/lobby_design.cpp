@@ -2,7 +2,7 @@
 
 #include "art/art.h"
 #include "shell/account/account_designs.h"
-#include "shell/account/window_parts.h"
+#include "shell/design/controls.h"
 
 #include <QPainterPath>
 

@@ -3,45 +3,22 @@
 #include "art/art.h"
 #include "platform/display/widget_node.h"
 #include "shell/clips/registration_window.h"
+#include "shell/design/controls.h"
 
 namespace shell {
 
 namespace {
 
 using platform::Node;
+using ui::addButton;
+
+void addCaption(Node& root, const QString& name, const QRectF& box, const QString& text) {
+  ui::addCaption(root, name, box, text, 19, art::colour::goldLight);
+}
 
 const QRectF kScreen(0, 0, 1366, 768);
 const QRectF kPanel(423, 150, 520, 540);
 constexpr double kFieldX = 473, kFieldW = 420;
-
-Node* addButton(Node& root, const QString& name, const QRectF& box, const QString& label, const QColor& colour,
-                qreal radius = -1) {
-  auto* b = root.add(name);
-  b->setPos(box.topLeft());
-  const QRectF local(QPointF(0, 0), box.size());
-  b->addLook({{}, local, [=](QPainter& p) {
-                art::drawButton(p, local, art::ButtonStyle{.label = label, .colour = colour, .radius = radius});
-              }});
-  return b;
-}
-
-void addCaption(Node& root, const QString& name, const QRectF& box, const QString& text) {
-  auto* c = root.add(name);
-  c->setMouseEnabled(false);
-  c->setTextStyle({box, art::font(art::FontRole::Body, 19), art::colour::goldLight, Qt::AlignLeft | Qt::AlignVCenter,
-                   false, art::colour::textOutline});
-  c->setText(text);
-}
-
-platform::TextInputStyle fieldStyle() {
-  platform::TextInputStyle s;
-  s.font = art::font(art::FontRole::Body, 26);
-  s.color = art::colour::ink;
-  s.background = art::colour::cream;
-  s.border = art::colour::gold;
-  s.radius = 10;
-  return s;
-}
 
 void paintCheck(QPainter& p, const QRectF& box, bool on) {
   const QRectF square(box.left(), box.center().y() - 18, 36, 36);
@@ -90,11 +67,9 @@ platform::Design loginScreenDesign() {
     backdrop->addLook({{}, kScreen, paintBackdrop});
 
     addCaption(root, QStringLiteral("username_label"), QRectF(kFieldX, 218, kFieldW, 30), QStringLiteral("USER NAME"));
-    auto* user = root.add<platform::TextInput>(QStringLiteral("username_txt"), QSizeF(kFieldW, 58), fieldStyle());
-    user->setPos(kFieldX, 248);
+    ui::addInput(root, QStringLiteral("username_txt"), QRectF(kFieldX, 248, kFieldW, 58), false, 26);
     addCaption(root, QStringLiteral("password_label"), QRectF(kFieldX, 316, kFieldW, 30), QStringLiteral("PASSWORD"));
-    auto* pass = root.add<platform::TextInput>(QStringLiteral("password_txt"), QSizeF(kFieldW, 58), fieldStyle(), true);
-    pass->setPos(kFieldX, 346);
+    ui::addInput(root, QStringLiteral("password_txt"), QRectF(kFieldX, 346, kFieldW, 58), true, 26);
 
     auto* remember = root.add(QStringLiteral("remember_btn"));
     remember->setPos(kFieldX, 418);

@@ -1,4 +1,4 @@
-#include "shell/account/window_parts.h"
+#include "shell/design/controls.h"
 
 #include "art/button.h"
 #include "art/paint_kit.h"
@@ -9,11 +9,14 @@ namespace shell::ui {
 
 using platform::Node;
 
-Node* addButton(Node& parent, const QString& name, const QRectF& box, const QString& label, const QColor& colour) {
+Node* addButton(Node& parent, const QString& name, const QRectF& box, const QString& label, const QColor& colour,
+                qreal radius) {
   auto* b = parent.add(name);
   b->setPos(box.topLeft());
   const QRectF r(0, 0, box.width(), box.height());
-  b->addLook({{}, r, [r, label, colour](QPainter& p) { art::drawButton(p, r, {label, art::ButtonState::Normal, colour, 14}); }});
+  b->addLook({{}, r, [r, label, colour, radius](QPainter& p) {
+                art::drawButton(p, r, {label, art::ButtonState::Normal, colour, radius});
+              }});
   b->gotoLook(1);
   return b;
 }
@@ -55,9 +58,9 @@ void addCaption(Node& parent, const QString& name, const QRectF& box, const QStr
   addText(parent, name, box, pixelSize, colour, align, true)->setText(text);
 }
 
-platform::TextInput* addInput(Node& parent, const QString& name, const QRectF& box, bool masked) {
+platform::TextInput* addInput(Node& parent, const QString& name, const QRectF& box, bool masked, int pixelSize) {
   platform::TextInputStyle st;
-  st.font = art::font(art::FontRole::Body, 22);
+  st.font = art::font(art::FontRole::Body, pixelSize);
   st.color = art::colour::ink;
   st.background = art::colour::cream;
   st.border = art::colour::goldDark;
