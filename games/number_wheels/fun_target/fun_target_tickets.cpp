@@ -2,6 +2,7 @@
 #include "games/number_wheels/fun_target/fun_target.h"
 
 #include "games/kernel/claim_desk.h"
+#include "games/kernel/ticket_request.h"
 #include "shell/server/game_calls.h"
 #include "shell/server/game_server.h"
 #include "shell/server/print_agent_link.h"
@@ -17,8 +18,8 @@ void FunTarget::fortune_buyCoupon_fn() {
   QJsonArray values;
   for (double v : sent.stakes) values.append(v);
   const double printStat = c(QStringLiteral("fortune_claim_enable_btn")).look() == 2 ? 2 : 1;
-  shell::ServerRequest req = shell::betRequest(host_.state(), table_.gameId, board_.total(), printStat);
-  req.json(QStringLiteral("bet_values"), values);
+  const shell::ServerRequest req =
+      ticketRequest(host_.state(), table_.gameId, {{QStringLiteral("bet_values"), values}}, board_.total(), printStat);
 
   shell::GuardedHandlers h;
   // The in-flight flag clears on any screen; the rest only on this visit of the screen.

@@ -72,6 +72,8 @@ class TestFunTarget : public QObject {
   void staleBetReplyLeavesNewerStakes();
   void claims_data();
   void claims();
+  void requestsCarryTheirFieldsInOrder_data();
+  void requestsCarryTheirFieldsInOrder();
   void everyControlNameExists();
   void oneEntryOnTheLaunchersGroup();
   void everyStateDraws();
@@ -388,6 +390,39 @@ void TestFunTarget::claims() {
   if (!reply.isEmpty()) QVERIFY(t.answerLast("take", reply));
   QCOMPARE(t.host->isShown(screens::fortune), stays);
   if (!message.isEmpty()) QCOMPARE(text(t, "txt_msg"), message);
+}
+
+void TestFunTarget::requestsCarryTheirFieldsInOrder_data() {
+  QTest::addColumn<QString>("call");
+  QTest::addColumn<QString>("fields");
+  QTest::newRow("bet") << "bet"
+                       << "uid=77&game_id=118&dev=2&bet_values=[0,10,0,0,0,0,0,0,0,5]&current_balance=985&total_bet=15"
+                          "&print_stat=1";
+  QTest::newRow("take") << "take" << "uid=77&game_id=118&dev=2&unique_id= 0042a";
+  QTest::newRow("time") << "time" << "game_id=118";
+  QTest::newRow("win") << "win" << "uid=77&game_id=118&dev=2";
+}
+
+void TestFunTarget::requestsCarryTheirFieldsInOrder() {
+  QFETCH(QString, call);
+  QFETCH(QString, fields);
+  TestTerminal t;
+  t.state().uid = 77;
+  QVERIFY(enter(t, 140));  // 40 left
+  QVERIFY(t.type("fortune_claim_txt", " 0042a", true));  // sent as typed
+  t.click("fortune_coin_10");
+  t.press("fortune_bet1");
+  t.click("fortune_coin_5");
+  t.press("fortune_bet9");
+  t.press("fortune_claim_enable_btn");  // auto-claim off: print_stat 1
+  t.click("fortune_bet_btn");
+  QVERIFY(t.answerLast("bet", accepted()));
+  t.advance(35000);  // past the re-sync at 30 and the result request at 5
+  const int at = t.lastRequest(call);
+  QVERIFY(at >= 0);
+  QStringList sent;
+  for (const auto& [name, value] : t.http.requests()[at].fields) sent << name + "=" + value;
+  QCOMPARE(sent.join('&'), fields);
 }
 
 void TestFunTarget::everyControlNameExists() {
