@@ -6,16 +6,19 @@
 
 namespace games {
 
+bool claimStatusPays(const QJsonValue& s) { return shell::statusIsTrue(s) || (s.isDouble() && s.toDouble() == 1); }
+bool claimStatusRefuses(const QJsonValue& s) { return shell::statusIsFalse(s) || (s.isDouble() && s.toDouble() == 0); }
+
 bool sendClaim(shell::Host& host, const QString& gameId, const QString& ticketId, ClaimActions a) {
   if (ticketId.isEmpty()) return false;
   shell::GuardedHandlers h;
   h.screenShown = a.screenShown;
   h.reply = [a](const shell::ServerReply& r) {
-    if (shell::claimPays(r.status())) {
+    if (claimStatusPays(r.status())) {
       const QString won = r.text(QStringLiteral("total_won"));
-      const double balance = r.number(QStringLiteral("balance"));
+      const double balance = r.number(a.balanceKey);
       if (a.paid) a.paid(won, balance);
-    } else if (shell::claimRefused(r.status())) {
+    } else if (claimStatusRefuses(r.status())) {
       if (a.refused) a.refused(r.text(QStringLiteral("msg")));
     }
   };

@@ -371,25 +371,36 @@ void TestFunTarget::staleBetReplyLeavesNewerStakes() {
 void TestFunTarget::claims_data() {
   QTest::addColumn<QString>("id");
   QTest::addColumn<QString>("reply");
-  QTest::addColumn<QString>("message");
+  QTest::addColumn<QString>("message");  // txt_msg afterwards
+  QTest::addColumn<QString>("balance");  // balance_txt afterwards
   QTest::addColumn<bool>("stays");
-  QTest::newRow("empty field") << "" << "" << "Specify ticket id" << true;
-  QTest::newRow("refused") << "55" << json({{"status", false}, {"msg", "Already claimed"}}) << "Already claimed" << true;
-  QTest::newRow("refused as 0") << "55" << json({{"status", 0}, {"msg", "No win"}}) << "No win" << true;
-  QTest::newRow("unreadable") << "55" << "<html>" << "" << false;
+  const QString paid = "Win points : 200";
+  QTest::newRow("empty field") << "" << "" << "Specify ticket id" << "1000.00" << true;
+  QTest::newRow("paid") << "55" << json({{"status", true}, {"total_won", 200}, {"balance", 1200}}) << paid << "1200.00" << true;
+  QTest::newRow("paid as 1") << "55" << json({{"status", 1}, {"total_won", 200}, {"balance", 1200}}) << paid << "1200.00" << true;
+  QTest::newRow("text 1 does nothing") << "55" << json({{"status", "1"}, {"total_won", 200}, {"balance", 1200}}) << ""
+                                       << "1000.00" << true;
+  QTest::newRow("refused") << "55" << json({{"status", false}, {"msg", "Already claimed"}}) << "Already claimed" << "1000.00"
+                           << true;
+  QTest::newRow("refused as 0") << "55" << json({{"status", 0}, {"msg", "No win"}}) << "No win" << "1000.00" << true;
+  QTest::newRow("text 0 does nothing") << "55" << json({{"status", "0"}, {"msg", "No win"}}) << "" << "1000.00" << true;
+  QTest::newRow("unreadable") << "55" << "<html>" << "" << "" << false;
 }
 
 void TestFunTarget::claims() {
   QFETCH(QString, id);
   QFETCH(QString, reply);
   QFETCH(QString, message);
+  QFETCH(QString, balance);
   QFETCH(bool, stays);
   TestTerminal t;
   QVERIFY(enter(t, 0));
   QVERIFY(t.type("fortune_claim_txt", id, true));
   if (!reply.isEmpty()) QVERIFY(t.answerLast("take", reply));
   QCOMPARE(t.host->isShown(screens::fortune), stays);
-  if (!message.isEmpty()) QCOMPARE(text(t, "txt_msg"), message);
+  if (!stays) return;
+  QCOMPARE(text(t, "txt_msg"), message);
+  QCOMPARE(text(t, "balance_txt"), balance);
 }
 
 void TestFunTarget::requestsCarryTheirFieldsInOrder_data() {
