@@ -41,10 +41,11 @@ QString resultReply(int number, double win, double credit, double bonus = 1) {
                {"fortune_history_bonus", QJsonArray{bonus, 1, 3}}});
 }
 
-QString accepted(bool withLimits = true) {
+QString accepted(bool withLimits = true, bool withDetails = true) {
   QJsonObject o{{"status", true}, {"unique_id", "118000042"}, {"play_details", QJsonArray{10, 0, 0, 5, 0, 0, 0, 20, 0, 0}},
                 {"draw_time", "2024-05-01 13:08:00"}, {"bet_time", "2024-05-01 13:06:10"}, {"total_bet", "35"}};
   if (withLimits) o.insert("max_limit", limits(5000));
+  if (!withDetails) o.remove("play_details");
   return json(o);
 }
 
@@ -67,9 +68,11 @@ class TestFunTarget : public QObject {
   void resultTries();
   void resync_data();
   void resync();
-  void acceptedTicketWithoutLimitsKeepsTheTicket();
+  void acceptedTicketMissingKeysKeepsTheTicket_data();
+  void acceptedTicketMissingKeysKeepsTheTicket();
   void leavingAfterTheCreditRefundsNothing();
   void staleBetReplyLeavesNewerStakes();
+  void lateBetReplyAfterReopeningLeavesNewerStakes();
   void claims_data();
   void claims();
   void requestsCarryTheirFieldsInOrder_data();
@@ -326,17 +329,34 @@ void TestFunTarget::resync() {
   QCOMPARE(t.lastRequest("win") >= 0, closedAndAsked);
 }
 
-void TestFunTarget::acceptedTicketWithoutLimitsKeepsTheTicket() {
+void TestFunTarget::acceptedTicketMissingKeysKeepsTheTicket_data() {
+  QTest::addColumn<bool>("withLimits");
+  QTest::addColumn<bool>("withDetails");
+  QTest::addColumn<bool>("printing");
+  QTest::addColumn<bool>("stays");
+  QTest::newRow("no limits: the old ones hold") << false << true << true << true;
+  QTest::newRow("no details, printing on: leaves") << true << false << true << false;
+  QTest::newRow("no details, printing off") << true << false << false << true;
+}
+
+void TestFunTarget::acceptedTicketMissingKeysKeepsTheTicket() {
+  QFETCH(bool, withLimits);
+  QFETCH(bool, withDetails);
+  QFETCH(bool, printing);
+  QFETCH(bool, stays);
   TestTerminal t;
+  t.state().print_enabled = printing;
   QVERIFY(enter(t, 0));
   t.click("fortune_coin_10");
   t.press("fortune_bet1");
   t.click("fortune_bet_btn");
-  QVERIFY(t.answerLast("bet", accepted(false)));
-  QVERIFY(t.host->isShown(screens::fortune));
-  QCOMPARE(t.state().game_balance, 990.0);
+  QVERIFY(t.answerLast("bet", accepted(withLimits, withDetails)));
+  QCOMPARE(t.host->isShown(screens::fortune), stays);
+  QCOMPARE(t.state().game_balance, 990.0);  // bought: never given back
+  QCOMPARE(t.http.indexesOf(QStringLiteral("/print")).isEmpty(), !(printing && withDetails));
+  if (!stays) return;
   QCOMPARE(text(t, "fortune_bet1.bet_txt"), QString());
-  t.press("fortune_bet1");  // the old limits still hold
+  t.press("fortune_bet1");  // the limits (old or new) still hold
   QCOMPARE(text(t, "fortune_bet1.bet_txt"), QStringLiteral("10"));
 }
 
@@ -366,6 +386,26 @@ void TestFunTarget::staleBetReplyLeavesNewerStakes() {
   QVERIFY(t.http.answer(accepted(), old));
   QCOMPARE(text(t, "fortune_bet2.bet_txt"), QStringLiteral("1"));
   QCOMPARE(t.state().game_balance, 999.0);
+}
+
+void TestFunTarget::lateBetReplyAfterReopeningLeavesNewerStakes() {
+  TestTerminal t;
+  t.state().print_enabled = false;
+  QVERIFY(enter(t, 160));  // 20 left
+  t.click("fortune_coin_10");
+  t.press("fortune_bet1");
+  t.advance(10000);  // 10 left: sent by itself
+  const int bet = t.lastRequest("bet");
+  QVERIFY(bet >= 0);
+  t.advance(5000);
+  QVERIFY(t.answerLast("win", resultReply(4, 0, 990)));
+  for (int i = 0; i < 60 && !t.find("fortune_bet2").wired(platform::Input::Press, "betting"); ++i) t.advance(500);
+  QVERIFY(t.find("fortune_bet2").wired(platform::Input::Press, "betting"));  // the next draw's betting
+  t.press("fortune_bet2");
+  QVERIFY(t.http.answer(accepted(), bet));
+  QCOMPARE(text(t, "fortune_bet2.bet_txt"), QStringLiteral("10"));
+  QCOMPARE(text(t, "fortune_total_bet"), QStringLiteral("10.00"));
+  QCOMPARE(t.state().game_balance, 980.0);
 }
 
 void TestFunTarget::claims_data() {
