@@ -52,7 +52,14 @@ FunTarget::FunTarget(shell::Host& host)
        }},
       {table_.askAt, [this] { result_.begin(); }},
   });
-  result_.setActions({[this] { fortune_accessWinValue_fn(); }, [this] { close_fortune_game_fn(); },
+  result_.setActions({[this] {
+                        syncGroup();
+                        fortune_accessWinValue_fn();
+                      },
+                      [this] {
+                        syncGroup();
+                        close_fortune_game_fn();
+                      },
                       [this] { return shown(); }});
   betTimer_ = host.scheduler().makeTimer(150, 0);
   betTimer_->onTick(QStringLiteral("fortune"), [this](int) { fortune_bet_timer_addCoins(); });
@@ -79,10 +86,20 @@ void FunTarget::resetState() {
   board_.forgetRepeat();
   flight_.reset();
   marks_.newPeriod();
+  result_.resetBudget();
+  syncGroup();
 }
 
 void FunTarget::showPrintError(const QString& text) {
   if (shown()) c(QStringLiteral("fortune_info_txt")).setText(text);
+}
+
+void FunTarget::syncGroup() {
+  g_.fortune_totalBet = board_.total();
+  g_.fortune_previous_total = board_.previousTotal();
+  g_.fortune_betSend = flight_.busy();
+  g_.fortune_win_access_counter = result_.triesLeft();
+  g_.fortuneMaxBet = table_.stakes.tableLimit;
 }
 
 int FunTarget::winPosition() const { return std::clamp(static_cast<int>(g_.fortune_win_position), 0, 9); }
@@ -138,6 +155,7 @@ void FunTarget::setUp() {
   fortune_setBetMaxvalues(g_.fortune_maxValues);
   for (const char* b : {"fortune_closeGame", "close_fortune_small"})
     c(QLatin1String(b)).on(platform::Input::Press, QStringLiteral("close"), [this](const auto&) { close_fortune_game_fn(); });
+  syncGroup();
 }
 
 void FunTarget::fortune_initialLoading_fn() {
@@ -182,7 +200,7 @@ void FunTarget::hideMessage() { shell::clips::hideMessage(c(QStringLiteral("fort
 void FunTarget::close_fortune_game_fn() {
   // A result's credit already left the unsent stakes out of the balance: refunding them again
   // would count them twice.
-  if (s_.creditTaken) {
+  if (s_.creditTaken || !table_.refundOnLeave) {
     board_.empty();
     for (int i = 0; i < board_.size(); ++i) fortune_displayCoin_fn(i);
   } else {
@@ -194,6 +212,7 @@ void FunTarget::close_fortune_game_fn() {
   result_.cancel();
   countdown_.stop();
   host_.stopAllSounds();
+  syncGroup();
   host_.show(shell::screens::lobby);
 }
 

@@ -95,6 +95,8 @@ class FunTarget {
   int winPosition() const;
   void applyTicket(const SentTicket& sent, const shell::ServerReply& r);
   void printTicket(const shell::ServerReply& r);
+  // The state group's fields of what the kernel objects hold, kept current for whoever reads them.
+  void syncGroup();
 
   shell::Host& host_;
   const TimedGameTable& table_;

@@ -90,6 +90,7 @@ void FunTarget::fortune_addBets_fn(int i) {
   c(QStringLiteral("fortune_previous_btn")).setVisible(false);
   hideMessage();
   play(QStringLiteral("bet_sound"));
+  syncGroup();
 }
 
 void FunTarget::fortune_rightClick_remBet_fn(int i) {
@@ -101,6 +102,7 @@ void FunTarget::fortune_rightClick_remBet_fn(int i) {
     showBoardButtons(false);
     showRepeatIfDue();
   }
+  syncGroup();
 }
 
 void FunTarget::fortune_keydown_bet_fn(const platform::InputEvent& ev) {
@@ -143,6 +145,7 @@ void FunTarget::fortune_double_fn() {
   c(QStringLiteral("fortune_total_bet")).setText(money(board_.total()));
   c(QStringLiteral("balance_txt")).setText(money(balance()));
   c(QStringLiteral("fortune_previous_btn")).setVisible(false);
+  syncGroup();
 }
 
 void FunTarget::fortune_clearAll_Bets() {
@@ -153,6 +156,7 @@ void FunTarget::fortune_clearAll_Bets() {
   showBoardButtons(false);
   c(QStringLiteral("fortune_previous_btn")).setVisible(false);
   showRepeatIfDue();
+  syncGroup();
 }
 
 void FunTarget::fortune_prevBet_mouseEvent_fn() {
@@ -165,6 +169,7 @@ void FunTarget::fortune_prevBet_mouseEvent_fn() {
   c(QStringLiteral("balance_txt")).setText(money(balance()));
   showBoardButtons(true);
   c(QStringLiteral("fortune_previous_btn")).setVisible(false);
+  syncGroup();
 }
 
 void FunTarget::fortune_reset_values_fn() {
@@ -176,6 +181,7 @@ void FunTarget::fortune_reset_values_fn() {
   c(QStringLiteral("fortune_total_bet")).setText({});
   c(QStringLiteral("fortune_totalwin")).setText({});
   c(QStringLiteral("balance_txt")).setText(money(balance()));
+  syncGroup();
 }
 
 void FunTarget::fortune_setBetMaxvalues(const QList<double>& limits) { board_.setLimits(limits); }

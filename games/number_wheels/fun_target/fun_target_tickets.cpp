@@ -14,6 +14,7 @@ namespace games {
 void FunTarget::fortune_buyCoupon_fn() {
   if (flight_.busy() || board_.total() < 1) return;
   const SentTicket sent = flight_.send(visit_, board_.generation(), board_.stakes());
+  g_.fortune_betSend = true;
   fortune_disableBetting_fn();
   QJsonArray values;
   for (double v : sent.stakes) values.append(v);
@@ -25,6 +26,7 @@ void FunTarget::fortune_buyCoupon_fn() {
   // The in-flight flag clears on any screen; the rest only on this visit of the screen.
   h.screenShown = [this, sent] {
     flight_.landed(sent);
+    g_.fortune_betSend = flight_.busy();
     return shown() && sent.visit == visit_;
   };
   h.reply = [this, sent](const shell::ServerReply& r) {
@@ -45,6 +47,7 @@ void FunTarget::applyTicket(const SentTicket& sent, const shell::ServerReply& r)
   play(QStringLiteral("got_my_ticket"));
   showMessage(QStringLiteral("bet_accepted"), QStringLiteral("BET ACCEPTED WITH ID: ") + shell::ticketIdText(r.value(QStringLiteral("unique_id"))), 0.5);
   board_.rememberForRepeat(sent.stakes);
+  syncGroup();
   if (sent.boardGeneration == board_.generation()) fortune_reset_values_fn();
   if (r.has(QStringLiteral("max_limit"))) {
     try {

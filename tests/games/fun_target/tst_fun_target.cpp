@@ -79,6 +79,7 @@ class TestFunTarget : public QObject {
   void requestsCarryTheirFieldsInOrder();
   void everyControlNameExists();
   void oneEntryOnTheLaunchersGroup();
+  void stateGroupFollowsTheGame();
   void everyStateDraws();
 };
 
@@ -515,6 +516,31 @@ void TestFunTarget::oneEntryOnTheLaunchersGroup() {
   t.advance(5000);
   QCOMPARE(text(t, "fortune_time_txt"), QStringLiteral("01 : 17"));
   QVERIFY(g.fortune_history.isEmpty());
+}
+
+void TestFunTarget::stateGroupFollowsTheGame() {
+  TestTerminal t;
+  auto& g = shell::gameGroups(*t.host).fortune;
+  QVERIFY(enter(t, 150));  // 30 left
+  QCOMPARE(g.fortuneMaxBet, 100000.0);
+  t.click("fortune_coin_10");
+  QCOMPARE(g.fortune_coinValue, 10.0);
+  t.press("fortune_bet1");
+  t.press("fortune_bet2");
+  QCOMPARE(g.fortune_totalBet, 20.0);
+  t.click("fortune_bet_btn");
+  QVERIFY(g.fortune_betSend);
+  QVERIFY(t.answerLast("bet", accepted()));
+  QVERIFY(!g.fortune_betSend);
+  QCOMPARE(g.fortune_previous_total, 20.0);
+  QCOMPARE(g.fortune_totalBet, 0.0);
+  t.advance(25000);  // 5 left: the result asked with a fresh budget
+  QCOMPARE(g.fortune_win_access_counter, 5.0);
+  QVERIFY(t.answerLast("win", json({{"status", "wait"}})));
+  t.advance(1000);
+  QCOMPARE(g.fortune_win_access_counter, 4.0);
+  QVERIFY(t.http.fail(QStringLiteral("down"), t.lastRequest("win")));
+  QCOMPARE(g.fortune_win_access_counter, 3.0);
 }
 
 void TestFunTarget::everyStateDraws() {
