@@ -66,6 +66,10 @@ class TestFunTarget : public QObject {
   void wholePeriodBoughtPrintedDrawnWonClaimed();
   void resultTries_data();
   void resultTries();
+  void resultStatus_data();
+  void resultStatus();
+  void betRefusedLeavesWithRefund_data();
+  void betRefusedLeavesWithRefund();
   void resync_data();
   void resync();
   void acceptedTicketMissingKeysKeepsTheTicket_data();
@@ -298,6 +302,53 @@ void TestFunTarget::resultTries() {
   QCOMPARE(t.host->isShown(screens::lobby), left);
   if (left) QCOMPARE(t.state().game_balance, 1000.0);  // the unsent stake came back
   else QVERIFY(t.answerLast("win", resultReply(1, 0, 990)));
+}
+
+void TestFunTarget::resultStatus_data() {
+  QTest::addColumn<QJsonValue>("status");
+  QTest::addColumn<bool>("drawn");
+  QTest::newRow("true") << QJsonValue(true) << true;
+  QTest::newRow("1") << QJsonValue(1) << true;
+  QTest::newRow("text 1 leaves") << QJsonValue("1") << false;
+  QTest::newRow("false leaves") << QJsonValue(false) << false;
+}
+
+void TestFunTarget::resultStatus() {
+  QFETCH(QJsonValue, status);
+  QFETCH(bool, drawn);
+  TestTerminal t;
+  QVERIFY(enter(t, 175));  // 5 left: asked at once
+  QJsonObject reply = QJsonDocument::fromJson(resultReply(6, 0, 1000).toUtf8()).object();
+  reply.insert("status", status);
+  QVERIFY(t.answerLast("win", json(reply)));
+  QCOMPARE(t.host->isShown(screens::fortune), drawn);
+  if (!drawn) return;
+  t.advance(5000 + 7000);  // the spin
+  QCOMPARE(t.find("fortune_wheel").rotation(), 142.0);
+  QCOMPARE(text(t, "hst_0"), QStringLiteral("6"));
+}
+
+void TestFunTarget::betRefusedLeavesWithRefund_data() {
+  QTest::addColumn<QString>("outcome");  // a reply text, or "fail"
+  QTest::newRow("status 1") << json({{"status", 1}, {"unique_id", "7"}, {"max_limit", limits(5000)}});
+  QTest::newRow("status text true") << json({{"status", "true"}, {"unique_id", "7"}, {"max_limit", limits(5000)}});
+  QTest::newRow("status false") << json({{"status", false}, {"msg", "Expired"}});
+  QTest::newRow("unreadable") << "<html>";
+  QTest::newRow("transport error") << "fail";
+}
+
+void TestFunTarget::betRefusedLeavesWithRefund() {
+  QFETCH(QString, outcome);
+  TestTerminal t;
+  QVERIFY(enter(t, 0));
+  t.click("fortune_coin_10");
+  t.press("fortune_bet1");
+  t.click("fortune_bet_btn");
+  const int bet = t.lastRequest("bet");
+  QVERIFY(outcome == "fail" ? t.http.fail(QStringLiteral("down"), bet) : t.http.answer(outcome, bet));
+  QVERIFY(t.host->isShown(screens::lobby));
+  QCOMPARE(t.state().game_balance, 1000.0);
+  QVERIFY(!shell::gameGroups(*t.host).fortune.fortune_betSend);
 }
 
 void TestFunTarget::resync_data() {
