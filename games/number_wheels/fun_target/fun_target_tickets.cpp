@@ -77,8 +77,10 @@ void FunTarget::fortune_claim_fn(const QString& id) {
   a.screenShown = [this] { return shown(); };
   a.paid = [this](const QString& won, double newBalance) {
     showMessage(QStringLiteral("dynamic"), QStringLiteral("Win points : ") + won, 0.8);
-    balance() = newBalance;
-    c(QStringLiteral("balance_txt")).setText(money(newBalance));
+    // The server's balance knows nothing of stakes still on the board, which were debited here;
+    // taking it as it stands would hand those stakes back a second time when they leave the board.
+    balance() = flight_.busy() ? newBalance : newBalance - board_.total();
+    c(QStringLiteral("balance_txt")).setText(money(balance()));
     play(QStringLiteral("got_my_ticket"));
   };
   a.refused = [this](const QString& msg) { showMessage(QStringLiteral("dynamic"), msg); };

@@ -79,6 +79,7 @@ class TestFunTarget : public QObject {
   void lateBetReplyAfterReopeningLeavesNewerStakes();
   void claims_data();
   void claims();
+  void paidClaimKeepsStakesOnTheBoardDebited();
   void requestsCarryTheirFieldsInOrder_data();
   void requestsCarryTheirFieldsInOrder();
   void everyControlNameExists();
@@ -493,6 +494,22 @@ void TestFunTarget::claims() {
   if (!stays) return;
   QCOMPARE(text(t, "txt_msg"), message);
   QCOMPARE(text(t, "balance_txt"), balance);
+}
+
+// The server's balance in a paid claim does not know of stakes still on the board; clearing them
+// afterwards must give back only what was taken for them.
+void TestFunTarget::paidClaimKeepsStakesOnTheBoardDebited() {
+  TestTerminal t;
+  QVERIFY(enter(t, 140));
+  t.click("fortune_coin_10");
+  t.press("fortune_bet1");
+  QCOMPARE(t.state().game_balance, 990.0);
+  QVERIFY(t.type("fortune_claim_txt", "55", true));
+  QVERIFY(t.answerLast("take", json({{"status", true}, {"total_won", 200}, {"balance", 1200}})));
+  QCOMPARE(t.state().game_balance, 1190.0);
+  QCOMPARE(text(t, "balance_txt"), QStringLiteral("1190.00"));
+  t.press("fortune_clear_btn");
+  QCOMPARE(t.state().game_balance, 1200.0);
 }
 
 void TestFunTarget::requestsCarryTheirFieldsInOrder_data() {
