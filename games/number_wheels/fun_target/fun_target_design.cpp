@@ -66,11 +66,20 @@ void background(Node& root) {
 }
 
 void topBar(Node& root) {
-  textNode(root, QStringLiteral("player_txt"), QRectF(20, 8, 200, 24), font(FontRole::Small), colour::silver, Qt::AlignLeft | Qt::AlignVCenter);
-  decoration(root, QStringLiteral("balance_caption"), QRectF(20, 30, 90, 28), [](QPainter& p, const QRectF& r) {
-    drawOutlinedText(p, r, QStringLiteral("BALANCE"), font(FontRole::Small), colour::gold, colour::textOutline, 0, Qt::AlignLeft | Qt::AlignVCenter);
+  // One plate: the greeting on its left, the balance beside it, so it reads whole with or
+  // without a greeting written.
+  decoration(root, QStringLiteral("player_plate"), QRectF(10, 9, 412, 46), [](QPainter& p, const QRectF& r) {
+    const QRectF b = r.adjusted(1, 1, -1, -1);
+    p.setPen(QPen(withAlpha(colour::gold, 0.85), 2));
+    p.setBrush(withAlpha(colour::ink, 0.7));
+    p.drawRoundedRect(b, 12, 12);
+    p.setPen(QPen(withAlpha(colour::gold, 0.5), 2));
+    p.drawLine(QPointF(132, b.top() + 9), QPointF(132, b.bottom() - 9));
+    drawOutlinedText(p, QRectF(140, 0, 84, r.height()), QStringLiteral("BALANCE"), font(FontRole::Small), colour::gold,
+                     colour::textOutline, 0, Qt::AlignLeft | Qt::AlignVCenter);
   });
-  textNode(root, QStringLiteral("balance_txt"), QRectF(110, 28, 220, 32), font(FontRole::Heading), colour::white, Qt::AlignLeft | Qt::AlignVCenter);
+  textNode(root, QStringLiteral("player_txt"), QRectF(18, 9, 114, 46), font(FontRole::Body), colour::goldLight);
+  textNode(root, QStringLiteral("balance_txt"), QRectF(238, 9, 180, 46), font(FontRole::Heading), colour::white, Qt::AlignLeft | Qt::AlignVCenter);
   auto close = [](Node& parent, const QString& name, const QRectF& box) {
     auto* n = parent.add(name);
     n->setPos(box.topLeft());
@@ -160,8 +169,9 @@ void history(Node& root) {
   decoration(root, QStringLiteral("history_panel"), QRectF(14, 84, 118, 664), [](QPainter& p, const QRectF& r) {
     drawPanel(p, r, PanelStyle{shade(colour::night, 0.12), colour::ink, colour::gold, colour::cyan, 14, 3, false, QStringLiteral("LAST 10")});
   });
+  // Rows start below the panel's ribbon and keep clear of its foot.
   for (int i = 0; i < 10; ++i) {
-    const qreal y = 134 + i * 60;
+    const qreal y = 144 + i * 59;
     decoration(root, QStringLiteral("hst_tile_%1").arg(i), QRectF(24, y + 4, 44, 44), [](QPainter& p, const QRectF& r) {
       QRadialGradient g(r.center(), r.width() / 2);
       g.setColorAt(0, shade(colour::royal, 0.3));
@@ -253,6 +263,16 @@ void controls(Node& root) {
 void messagePanel(Node& root) {
   auto* msg = shell::clips::addContentsMessageBox(root, QStringLiteral("fortune_msg"), kFortuneMessageBox);
   msg->setMouseEnabled(false);
+  // The panel is compact at scale 1, so its written texts are set large for it: a notice at the
+  // small scale still reads from a step away.
+  auto* contents = msg->child(u"contents");
+  const QSizeF size = kFortuneMessageBox.size();
+  if (auto* txt = contents->child(u"txt_msg"))
+    txt->setTextStyle({QRectF(12, 10, size.width() - 24, size.height() - 20), font(FontRole::Heading, 24), colour::white,
+                       Qt::AlignCenter, true, colour::textOutline});
+  if (auto* id = contents->child(u"txt_id"))
+    id->setTextStyle({QRectF(10, 46, size.width() - 20, size.height() - 54), font(FontRole::Heading, 20), colour::goldLight,
+                      Qt::AlignCenter, true, colour::textOutline});
 }
 
 void winDisplay(Node& root) {
