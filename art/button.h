@@ -14,10 +14,10 @@ namespace art {
 enum class ButtonState { Normal, Pressed, Disabled };
 
 struct ButtonStyle {
-    QString label;
-    ButtonState state = ButtonState::Normal;
-    QColor colour = colour::green;
-    qreal radius = -1;  // < 0: a pill (half the height)
+  QString label;
+  ButtonState state = ButtonState::Normal;
+  QColor colour = colour::green;
+  qreal radius = -1;  // < 0: a pill (half the height)
 };
 
 void drawButton(QPainter& p, const QRectF& box, const ButtonStyle& style);
@@ -26,10 +26,10 @@ void drawButton(QPainter& p, const QRectF& box, const ButtonStyle& style);
 void drawCloseButton(QPainter& p, const QRectF& box, ButtonState state = ButtonState::Normal);
 
 struct ToggleStyle {
-    QString label;  // e.g. "PRINT", drawn left of the switch
-    bool on = false;
+  QString label;  // e.g. "PRINT", drawn left of the switch
+  bool on = false;
 };
 
 void drawToggle(QPainter& p, const QRectF& box, const ToggleStyle& style);
 
-} // namespace art
+}  // namespace art

@@ -14,12 +14,12 @@ class QRectF;
 namespace art {
 
 struct ArtSample {
-    QString group;  // contact sheet section
-    QString name;
-    QSizeF size;    // design size of the example
-    std::function<void(QPainter&, const QRectF&)> paint;
+  QString group;  // contact sheet section
+  QString name;
+  QSizeF size;  // design size of the example
+  std::function<void(QPainter&, const QRectF&)> paint;
 };
 
 QList<ArtSample> artSamples();
 
-} // namespace art
+}  // namespace art

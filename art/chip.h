@@ -10,8 +10,8 @@ class QPainter;
 namespace art {
 
 struct ChipStyle {
-    int value = 1;
-    bool selected = false;  // raised with a golden halo
+  int value = 1;
+  bool selected = false;  // raised with a golden halo
 };
 
 // The chip colour for a value: 1, 2, 5, 10, 20, 50, 100, 500, 1000 and 5000 each have their own;
@@ -23,9 +23,9 @@ QString chipLabel(int value);
 void drawChip(QPainter& p, const QRectF& box, const ChipStyle& style);
 
 struct CoinStyle {
-    qreal turn = 0;  // 0..1, one full spin about the vertical axis, for the shower's flips
+  qreal turn = 0;  // 0..1, one full spin about the vertical axis, for the shower's flips
 };
 
 void drawCoin(QPainter& p, const QRectF& box, const CoinStyle& style = {});
 
-} // namespace art
+}  // namespace art

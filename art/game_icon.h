@@ -9,28 +9,28 @@ class QPainter;
 namespace art {
 
 enum class GameIcon {
-    FunTarget,
-    DoubleChance,
-    JeetoJoker,
-    SixteenCard,
-    FiftyTwoCard,
-    KheloRashi,
-    TitliSorat,
-    HorseRace,
-    PingPong,
-    AndarBahar,
-    AndarBaharClassic
+  FunTarget,
+  DoubleChance,
+  JeetoJoker,
+  SixteenCard,
+  FiftyTwoCard,
+  KheloRashi,
+  TitliSorat,
+  HorseRace,
+  PingPong,
+  AndarBahar,
+  AndarBaharClassic
 };
 inline constexpr int kGameIconCount = 11;
 
 QString gameTitle(GameIcon game);  // "FUN TARGET" ..
 
 struct GameIconStyle {
-    GameIcon game = GameIcon::FunTarget;
-    bool pressed = false;
-    bool showTitle = true;
+  GameIcon game = GameIcon::FunTarget;
+  bool pressed = false;
+  bool showTitle = true;
 };
 
 void drawGameIcon(QPainter& p, const QRectF& box, const GameIconStyle& style);
 
-} // namespace art
+}  // namespace art

@@ -13,9 +13,8 @@ namespace art {
 
 // Text centred (or aligned by `flags`) in `box`, filled with `fill` over an outline of
 // `outlineWidth` pixels; an outline width of 0 draws a soft drop shadow instead.
-void drawOutlinedText(QPainter& p, const QRectF& box, const QString& text, const QFont& font,
-                      const QColor& fill, const QColor& outline, qreal outlineWidth,
-                      int flags = 0x0084 /* Qt::AlignCenter */);
+void drawOutlinedText(QPainter& p, const QRectF& box, const QString& text, const QFont& font, const QColor& fill,
+                      const QColor& outline, qreal outlineWidth, int flags = 0x0084 /* Qt::AlignCenter */);
 
 // `font` shrunk until `text` fits `size` (never grown).
 QFont fittedFont(const QFont& font, const QString& text, const QSizeF& size);
@@ -32,4 +31,4 @@ QPainterPath roundedRect(const QRectF& r, qreal radius);
 // The largest square centred in `box`.
 QRectF squareIn(const QRectF& box);
 
-} // namespace art
+}  // namespace art

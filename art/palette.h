@@ -40,7 +40,7 @@ inline const QColor suitRed{0xd6, 0x12, 0x2b};
 inline const QColor suitBlack{0x14, 0x14, 0x1c};
 inline const QColor lit{0xff, 0xf2, 0x4a};
 inline const QColor urgent{0xff, 0x3b, 0x3b};
-} // namespace colour
+}  // namespace colour
 
 // Type scale in design pixels (the stage is 1366 x 768).
 namespace size {
@@ -49,7 +49,7 @@ inline constexpr int title = 36;    // screen and pop-up titles
 inline constexpr int heading = 26;  // panel headings, big buttons
 inline constexpr int body = 20;     // labels, messages
 inline constexpr int small = 15;    // captions, history
-} // namespace size
+}  // namespace size
 
 enum class FontRole { Display, Title, Heading, Body, Small, Condensed, Symbol };
 
@@ -65,4 +65,4 @@ QColor withAlpha(const QColor& c, qreal alpha);
 // A grey of the same lightness, for disabled looks.
 QColor greyed(const QColor& c);
 
-} // namespace art
+}  // namespace art

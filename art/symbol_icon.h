@@ -14,10 +14,10 @@ inline constexpr int kBoardSymbolCount = 12;
 QString boardSymbolName(BoardSymbol s);  // "UMBRELLA" ..
 
 struct SymbolStyle {
-    BoardSymbol symbol = BoardSymbol::Butterfly;
+  BoardSymbol symbol = BoardSymbol::Butterfly;
 };
 
 // The icon fills the largest square in `box`, on a transparent ground.
 void drawSymbolIcon(QPainter& p, const QRectF& box, const SymbolStyle& style);
 
-} // namespace art
+}  // namespace art

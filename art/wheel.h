@@ -15,24 +15,24 @@ class QPainter;
 namespace art {
 
 enum class LabelOrientation {
-    Tangential,  // turned with its segment, upright when the segment is at the top
-    Radial,      // along the radius, read from the rim inwards
-    Upright      // never turned
+  Tangential,  // turned with its segment, upright when the segment is at the top
+  Radial,      // along the radius, read from the rim inwards
+  Upright      // never turned
 };
 
 struct WheelStyle {
-    QStringList labels;                                        // one per segment; the count sets N
-    QList<QColor> colours{colour::red, colour::black};         // cycled over the segments
-    QList<QColor> labelColours;                                // per segment; empty: white
-    LabelOrientation orientation = LabelOrientation::Tangential;
-    qreal rotation = 0;
-    qreal labelRadius = 0.74;  // label centre as a fraction of the face radius
-    qreal labelSize = 0;       // pixel size; 0 picks one that fits the segment
-    int highlight = -1;        // lit segment, -1 for none
-    QColor rim = colour::gold;
-    bool studs = true;
-    bool hub = true;
-    QString hubText;
+  QStringList labels;                                 // one per segment; the count sets N
+  QList<QColor> colours{colour::red, colour::black};  // cycled over the segments
+  QList<QColor> labelColours;                         // per segment; empty: white
+  LabelOrientation orientation = LabelOrientation::Tangential;
+  qreal rotation = 0;
+  qreal labelRadius = 0.74;  // label centre as a fraction of the face radius
+  qreal labelSize = 0;       // pixel size; 0 picks one that fits the segment
+  int highlight = -1;        // lit segment, -1 for none
+  QColor rim = colour::gold;
+  bool studs = true;
+  bool hub = true;
+  QString hubText;
 };
 
 void drawWheel(QPainter& p, const QRectF& box, const WheelStyle& style);
@@ -40,23 +40,23 @@ void drawWheel(QPainter& p, const QRectF& box, const WheelStyle& style);
 enum class PointerDirection { Down, Up, Left, Right };
 
 struct PointerStyle {
-    PointerDirection direction = PointerDirection::Down;  // where the tip points
-    QColor colour = colour::gold;
-    QColor gem = colour::red;
+  PointerDirection direction = PointerDirection::Down;  // where the tip points
+  QColor colour = colour::gold;
+  QColor gem = colour::red;
 };
 
 void drawPointer(QPainter& p, const QRectF& box, const PointerStyle& style = {});
 
 struct MultiplierRingStyle {
-    QStringList labels = defaultLabels();
-    int lit = -1;            // lit segment, -1 for none
-    qreal innerRatio = 0.6;  // inner radius / outer radius
-    QString centreText;      // drawn in the hole when not empty
-    qreal rotation = 0;
+  QStringList labels = defaultLabels();
+  int lit = -1;            // lit segment, -1 for none
+  qreal innerRatio = 0.6;  // inner radius / outer radius
+  QString centreText;      // drawn in the hole when not empty
+  qreal rotation = 0;
 
-    static QStringList defaultLabels();  // "1X" .. "10X"
+  static QStringList defaultLabels();  // "1X" .. "10X"
 };
 
 void drawMultiplierRing(QPainter& p, const QRectF& box, const MultiplierRingStyle& style = {});
 
-} // namespace art
+}  // namespace art

@@ -11,9 +11,9 @@ class QPainter;
 namespace art {
 
 struct ZodiacStyle {
-    int sign = 0;  // 0 Aries .. 11 Pisces
-    TileLook look = TileLook::Empty;
-    QString caption;  // drawn under the glyph when not empty
+  int sign = 0;  // 0 Aries .. 11 Pisces
+  TileLook look = TileLook::Empty;
+  QString caption;  // drawn under the glyph when not empty
 };
 
 QString zodiacGlyph(int sign);  // ♈ .. ♓
@@ -21,4 +21,4 @@ QString zodiacName(int sign);   // "ARIES" .. "PISCES"
 
 void drawZodiacTile(QPainter& p, const QRectF& box, const ZodiacStyle& style);
 
-} // namespace art
+}  // namespace art

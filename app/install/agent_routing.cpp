@@ -22,8 +22,10 @@ void routeAgentsToGames(shell::Host& host) {
         if (game && game->showPrintReply) game->showPrintReply(outcome.text);
         return;
       }
-      if (game && game->showPrintError) game->showPrintError(outcome.text);
-      else platform::trace("print", QStringLiteral("ticket not printed: %1").arg(outcome.text));
+      if (game && game->showPrintError)
+        game->showPrintError(outcome.text);
+      else
+        platform::trace("print", QStringLiteral("ticket not printed: %1").arg(outcome.text));
     });
   }
 }

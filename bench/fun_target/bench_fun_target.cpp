@@ -17,14 +17,18 @@ namespace {
 QJsonObject startReply(int elapsed) {
   QJsonArray limits;
   for (int i = 0; i < 10; ++i) limits.append(5000);
-  return {{"status", true},         {"credit", 1000},
-          {"win_position", 4},      {"last_bonus", 1},
+  return {{"status", true},
+          {"credit", 1000},
+          {"win_position", 4},
+          {"last_bonus", 1},
           {"fortune_history", QJsonArray{4, 2, 7, 1, 9, 0, 3, 5, 8, 6}},
-          {"fortune_history_time", QJsonArray{"13:05", "13:02", "12:59", "12:56", "12:53", "12:50", "12:47", "12:44",
-                                              "12:41", "12:38"}},
+          {"fortune_history_time",
+           QJsonArray{"13:05", "13:02", "12:59", "12:56", "12:53", "12:50", "12:47", "12:44", "12:41", "12:38"}},
           {"fortune_history_bonus", QJsonArray{1, 2, 1, 1, 2, 1, 1, 1, 2, 1}},
-          {"max_limit", limits},    {"game_play", 7},
-          {"next_draw", "2024-05-01 13:08:00"}, {"fortune_time", elapsed}};
+          {"max_limit", limits},
+          {"game_play", 7},
+          {"next_draw", "2024-05-01 13:08:00"},
+          {"fortune_time", elapsed}};
 }
 
 struct SpinningScreen {

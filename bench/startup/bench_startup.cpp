@@ -53,8 +53,8 @@ struct Terminal {
     services.kiosk = &kiosk;
     services.random = [] { return 0.5; };
     host = std::make_unique<shell::Host>(scheduler, stage, services);
-    server = std::make_unique<shell::GameServer>(http, shell::gameServerAddress(settings), host->state(),
-                                                 services.random);
+    server =
+        std::make_unique<shell::GameServer>(http, shell::gameServerAddress(settings), host->state(), services.random);
     host->services().server = server.get();
     host->setStopAllSounds([this] { sounds.stopAll(); });
     app::installTerminal(*host);

@@ -12,7 +12,7 @@ struct ClaimActions {
   std::function<bool()> screenShown;
   std::function<void(const QString& won, double balance)> paid;
   std::function<void(const QString& message)> refused;
-  std::function<void()> leave;  // unreadable reply, transport error or refusal
+  std::function<void()> leave;                     // unreadable reply, transport error or refusal
   QString balanceKey = QStringLiteral("balance");  // the reply key of the new balance
 };
 

@@ -34,7 +34,10 @@ bool CountdownMarks::fired(int at) const {
 }
 
 Countdown::Countdown(platform::Scheduler& scheduler, QString handlerKey)
-    : scheduler_(scheduler), own_(std::make_unique<Own>(handlerKey)), cd_(&own_->cd), left_(&own_->left),
+    : scheduler_(scheduler),
+      own_(std::make_unique<Own>(handlerKey)),
+      cd_(&own_->cd),
+      left_(&own_->left),
       remaining_(&own_->remaining) {
   cd_->placeholder(scheduler);
 }

@@ -3,7 +3,10 @@
 namespace games {
 
 ResultRequest::ResultRequest(platform::Scheduler& scheduler, ResultPolicy policy, QString handlerKey)
-    : scheduler_(scheduler), policy_(policy), key_(std::move(handlerKey)), left_(policy.tries),
+    : scheduler_(scheduler),
+      policy_(policy),
+      key_(std::move(handlerKey)),
+      left_(policy.tries),
       pause_(scheduler.makeTimer(1, 1)) {}
 
 ResultRequest::~ResultRequest() { cancel(); }

@@ -18,19 +18,19 @@ struct ResultPolicy {
 class ResultRequest {
  public:
   struct Actions {
-    std::function<void()> ask;           // post the result request
-    std::function<void()> giveUp;        // the budget is spent
-    std::function<bool()> screenShown;   // the pause's end acts only on the game's screen
+    std::function<void()> ask;          // post the result request
+    std::function<void()> giveUp;       // the budget is spent
+    std::function<bool()> screenShown;  // the pause's end acts only on the game's screen
   };
   ResultRequest(platform::Scheduler& scheduler, ResultPolicy policy, QString handlerKey);
   ~ResultRequest();
   void setActions(Actions actions) { actions_ = std::move(actions); }
 
-  void begin();       // a fresh budget, then ask
+  void begin();  // a fresh budget, then ask
   void resetBudget() { left_ = policy_.tries; }
-  void wait();        // a "wait" answer
-  void failed();      // a transport failure or refusal
-  void cancel();      // stops the pause and unhooks it
+  void wait();    // a "wait" answer
+  void failed();  // a transport failure or refusal
+  void cancel();  // stops the pause and unhooks it
   int triesLeft() const { return left_; }
   bool waiting() const { return pause_ && pause_->running(); }
 

@@ -5,7 +5,8 @@
 
 namespace games {
 
-QString ticketFromReply(const TicketLayout& layout, const shell::TerminalState& state, const shell::ServerReply& reply) {
+QString ticketFromReply(const TicketLayout& layout, const shell::TerminalState& state,
+                        const shell::ServerReply& reply) {
   const QJsonArray details = reply.list(QStringLiteral("play_details"));
   const QStringList labels = state.idPositions.isEmpty() ? shell::tallyLabels() : state.idPositions;
   QList<shell::TicketStake> stakes;

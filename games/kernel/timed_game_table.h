@@ -10,11 +10,11 @@
 namespace games {
 
 struct TimedGameTable {
-  QString prefix;   // name prefix of the game's state and controls
+  QString prefix;  // name prefix of the game's state and controls
   QString screen;
-  QString gameId;   // the server's id
-  int period = 180;        // seconds of one draw period
-  QString elapsedKey;      // start reply key of the seconds already elapsed
+  QString gameId;      // the server's id
+  int period = 180;    // seconds of one draw period
+  QString elapsedKey;  // start reply key of the seconds already elapsed
   int positions = 10;
   QList<int> coins;
   StakeRules stakes;

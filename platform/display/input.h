@@ -18,7 +18,7 @@ struct InputEvent {
   int key = 0;             // Qt::Key for key events
   QString text;            // typed text for key events
   bool autoRepeat = false;
-  bool keypad = false;      // the key is on the numeric keypad
+  bool keypad = false;  // the key is on the numeric keypad
 };
 
 using Handler = std::function<void(const InputEvent&)>;

@@ -165,7 +165,8 @@ void Node::off(Input type, const QString& key) {
 }
 
 bool Node::wired(Input type, const QString& key) const {
-  return std::any_of(handlers_.begin(), handlers_.end(), [&](const Wiring& w) { return w.type == type && w.key == key; });
+  return std::any_of(handlers_.begin(), handlers_.end(),
+                     [&](const Wiring& w) { return w.type == type && w.key == key; });
 }
 
 bool Node::handles(Input type) const {
@@ -255,7 +256,8 @@ void Node::paintLook(QPainter& p, int index) {
   }
   p.save();
   p.setRenderHint(QPainter::SmoothPixmapTransform);
-  p.drawPixmap(QRectF(look.bounds.topLeft(), QSizeF(pic.size()) / scale), pic, QRectF(QPointF(0, 0), QSizeF(pic.size())));
+  p.drawPixmap(QRectF(look.bounds.topLeft(), QSizeF(pic.size()) / scale), pic,
+               QRectF(QPointF(0, 0), QSizeF(pic.size())));
   p.restore();
 }
 
@@ -283,8 +285,6 @@ void Node::hoverLeaveEvent(QGraphicsSceneHoverEvent*) {
   if (auto* s = stage()) s->deliverPointer(this, Input::Out, {});
 }
 
-Control Control::child(const QString& nameOrPath) const {
-  return Control(node_ ? node_->find(nameOrPath) : nullptr);
-}
+Control Control::child(const QString& nameOrPath) const { return Control(node_ ? node_->find(nameOrPath) : nullptr); }
 
 }  // namespace platform

@@ -25,8 +25,8 @@ class Node : public QGraphicsObject {
   ~Node() override;
 
   const QString& name() const { return name_; }
-  Node* child(QStringView name) const;       // direct child
-  Node* find(const QString& nameOrPath);     // "a.b.c" by path; a plain name anywhere below
+  Node* child(QStringView name) const;    // direct child
+  Node* find(const QString& nameOrPath);  // "a.b.c" by path; a plain name anywhere below
   Node* parentNode() const;
   std::vector<Node*> children() const;
   template <class T = Node, class... A>

@@ -73,8 +73,10 @@ void Stage::show(const QString& screen) {
   root_ = new Node(screen);
   scene_->addItem(root_);
   auto it = designs_.find(screen);
-  if (it != designs_.end()) it->second(*root_);
-  else trace("display", QStringLiteral("no design for screen %1").arg(screen));
+  if (it != designs_.end())
+    it->second(*root_);
+  else
+    trace("display", QStringLiteral("no design for screen %1").arg(screen));
   emit screenShown(screen);
 }
 

@@ -47,10 +47,12 @@ void WindowKiosk::keepAwake() {
   }
   QDBusInterface ss(QStringLiteral("org.freedesktop.ScreenSaver"), QStringLiteral("/org/freedesktop/ScreenSaver"),
                     QStringLiteral("org.freedesktop.ScreenSaver"), bus);
-  QDBusReply<quint32> reply = ss.call(QStringLiteral("Inhibit"), QStringLiteral("terminal"),
-                                      QStringLiteral("game terminal on display"));
-  if (reply.isValid()) inhibitCookie_ = reply.value();
-  else trace("kiosk", QStringLiteral("screen saver inhibit not answered: %1").arg(reply.error().message()));
+  QDBusReply<quint32> reply =
+      ss.call(QStringLiteral("Inhibit"), QStringLiteral("terminal"), QStringLiteral("game terminal on display"));
+  if (reply.isValid())
+    inhibitCookie_ = reply.value();
+  else
+    trace("kiosk", QStringLiteral("screen saver inhibit not answered: %1").arg(reply.error().message()));
 }
 
 void WindowKiosk::security() {

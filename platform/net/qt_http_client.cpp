@@ -46,11 +46,14 @@ void QtHttpClient::postJson(const QUrl& url, const QByteArray& json, HttpHandler
 
 void QtHttpClient::refuseLater(const QString& error, HttpHandlers handlers) {
   QMetaObject::invokeMethod(
-      this, [error, h = std::move(handlers)] { if (h.refused) h.refused(error); }, Qt::QueuedConnection);
+      this,
+      [error, h = std::move(handlers)] {
+        if (h.refused) h.refused(error);
+      },
+      Qt::QueuedConnection);
 }
 
-void QtHttpClient::post(const QUrl& url, const QByteArray& contentType, const QByteArray& body,
-                        HttpHandlers handlers) {
+void QtHttpClient::post(const QUrl& url, const QByteArray& contentType, const QByteArray& body, HttpHandlers handlers) {
   if (!isPlainHttp(url)) {
     refuseLater(QStringLiteral("Invalid address: ") + url.toDisplayString(QUrl::RemoveQuery), std::move(handlers));
     return;

@@ -50,7 +50,8 @@ void QtTextSocket::connectTo(const QString& host, quint16 port) {
     // The peer closing is reported by `disconnected`, not as an error.
     if (e == QAbstractSocket::RemoteHostClosedError || !socket_) return;
     const QString text = socket_->errorString();
-    const bool refused = e == QAbstractSocket::SocketAccessError || e == QAbstractSocket::UnsupportedSocketOperationError;
+    const bool refused =
+        e == QAbstractSocket::SocketAccessError || e == QAbstractSocket::UnsupportedSocketOperationError;
     if (const auto f = refused ? handlers_.refused : handlers_.error) f(text);
   });
   s->connectToHost(host, port);

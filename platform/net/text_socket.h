@@ -9,9 +9,9 @@ namespace platform {
 struct TextSocketHandlers {
   std::function<void()> connected;
   std::function<void(const QString& message)> message;
-  std::function<void()> closed;                         // the peer closed the connection
-  std::function<void(const QString& error)> error;      // transport error, also a failed connect
-  std::function<void(const QString& error)> refused;    // the platform would not open it
+  std::function<void()> closed;                       // the peer closed the connection
+  std::function<void(const QString& error)> error;    // transport error, also a failed connect
+  std::function<void(const QString& error)> refused;  // the platform would not open it
 };
 
 class TextSocket {

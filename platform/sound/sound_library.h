@@ -21,7 +21,7 @@ class SoundLibrary;
 struct SoundEvent {
   enum class Kind { Play, Stop, StopAll };
   Kind kind;
-  QString name;  // empty for StopAll
+  QString name;   // empty for StopAll
   int loops = 0;  // Play only
 };
 

@@ -46,7 +46,8 @@ void run(QKeychain::Job* job, ProtectedStore* owner, int timeoutMs, ProtectedSto
       default:
         result.outcome = ProtectedResult::Outcome::Unavailable;
         result.reason = QStringLiteral("secret store: %1 (error %2)").arg(j->errorString()).arg(int(j->error()));
-        trace("storage", QStringLiteral("protected %1 of %2 failed: %3").arg(QLatin1String(verb(j)), entry, result.reason));
+        trace("storage",
+              QStringLiteral("protected %1 of %2 failed: %3").arg(QLatin1String(verb(j)), entry, result.reason));
         break;
     }
     finish(result);

@@ -110,9 +110,7 @@ void LocalStore::load() {
   }
 }
 
-QString LocalStore::value(const QString& key, const QString& fallback) const {
-  return values_.value(key, fallback);
-}
+QString LocalStore::value(const QString& key, const QString& fallback) const { return values_.value(key, fallback); }
 
 void LocalStore::setValue(const QString& key, const QString& value) {
   auto it = values_.find(key);

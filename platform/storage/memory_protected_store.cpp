@@ -6,7 +6,12 @@ namespace platform {
 
 void MemoryProtectedStore::answer(Callback done, ProtectedResult result) {
   ++calls_;
-  QMetaObject::invokeMethod(this, [done = std::move(done), result] { if (done) done(result); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this,
+      [done = std::move(done), result] {
+        if (done) done(result);
+      },
+      Qt::QueuedConnection);
 }
 
 void MemoryProtectedStore::write(const QString& store, const QString& key, const QString& secret, Callback done) {

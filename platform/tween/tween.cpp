@@ -8,13 +8,20 @@ namespace platform {
 double ease(Ease e, double t) {
   t = std::clamp(t, 0.0, 1.0);
   switch (e) {
-    case Ease::Linear: return t;
-    case Ease::QuadIn: return t * t;
-    case Ease::QuadOut: return t * (2 - t);
-    case Ease::QuadInOut: return t < 0.5 ? 2 * t * t : -1 + (4 - 2 * t) * t;
-    case Ease::QuintIn: return std::pow(t, 5);
-    case Ease::QuintOut: return 1 + std::pow(t - 1, 5);
-    case Ease::QuintInOut: return t < 0.5 ? 16 * std::pow(t, 5) : 1 + 16 * std::pow(t - 1, 5);
+    case Ease::Linear:
+      return t;
+    case Ease::QuadIn:
+      return t * t;
+    case Ease::QuadOut:
+      return t * (2 - t);
+    case Ease::QuadInOut:
+      return t < 0.5 ? 2 * t * t : -1 + (4 - 2 * t) * t;
+    case Ease::QuintIn:
+      return std::pow(t, 5);
+    case Ease::QuintOut:
+      return 1 + std::pow(t - 1, 5);
+    case Ease::QuintInOut:
+      return t < 0.5 ? 16 * std::pow(t, 5) : 1 + 16 * std::pow(t - 1, 5);
   }
   return t;
 }
@@ -59,7 +66,8 @@ void Tweener::stopEverything() {
 }
 
 int Tweener::running() const {
-  return static_cast<int>(std::count_if(tracks_.begin(), tracks_.end(), [](const Track& t) { return !t.dead && t.node; }));
+  return static_cast<int>(
+      std::count_if(tracks_.begin(), tracks_.end(), [](const Track& t) { return !t.dead && t.node; }));
 }
 
 void Tweener::arm() {

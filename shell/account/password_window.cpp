@@ -14,8 +14,9 @@ const QString kSend = QStringLiteral("change_password");
 
 void PasswordWindow::setUp() {
   host_.find(QStringLiteral("changePwd_window")).setVisible(false);
-  host_.find(QStringLiteral("changePwd")).on(Input::Click, QStringLiteral("changePwd_function"),
-                                            [this](const platform::InputEvent&) { changePwd_function(); });
+  host_.find(QStringLiteral("changePwd"))
+      .on(Input::Click, QStringLiteral("changePwd_function"),
+          [this](const platform::InputEvent&) { changePwd_function(); });
   armSend();
   for (const char* close : {"passwordClose", "cancelpassword_btn"})
     host_.find(QString::fromLatin1(close))
@@ -32,7 +33,8 @@ void PasswordWindow::armSend() {
 void PasswordWindow::disarmSend() { host_.find(QStringLiteral("changepassword_btn")).off(Input::Press, kSend); }
 
 void PasswordWindow::emptyInputs() {
-  for (const char* n : {"crntpassword", "newpassword", "confirmpassword"}) host_.find(QString::fromLatin1(n)).setText({});
+  for (const char* n : {"crntpassword", "newpassword", "confirmpassword"})
+    host_.find(QString::fromLatin1(n)).setText({});
 }
 
 void PasswordWindow::changePwd_function() {

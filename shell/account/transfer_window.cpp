@@ -29,14 +29,16 @@ void TransferWindow::setUp() {
     setUpTransferGrid(*g, {QStringLiteral("Account No"), QStringLiteral("Point"), QStringLiteral("Type"), QString()},
                       QStringLiteral("Arial"), 24, 100);
   if (auto* g = grid(QStringLiteral("transfer_grid")))
-    setUpTransferGrid(*g, {QStringLiteral("To Account No"), QStringLiteral("Point"), QStringLiteral("Type"),
-                           QStringLiteral(" ")},
-                      QStringLiteral("Arial"), 24, 0);
+    setUpTransferGrid(
+        *g, {QStringLiteral("To Account No"), QStringLiteral("Point"), QStringLiteral("Type"), QStringLiteral(" ")},
+        QStringLiteral("Arial"), 24, 0);
   host_.find(QStringLiteral("transfer_page")).setVisible(false);
-  host_.find(QStringLiteral("transferBtn")).on(Input::Press, QStringLiteral("display_transfer_page_fn"),
-                                              [this](const InputEvent&) { display_transfer_page_fn(); });
-  host_.find(QStringLiteral("closeFromtransfer")).on(Input::Press, QStringLiteral("close_transfer_page_fn"),
-                                                    [this](const InputEvent&) { close_transfer_page_fn(); });
+  host_.find(QStringLiteral("transferBtn"))
+      .on(Input::Press, QStringLiteral("display_transfer_page_fn"),
+          [this](const InputEvent&) { display_transfer_page_fn(); });
+  host_.find(QStringLiteral("closeFromtransfer"))
+      .on(Input::Press, QStringLiteral("close_transfer_page_fn"),
+          [this](const InputEvent&) { close_transfer_page_fn(); });
 }
 
 void TransferWindow::addpointtransfer_events() {
@@ -102,7 +104,8 @@ void TransferWindow::accept_transfer_fn() {
 }
 
 void TransferWindow::tansfer_point_fn() {
-  if (host_.find(QStringLiteral("account_no")).text().isEmpty()) return message(QStringLiteral("Please enter transfer id."));
+  if (host_.find(QStringLiteral("account_no")).text().isEmpty())
+    return message(QStringLiteral("Please enter transfer id."));
   if (host_.find(QStringLiteral("amount_txt")).text().isEmpty())
     return message(QStringLiteral("Please enter transfer point."));
   if (host_.find(QStringLiteral("password_txt")).text().isEmpty())
@@ -113,7 +116,8 @@ void TransferWindow::tansfer_point_fn() {
 
 void TransferWindow::dotransfer_fn() {
   if (!host_.isShown(screens::lobby)) return;
-  send(doTransferRequest(host_.find(QStringLiteral("account_no")).text(), host_.find(QStringLiteral("amount_txt")).text(),
+  send(doTransferRequest(host_.find(QStringLiteral("account_no")).text(),
+                         host_.find(QStringLiteral("amount_txt")).text(),
                          host_.find(QStringLiteral("password_txt")).text()),
        TransferCall::Send);
 }

@@ -18,18 +18,23 @@ void placeTransferWindow(platform::Node& lobby) {
     const char* grid;
     const char* toggle;
     double x;
-  } sides[] = {{"RECEIVED", "recieve_grid", "recieve_select_all", 40}, {"SENT", "transfer_grid", "transfer_select_all", 650}};
+  } sides[] = {{"RECEIVED", "recieve_grid", "recieve_select_all", 40},
+               {"SENT", "transfer_grid", "transfer_select_all", 650}};
   for (const Side& s : sides) {
     ui::addCaption(*panel, QStringLiteral("%1_caption").arg(QString::fromLatin1(s.grid)), QRectF(s.x, 60, 300, 36),
                    QString::fromLatin1(s.caption), size::heading, colour::gold);
-    panel->add<platform::WidgetNode>(QString::fromLatin1(s.grid), makeTransferGrid(), QSizeF(570, 300))->setPos(s.x, 100);
+    panel->add<platform::WidgetNode>(QString::fromLatin1(s.grid), makeTransferGrid(), QSizeF(570, 300))
+        ->setPos(s.x, 100);
     ui::addToggle(*panel, QString::fromLatin1(s.toggle), QRectF(s.x + 330, 58, 240, 40), QStringLiteral("SELECT ALL"));
   }
-  ui::addButton(*panel, QStringLiteral("accep_received_btn"), QRectF(40, 414, 200, 58), QStringLiteral("ACCEPT"), colour::green);
-  ui::addButton(*panel, QStringLiteral("reject_received_btn"), QRectF(256, 414, 200, 58), QStringLiteral("REJECT"), colour::red);
+  ui::addButton(*panel, QStringLiteral("accep_received_btn"), QRectF(40, 414, 200, 58), QStringLiteral("ACCEPT"),
+                colour::green);
+  ui::addButton(*panel, QStringLiteral("reject_received_btn"), QRectF(256, 414, 200, 58), QStringLiteral("REJECT"),
+                colour::red);
   ui::addButton(*panel, QStringLiteral("reject_transfered_btn"), QRectF(650, 414, 200, 58), QStringLiteral("REJECT"),
                 colour::red);
-  ui::addButton(*panel, QStringLiteral("refresh_btn"), QRectF(1020, 414, 200, 58), QStringLiteral("REFRESH"), colour::sky);
+  ui::addButton(*panel, QStringLiteral("refresh_btn"), QRectF(1020, 414, 200, 58), QStringLiteral("REFRESH"),
+                colour::sky);
 
   // Sending points.
   ui::addCaption(*panel, QStringLiteral("send_caption"), QRectF(40, 490, 600, 34), QStringLiteral("SEND POINTS"),
@@ -42,7 +47,8 @@ void placeTransferWindow(platform::Node& lobby) {
                    size::body, colour::goldLight);
     ui::addInput(*panel, QString::fromLatin1(names[i]), QRectF(x, 558, 280, 50), i == 2);
   }
-  ui::addButton(*panel, QStringLiteral("tansfer_btn"), QRectF(960, 552, 260, 62), QStringLiteral("SEND"), colour::orange);
+  ui::addButton(*panel, QStringLiteral("tansfer_btn"), QRectF(960, 552, 260, 62), QStringLiteral("SEND"),
+                colour::orange);
   ui::addText(*panel, QStringLiteral("response_msg"), QRectF(40, 624, 1180, 40), size::body, colour::lit);
   ui::addCloseButton(*panel, QStringLiteral("closeFromtransfer"), QPointF(box.width() - 40, -16));
   w->setVisible(false);

@@ -25,8 +25,8 @@ platform::Node* addBoxFrame(platform::Node& parent, const QString& name, const Q
 platform::Node* addText(platform::Node& parent, const QString& name, const QRectF& box, int px, const QColor& colour) {
   auto* t = parent.add(name);
   t->setMouseEnabled(false);
-  t->setTextStyle({box, art::font(art::FontRole::Heading, px), colour, Qt::AlignCenter, true,
-                   art::colour::textOutline});
+  t->setTextStyle(
+      {box, art::font(art::FontRole::Heading, px), colour, Qt::AlignCenter, true, art::colour::textOutline});
   return t;
 }
 
@@ -72,9 +72,9 @@ platform::Node* addContentsMessageBox(platform::Node& parent, const QString& nam
   // Each text shows only on its own look.
   for (int look = 1; look <= contents->lookCount(); ++look)
     contents->setLookAction(look, {.call = [txt_msg, txt_id, look](platform::Node&) {
-                                      txt_msg->setVisible(look == 1);
-                                      txt_id->setVisible(look == 2);
-                                    }});
+                              txt_msg->setVisible(look == 1);
+                              txt_id->setVisible(look == 2);
+                            }});
   return frame;
 }
 
@@ -88,8 +88,10 @@ platform::Node* addTextMessageBox(platform::Node& parent, const QString& name, c
 void showMessage(const platform::Control& box, const QString& look, const QString& text) {
   const auto contents = box.child(QStringLiteral("contents"));
   contents.gotoLook(look);
-  if (look == QLatin1String("dynamic")) contents.child(QStringLiteral("txt_msg")).setText(text);
-  else if (look == QLatin1String("bet_accepted")) contents.child(QStringLiteral("txt_id")).setText(text);
+  if (look == QLatin1String("dynamic"))
+    contents.child(QStringLiteral("txt_msg")).setText(text);
+  else if (look == QLatin1String("bet_accepted"))
+    contents.child(QStringLiteral("txt_id")).setText(text);
   box.play(2);
 }
 

@@ -2,7 +2,6 @@
 
 #include "shell/host/host.h"
 
-
 namespace shell {
 
 GameGroups& gameGroups(Host& host) { return host.part<GameGroups>(); }

@@ -14,13 +14,13 @@ namespace shell {
 enum class DrawCut { HourMinute, HourMinuteSecond, Whole };
 
 struct LaunchRow {
-  QString prefix;   // the game's name prefix
-  QString screen;   // its screen id
-  QString gameId;   // the server's id
-  QString icon;     // its lobby icon
+  QString prefix;  // the game's name prefix
+  QString screen;  // its screen id
+  QString gameId;  // the server's id
+  QString icon;    // its lobby icon
   QString claimField;
-  double cycle = 180;       // seconds; 0: the reply's game_time
-  QString elapsedKey;       // seconds already elapsed in the period
+  double cycle = 180;           // seconds; 0: the reply's game_time
+  QString elapsedKey;           // seconds already elapsed in the period
   QString* nextDraw = nullptr;  // the record's next-draw field this game writes
   DrawCut cut = DrawCut::HourMinute;
   bool nextDrawRequired = true;  // a reply without a next_draw text to cut is unreadable
@@ -28,7 +28,7 @@ struct LaunchRow {
   bool networkErrorShown = true;
   bool withPrinter = false;
   QString blockedText = QStringLiteral("Could Not Connect To Server");
-  KeyMap keys;               // reply keys into the group (and the record)
+  KeyMap keys;  // reply keys into the group (and the record)
   Countdown* countdown = nullptr;
   std::function<void(platform::Scheduler&)> resetGroup;  // back to the start values
 };

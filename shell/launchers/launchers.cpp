@@ -6,7 +6,6 @@
 #include "shell/server/reply_status.h"
 #include "shell/server/shell_calls.h"
 
-
 #include <algorithm>
 #include <cmath>
 
@@ -92,7 +91,6 @@ void Launchers::unreadable(const LaunchRow& s) {
 void Launchers::showStatus(const QString& text) {
   if (host_.isShown(screens::lobby)) host_.find(QStringLiteral("error_txt")).setText(text);
 }
-
 
 Launchers& launchers(Host& host) {
   gameGroups(host);  // made first, so the groups outlive the launchers bound to them

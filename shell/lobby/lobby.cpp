@@ -6,13 +6,11 @@
 #include "shell/launchers/launchers.h"
 #include "shell/lobby/lobby_design.h"
 
-
 namespace shell {
 
 using platform::Input;
 
-Lobby::Lobby(Host& host, Launchers& launchers)
-    : host_(host), launchers_(launchers), password_(host), transfer_(host) {
+Lobby::Lobby(Host& host, Launchers& launchers) : host_(host), launchers_(launchers), password_(host), transfer_(host) {
   launchers_.setNetworkError([this] { displayNetworkError(); });
 }
 
@@ -50,8 +48,8 @@ void Lobby::setUp() {
   balance_check(host_);
   password_.setUp();
   transfer_.setUp();
-  host_.find(QStringLiteral("closeLobby")).on(Input::Press, QStringLiteral("closeLoginfN"),
-                                             [this](const platform::InputEvent&) { closeLoginfN(); });
+  host_.find(QStringLiteral("closeLobby"))
+      .on(Input::Press, QStringLiteral("closeLoginfN"), [this](const platform::InputEvent&) { closeLoginfN(); });
   host_.find(QStringLiteral("errorPopup")).setVisible(false);
 }
 
@@ -79,18 +77,15 @@ void Lobby::game_selection_fn(const QString& icon) {
 void Lobby::displayNetworkError() {
   if (!host_.isShown(screens::lobby)) return;
   host_.find(QStringLiteral("errorPopup")).setVisible(true);
-  host_.find(QStringLiteral("okBtn")).on(Input::Press, QStringLiteral("closeLoginfN"),
-                                        [this](const platform::InputEvent&) { closeLoginfN(); });
+  host_.find(QStringLiteral("okBtn"))
+      .on(Input::Press, QStringLiteral("closeLoginfN"), [this](const platform::InputEvent&) { closeLoginfN(); });
 }
 
 void Lobby::closeLoginfN() {
   if (auto* k = host_.services().kiosk) k->quit();
 }
 
-
-Lobby* lobbyOf(Host& host) {
-  return host.findPart<Lobby>();
-}
+Lobby* lobbyOf(Host& host) { return host.findPart<Lobby>(); }
 
 Lobby& installLobby(Host& host) {
   Launchers& l = installLaunchers(host);

@@ -26,9 +26,10 @@ const IconPlace kSwitchable[] = {{"Tamba_Jeetojoker", art::GameIcon::JeetoJoker}
                                  {"Tamba_fiftytwoCard", art::GameIcon::FiftyTwoCard},
                                  {"Tamba_DoubleChance", art::GameIcon::DoubleChance},
                                  {"Tamba_Sorat", art::GameIcon::TitliSorat}};
-const IconPlace kFixed[] = {{"funtarget_icon", art::GameIcon::FunTarget},   {"Tamba_Horse", art::GameIcon::HorseRace},
-                            {"pingPong_btn", art::GameIcon::PingPong},      {"kheloRashi_icon", art::GameIcon::KheloRashi},
-                            {"andarBahar_Icon", art::GameIcon::AndarBahar}, {"AB_Prime_icon", art::GameIcon::AndarBaharClassic}};
+const IconPlace kFixed[] = {
+    {"funtarget_icon", art::GameIcon::FunTarget},   {"Tamba_Horse", art::GameIcon::HorseRace},
+    {"pingPong_btn", art::GameIcon::PingPong},      {"kheloRashi_icon", art::GameIcon::KheloRashi},
+    {"andarBahar_Icon", art::GameIcon::AndarBahar}, {"AB_Prime_icon", art::GameIcon::AndarBaharClassic}};
 
 void addGameIcon(Node& root, const QString& name, art::GameIcon game, QPointF at) {
   auto* icon = root.add(name);
@@ -43,40 +44,41 @@ void addCardRoulette(Node& root, QPointF at) {
   auto* icon = root.add(QStringLiteral("cardRoulette"));
   icon->setPos(at);
   const QRectF r(0, 0, kIconW, kIconH);
-  icon->addLook({{}, r, [r](QPainter& p) {
-                   using namespace art;
-                   p.save();
-                   p.setRenderHint(QPainter::Antialiasing);
-                   const QRectF tile = r.adjusted(4, 4, -4, -4);
-                   QPainterPath shape;
-                   shape.addRoundedRect(tile, 17, 17);
-                   p.setClipPath(shape);
-                   drawBackground(p, tile, {colour::redDark, colour::ink, BackgroundPattern::Rays, colour::gold, 0.1, true});
-                   const double titleH = tile.height() * 0.2;
-                   const double d = std::min(tile.width() * 0.82, tile.height() - titleH - 24);
-                   const QRectF wheel(tile.center().x() - d / 2, tile.top() + 14, d, d);
-                   WheelStyle ws;
-                   ws.labels = {QStringLiteral("♥"), QStringLiteral("♠"), QStringLiteral("♦"), QStringLiteral("♣"),
-                                QStringLiteral("♥"), QStringLiteral("♠"), QStringLiteral("♦"), QStringLiteral("♣")};
-                   ws.colours = {colour::red, colour::black};
-                   ws.orientation = LabelOrientation::Upright;
-                   ws.rotation = 22.5;
-                   drawWheel(p, wheel, ws);
-                   drawPointer(p, QRectF(wheel.center().x() - 10, wheel.top() - 8, 20, 26));
-                   const QRectF band(tile.left(), tile.bottom() - titleH, tile.width(), titleH);
-                   p.fillRect(band, QColor(0, 0, 0, 190));
-                   p.setPen(QPen(colour::gold, 2));
-                   p.drawLine(band.topLeft(), band.topRight());
-                   const QString t = QStringLiteral("CARD ROULETTE");
-                   const QRectF tb = band.adjusted(8, 0, -8, 0);
-                   drawOutlinedText(p, tb, t, fittedFont(font(FontRole::Heading, int(titleH * 0.5)), t, tb.size() * 0.92),
-                                    colour::gold, colour::textOutline, 2);
-                   p.setClipping(false);
-                   p.setBrush(Qt::NoBrush);
-                   p.setPen(QPen(colour::gold, 4));
-                   p.drawPath(shape);
-                   p.restore();
-                 }});
+  icon->addLook(
+      {{}, r, [r](QPainter& p) {
+         using namespace art;
+         p.save();
+         p.setRenderHint(QPainter::Antialiasing);
+         const QRectF tile = r.adjusted(4, 4, -4, -4);
+         QPainterPath shape;
+         shape.addRoundedRect(tile, 17, 17);
+         p.setClipPath(shape);
+         drawBackground(p, tile, {colour::redDark, colour::ink, BackgroundPattern::Rays, colour::gold, 0.1, true});
+         const double titleH = tile.height() * 0.2;
+         const double d = std::min(tile.width() * 0.82, tile.height() - titleH - 24);
+         const QRectF wheel(tile.center().x() - d / 2, tile.top() + 14, d, d);
+         WheelStyle ws;
+         ws.labels = {QStringLiteral("♥"), QStringLiteral("♠"), QStringLiteral("♦"), QStringLiteral("♣"),
+                      QStringLiteral("♥"), QStringLiteral("♠"), QStringLiteral("♦"), QStringLiteral("♣")};
+         ws.colours = {colour::red, colour::black};
+         ws.orientation = LabelOrientation::Upright;
+         ws.rotation = 22.5;
+         drawWheel(p, wheel, ws);
+         drawPointer(p, QRectF(wheel.center().x() - 10, wheel.top() - 8, 20, 26));
+         const QRectF band(tile.left(), tile.bottom() - titleH, tile.width(), titleH);
+         p.fillRect(band, QColor(0, 0, 0, 190));
+         p.setPen(QPen(colour::gold, 2));
+         p.drawLine(band.topLeft(), band.topRight());
+         const QString t = QStringLiteral("CARD ROULETTE");
+         const QRectF tb = band.adjusted(8, 0, -8, 0);
+         drawOutlinedText(p, tb, t, fittedFont(font(FontRole::Heading, int(titleH * 0.5)), t, tb.size() * 0.92),
+                          colour::gold, colour::textOutline, 2);
+         p.setClipping(false);
+         p.setBrush(Qt::NoBrush);
+         p.setPen(QPen(colour::gold, 4));
+         p.drawPath(shape);
+         p.restore();
+       }});
   icon->gotoLook(1);
 }
 
@@ -207,8 +209,8 @@ void lobbyDesign(Node& root) {
   auto* bg = root.add(QStringLiteral("background"));
   bg->addLook({{}, QRectF(0, 0, 1366, 768), [](QPainter& p) {
                  art::drawBackground(p, QRectF(0, 0, 1366, 768),
-                                     {art::colour::royal, art::colour::ink, art::BackgroundPattern::Rays, art::colour::gold,
-                                      0.07, true});
+                                     {art::colour::royal, art::colour::ink, art::BackgroundPattern::Rays,
+                                      art::colour::gold, 0.07, true});
                }});
   bg->gotoLook(1);
   bg->setMouseEnabled(false);
@@ -219,7 +221,8 @@ void lobbyDesign(Node& root) {
   const double row1 = 156, row2 = 418;
   const double x1 = (1366 - (5 * kIconW + 4 * kGap)) / 2;
   for (int i = 0; i < 5; ++i)
-    addGameIcon(root, QString::fromLatin1(kSwitchable[i].name), kSwitchable[i].game, QPointF(x1 + i * (kIconW + kGap), row1));
+    addGameIcon(root, QString::fromLatin1(kSwitchable[i].name), kSwitchable[i].game,
+                QPointF(x1 + i * (kIconW + kGap), row1));
   const double x2 = (1366 - (7 * kIconW + 6 * kGap)) / 2;
   for (int i = 0; i < 6; ++i)
     addGameIcon(root, QString::fromLatin1(kFixed[i].name), kFixed[i].game, QPointF(x2 + i * (kIconW + kGap), row2));

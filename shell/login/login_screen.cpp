@@ -65,9 +65,8 @@ void LoginScreen::remember_password_fn() {
 
 void LoginScreen::wireRememberAndSubmit() {
   host_.find(QStringLiteral("remember_btn"))
-      .on(Input::Click, QStringLiteral("remember_password_fn"), [this](const platform::InputEvent&) {
-        remember_password_fn();
-      });
+      .on(Input::Click, QStringLiteral("remember_password_fn"),
+          [this](const platform::InputEvent&) { remember_password_fn(); });
   testing_fn();
 }
 
@@ -79,9 +78,8 @@ void LoginScreen::testing_fn() {
 
 void LoginScreen::wireDownload() {
   host_.find(QStringLiteral("version_available"))
-      .on(Input::Click, QStringLiteral("downloadnewversion"), [this](const platform::InputEvent&) {
-        downloadnewversion();
-      });
+      .on(Input::Click, QStringLiteral("downloadnewversion"),
+          [this](const platform::InputEvent&) { downloadnewversion(); });
 }
 
 void LoginScreen::wireExit() {
@@ -105,8 +103,10 @@ void LoginScreen::login_fn() {
     platform::trace("login", QStringLiteral("no game server"));
   }
 
-  if (host_.find(QStringLiteral("remember_btn")).look() == 2) save_logindetails_fn(username, password);
-  else clear_logindetails_fn();
+  if (host_.find(QStringLiteral("remember_btn")).look() == 2)
+    save_logindetails_fn(username, password);
+  else
+    clear_logindetails_fn();
   play(sharedSounds(host_).clickSnd);
   status(QStringLiteral("Loading ... "), kWhite);
   state.user_name = username;

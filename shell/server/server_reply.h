@@ -23,11 +23,11 @@ class ServerReply {
   static ServerReply parse(const QString& text);
 
   const QJsonObject& json() const { return object_; }
-  bool has(const QString& key) const;           // present and not null
+  bool has(const QString& key) const;  // present and not null
   QJsonValue status() const { return object_.value(QStringLiteral("status")); }
-  QJsonValue value(const QString& key) const;   // present, null allowed
-  double number(const QString& key) const;      // a number, or a text holding one
-  QString text(const QString& key) const;       // a text, or a number in its shortest form
+  QJsonValue value(const QString& key) const;  // present, null allowed
+  double number(const QString& key) const;     // a number, or a text holding one
+  QString text(const QString& key) const;      // a text, or a number in its shortest form
   QJsonArray list(const QString& key) const;
   ServerReply object(const QString& key) const;
 

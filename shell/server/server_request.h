@@ -18,11 +18,11 @@ struct ServerRequest {
   QueryKind query = QueryKind::Token;
   platform::FormFields fields;
 
-  ServerRequest& text(const QString& name, const QString& value);  // as typed
-  ServerRequest& number(const QString& name, double value);        // shortest decimal text
-  ServerRequest& json(const QString& name, const QJsonArray& list);  // compact JSON text
+  ServerRequest& text(const QString& name, const QString& value);        // as typed
+  ServerRequest& number(const QString& name, double value);              // shortest decimal text
+  ServerRequest& json(const QString& name, const QJsonArray& list);      // compact JSON text
   ServerRequest& joined(const QString& name, const QStringList& items);  // items joined by commas
-  QString field(const QString& name) const;  // null text when absent
+  QString field(const QString& name) const;                              // null text when absent
 };
 
 }  // namespace shell

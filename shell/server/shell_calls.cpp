@@ -128,7 +128,9 @@ ServerRequest acceptTransferRequest(const QJsonArray& ids) {
 
 ServerRequest doTransferRequest(const QString& username, const QString& amount, const QString& tpin) {
   ServerRequest r{QStringLiteral("dotransfer"), QueryKind::Token, {}};
-  r.text(QStringLiteral("username"), username).text(QStringLiteral("amount"), amount).text(QStringLiteral("tpin"), tpin);
+  r.text(QStringLiteral("username"), username)
+      .text(QStringLiteral("amount"), amount)
+      .text(QStringLiteral("tpin"), tpin);
   return r;
 }
 

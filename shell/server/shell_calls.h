@@ -37,7 +37,7 @@ ServerRequest startRequest(double uid, const QString& gameId, bool withPrinter =
 struct StartReply {
   enum class Outcome { Started, Refused, Neither };
   Outcome outcome = Outcome::Neither;
-  QString message;  // Refused
+  QString message;    // Refused
   double credit = 0;  // Started; the game's own keys are read from the reply by its launcher
 };
 StartReply readStartReply(const ServerReply& reply);
@@ -77,7 +77,7 @@ struct Transfer {
 
 struct TransfersReply {
   bool ok = false;
-  double balance = 0;  // `credit` of the listing and accept, `balance` of reject and send
+  double balance = 0;       // `credit` of the listing and accept, `balance` of reject and send
   QList<Transfer> credits;  // received
   QList<Transfer> debits;   // sent
 };

@@ -40,15 +40,15 @@ void StartUp::run() {
   resetDone_.clear();
 
   // 1: the login screen stays as it is until an operation shows another.
-  if (kiosk) kiosk->keepAwake();                                      // 2
+  if (kiosk) kiosk->keepAwake();  // 2
   // 3: each game's limit lists are emptied by its own reset below.
-  s.printName.clear();                                                // 4
+  s.printName.clear();                                                   // 4
   host_.find(QStringLiteral("hindi")).setText(QStringLiteral("hello"));  // 5
-  s.rotationtime_setter = 0;                                          // 6
+  s.rotationtime_setter = 0;                                             // 6
   s.print_enabled = true;
   s.autoClaim_enabled = true;
-  login_.read_logindetails_fn();                                      // 7
-  s.game_balance = 0;                                                 // 8
+  login_.read_logindetails_fn();  // 7
+  s.game_balance = 0;             // 8
   s.agent_id = QStringLiteral("aaa");
   s.stock_id = QStringLiteral("bbb");
   s.admin_message.clear();
@@ -59,43 +59,43 @@ void StartUp::run() {
   s.version_no = QStringLiteral("2.7");                               // 10
   s.api.clear();
   s.dev = QStringLiteral("2");
-  if (library) sounds.createClick(*library);                          // 11
-  login_.wireRememberAndSubmit();                                     // 12
-  s.store_id.clear();                                                 // 13
+  if (library) sounds.createClick(*library);  // 11
+  login_.wireRememberAndSubmit();             // 12
+  s.store_id.clear();                         // 13
   login_.read_lastlogin_remember_fn();
-  login_.wireDownload();                                              // 14
-  if (kiosk) kiosk->security();                                       // 15
-  if (library) sounds.createGameSounds(*library);                     // 16
-  s.next_draw_time.clear();                                           // 17
-  if (library) sounds.createFortuneNoMoreBets(*library);              // 18
+  login_.wireDownload();                                  // 14
+  if (kiosk) kiosk->security();                           // 15
+  if (library) sounds.createGameSounds(*library);         // 16
+  s.next_draw_time.clear();                               // 17
+  if (library) sounds.createFortuneNoMoreBets(*library);  // 18
   resetGame(QStringLiteral("fortune"));
-  s.next_draw_time2.clear();                                          // 19
+  s.next_draw_time2.clear();  // 19
   resetGame(QStringLiteral("joker"));
-  resetGame(QStringLiteral("double"));                                // 20
-  s.next_draw_time3.clear();                                          // 21
+  resetGame(QStringLiteral("double"));  // 20
+  s.next_draw_time3.clear();            // 21
   resetGame(QStringLiteral("ace"));
-  resetGame(QStringLiteral("card52"));                                // 22
-  resetGame(QStringLiteral("LJ"));                                    // 23
-  s.time_fix = 0;                                                     // 24
+  resetGame(QStringLiteral("card52"));  // 22
+  resetGame(QStringLiteral("LJ"));      // 23
+  s.time_fix = 0;                       // 24
   resetGame(QStringLiteral("hrs"));
-  resetGame(QStringLiteral("pingpong"));                              // 25
-  resetGame(QStringLiteral("kr"));                                    // 26
-  s.game_time = 90;                                                   // 27
+  resetGame(QStringLiteral("pingpong"));  // 25
+  resetGame(QStringLiteral("kr"));        // 26
+  s.game_time = 90;                       // 27
   resetGame(QStringLiteral("ab"));
-  resetOtherGames();  // games registered under other prefixes
-  if (library) sounds.createBettingVoices(*library);                  // 28
-  s.idPositions = tallyLabels();                                      // 29
-  s.server_ip = classicServerAddress(host_);                          // 30
+  resetOtherGames();                                  // games registered under other prefixes
+  if (library) sounds.createBettingVoices(*library);  // 28
+  s.idPositions = tallyLabels();                      // 29
+  s.server_ip = classicServerAddress(host_);          // 30
   s.andar_bahar_classic_server_port = 1947;
   if (auto* scanner = host_.services().scanner) scanner->scanner_connect();  // 31
-  const auto window = host_.find(QStringLiteral("registerWindow"));   // 32
+  const auto window = host_.find(QStringLiteral("registerWindow"));          // 32
   clips::registrationWindowCreated(window);
   window.setVisible(false);
   host_.find(QStringLiteral("createAccount"))
       .on(platform::Input::Press, QStringLiteral("registerFn"),
           [window](const platform::InputEvent&) { clips::registerFn(window); });
   login_.wireExit();
-  if (kiosk) kiosk->fitScreen();                                      // 33
+  if (kiosk) kiosk->fitScreen();  // 33
 }
 
 void installLogin(Host& host) {

@@ -14,10 +14,10 @@ void TerminalState::resetForStartUp(const QString& classicServerAddress, double 
 }
 
 QStringList tallyLabels() {
-  return {QStringLiteral("0"),   QStringLiteral("*"),    QStringLiteral("**"),  QStringLiteral("***"),
-          QStringLiteral("****"), QStringLiteral("/"),   QStringLiteral("/*"),  QStringLiteral("/**"),
-          QStringLiteral("/***"), QStringLiteral("/****"), QStringLiteral("="), QStringLiteral("=*"),
-          QStringLiteral("=**"), QStringLiteral("=***"), QStringLiteral("=****"), QStringLiteral("=/"),
+  return {QStringLiteral("0"),    QStringLiteral("*"),     QStringLiteral("**"),    QStringLiteral("***"),
+          QStringLiteral("****"), QStringLiteral("/"),     QStringLiteral("/*"),    QStringLiteral("/**"),
+          QStringLiteral("/***"), QStringLiteral("/****"), QStringLiteral("="),     QStringLiteral("=*"),
+          QStringLiteral("=**"),  QStringLiteral("=***"),  QStringLiteral("=****"), QStringLiteral("=/"),
           QStringLiteral("=/*")};
 }
 

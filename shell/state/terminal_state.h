@@ -7,11 +7,11 @@
 namespace shell {
 
 struct TerminalState {
-  QString api;                 // login token, sent as api_token
-  double uid = 0;              // kept across start-ups
+  QString api;     // login token, sent as api_token
+  double uid = 0;  // kept across start-ups
   QString dev = QStringLiteral("2");
   double game_balance = 0;
-  QString user_name;           // kept across start-ups
+  QString user_name;  // kept across start-ups
   QString printName;
   QString agent_id = QStringLiteral("aaa");
   QString stock_id = QStringLiteral("bbb");

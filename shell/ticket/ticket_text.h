@@ -20,10 +20,10 @@ struct TicketSection {
 struct TicketFrame {
   QString printName;
   QString gameCode;
-  QString drawTime;    // the bet reply's draw_time as it comes
-  QString ticketTime;  // the bet reply's bet_time as it comes
-  double total = 0;    // the bet reply's total_bet
-  bool blankBeforeColon = false;    // "GN : " instead of "GN  : "
+  QString drawTime;               // the bet reply's draw_time as it comes
+  QString ticketTime;             // the bet reply's bet_time as it comes
+  double total = 0;               // the bet reply's total_bet
+  bool blankBeforeColon = false;  // "GN : " instead of "GN  : "
   bool emptyLineAfterTotal = false;
 };
 

@@ -34,13 +34,12 @@ int main(int argc, char** argv) {
                                    QStringLiteral("Symbology: std25 int25 ean8 ean13 code11 code39 "
                                                   "code93 code128 codabar msi datamatrix."),
                                    QStringLiteral("name"), QStringLiteral("code128"));
-  const QCommandLineOption textOpt(QStringLiteral("text"), QStringLiteral("Text to encode."),
-                                   QStringLiteral("text"));
+  const QCommandLineOption textOpt(QStringLiteral("text"), QStringLiteral("Text to encode."), QStringLiteral("text"));
   const QCommandLineOption moduleOpt(QStringLiteral("module"), QStringLiteral("Module width in pixels."),
                                      QStringLiteral("px"), QStringLiteral("2"));
   const QCommandLineOption heightOpt(QStringLiteral("height"),
-                                     QStringLiteral("Bar height of a linear symbol in pixels."),
-                                     QStringLiteral("px"), QStringLiteral("60"));
+                                     QStringLiteral("Bar height of a linear symbol in pixels."), QStringLiteral("px"),
+                                     QStringLiteral("60"));
   const QCommandLineOption quietOpt(QStringLiteral("quiet-zone"),
                                     QStringLiteral("Ten light modules on both sides of a linear symbol."));
   const QCommandLineOption marginOpt(QStringLiteral("margin"), QStringLiteral("White border in pixels."),
@@ -71,6 +70,7 @@ int main(int argc, char** argv) {
     QPainter painter(&image);
     code.paint(painter, QPointF(margin, margin));
   }
-  if (!image.save(parser.value(outOpt), "PNG")) return fail(QStringLiteral("cannot write %1").arg(parser.value(outOpt)));
+  if (!image.save(parser.value(outOpt), "PNG"))
+    return fail(QStringLiteral("cannot write %1").arg(parser.value(outOpt)));
   return 0;
 }

@@ -64,27 +64,32 @@ int tour(const QString& out) {
   t.find(QStringLiteral("username_txt")).setText(QStringLiteral("demo"));
   t.find(QStringLiteral("password_txt")).setText(QStringLiteral("demo123"));
   if (!shots.shot(QStringLiteral("01-login"), t.quiet())) return 1;
-  if (!shots.shot(QStringLiteral("02-lobby"), t.signIn(QStringLiteral("demo"), QStringLiteral("demo123")) && t.advance(500)))
+  if (!shots.shot(QStringLiteral("02-lobby"),
+                  t.signIn(QStringLiteral("demo"), QStringLiteral("demo123")) && t.advance(500)))
     return 1;
   if (!shots.shot(QStringLiteral("03-fun-target"),
                   t.enterFromLobby(QStringLiteral("funtarget_icon"), screens::fortune) && t.advance(500)))
     return 1;
 
-  if (t.find(QStringLiteral("fortune_claim_enable_btn")).look() == 2) t.press(QStringLiteral("fortune_claim_enable_btn"));
+  if (t.find(QStringLiteral("fortune_claim_enable_btn")).look() == 2)
+    t.press(QStringLiteral("fortune_claim_enable_btn"));
   bool ok = t.click(QStringLiteral("fortune_coin_10")) && t.press(QStringLiteral("fortune_bet3")) &&
             t.press(QStringLiteral("fortune_bet3")) && t.click(QStringLiteral("fortune_coin_5")) &&
             t.press(QStringLiteral("fortune_bet7")) && t.click(QStringLiteral("fortune_coin_50")) &&
             t.press(QStringLiteral("fortune_bet0"));
   if (!shots.shot(QStringLiteral("04-stakes"), ok && t.advance(300))) return 1;
 
-  ok = t.click(QStringLiteral("fortune_bet_btn")) && t.quiet() && t.text(QStringLiteral("txt_id")).startsWith(kAccepted);
+  ok =
+      t.click(QStringLiteral("fortune_bet_btn")) && t.quiet() && t.text(QStringLiteral("txt_id")).startsWith(kAccepted);
   const QString id = t.text(QStringLiteral("txt_id")).mid(kAccepted.size());
   if (!shots.shot(QStringLiteral("05-ticket-bought"), ok && t.advance(300))) return 1;
 
   ok = !t.control(QStringLiteral("/draw"), {{"game_id", "118"}, {"number", 3}, {"multiplier", 2}}).isNull();
-  if (!shots.shot(QStringLiteral("06-no-more-bets"), ok && runUntilCountdown(t, QStringLiteral("00 : 10")) && t.advance(300)))
+  if (!shots.shot(QStringLiteral("06-no-more-bets"),
+                  ok && runUntilCountdown(t, QStringLiteral("00 : 10")) && t.advance(300)))
     return 1;
-  if (!shots.shot(QStringLiteral("07-spin"), runUntilCountdown(t, QStringLiteral("00 : 01")) && t.run(1) && t.advance(2000)))
+  if (!shots.shot(QStringLiteral("07-spin"),
+                  runUntilCountdown(t, QStringLiteral("00 : 01")) && t.run(1) && t.advance(2000)))
     return 1;
 
   ok = false;

@@ -17,16 +17,16 @@ class ScannerAgent;
 //   POST /draw {"game_id","number","multiplier"}                fix a game's next result
 //   POST /reset                                                 back to the start state
 class ControlInterface {
-public:
-    ControlInterface(GameServer& game, PrintAgent& print, ScannerAgent& scanner)
-        : game_(game), print_(print), scanner_(scanner) {}
+ public:
+  ControlInterface(GameServer& game, PrintAgent& print, ScannerAgent& scanner)
+      : game_(game), print_(print), scanner_(scanner) {}
 
-    HttpReply handle(const HttpRequest& request);
+  HttpReply handle(const HttpRequest& request);
 
-private:
-    GameServer& game_;
-    PrintAgent& print_;
-    ScannerAgent& scanner_;
+ private:
+  GameServer& game_;
+  PrintAgent& print_;
+  ScannerAgent& scanner_;
 };
 
 }  // namespace standin

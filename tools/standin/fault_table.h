@@ -10,26 +10,26 @@ namespace standin {
 
 // A fault the control interface arms for the next requests of one call.
 struct Fault {
-    enum class Kind { Delay, Drop, Garbage, Status, Refuse, Wait };
-    Kind kind = Kind::Delay;
-    int ms = 0;          // wait this long before acting (the whole fault for Delay)
-    int status = 500;    // HTTP status for Status
-    QString text;        // refusal text for Refuse, body text for Status
-    int count = 1;       // requests still to be hit
+  enum class Kind { Delay, Drop, Garbage, Status, Refuse, Wait };
+  Kind kind = Kind::Delay;
+  int ms = 0;        // wait this long before acting (the whole fault for Delay)
+  int status = 500;  // HTTP status for Status
+  QString text;      // refusal text for Refuse, body text for Status
+  int count = 1;     // requests still to be hit
 
-    static std::optional<Kind> kindFrom(const QString& name);
+  static std::optional<Kind> kindFrom(const QString& name);
 };
 
 class FaultTable {
-public:
-    // Arms a fault for `call`; a count of 0 disarms every fault of that call.
-    void arm(const QString& call, const Fault& fault);
-    // The fault to apply to this request of `call`, using up one of its count.
-    std::optional<Fault> take(const QString& call);
-    void clear() { faults_.clear(); }
+ public:
+  // Arms a fault for `call`; a count of 0 disarms every fault of that call.
+  void arm(const QString& call, const Fault& fault);
+  // The fault to apply to this request of `call`, using up one of its count.
+  std::optional<Fault> take(const QString& call);
+  void clear() { faults_.clear(); }
 
-private:
-    QHash<QString, QList<Fault>> faults_;
+ private:
+  QHash<QString, QList<Fault>> faults_;
 };
 
 }  // namespace standin

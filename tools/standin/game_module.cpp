@@ -4,22 +4,15 @@ namespace standin {
 
 namespace {
 
-QList<GameFactory>& registry()
-{
-    static QList<GameFactory> games;
-    return games;
+QList<GameFactory>& registry() {
+  static QList<GameFactory> games;
+  return games;
 }
 
 }  // namespace
 
-const QList<GameFactory>& registeredGames()
-{
-    return registry();
-}
+const QList<GameFactory>& registeredGames() { return registry(); }
 
-GameRegistration::GameRegistration(GameFactory factory)
-{
-    registry().append(std::move(factory));
-}
+GameRegistration::GameRegistration(GameFactory factory) { registry().append(std::move(factory)); }
 
 }  // namespace standin

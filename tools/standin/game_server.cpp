@@ -8,190 +8,169 @@ namespace standin {
 namespace {
 
 // Login and start carry their refusal text in `message`, every other call in `msg`.
-QString refusalKey(const QString& call)
-{
-    return call == QLatin1String("login") || call == QLatin1String("start") ? QStringLiteral("message")
-                                                                            : QStringLiteral("msg");
+QString refusalKey(const QString& call) {
+  return call == QLatin1String("login") || call == QLatin1String("start") ? QStringLiteral("message")
+                                                                          : QStringLiteral("msg");
 }
 
-QJsonObject refusal(const QString& call, const QString& text)
-{
-    return {{QStringLiteral("status"), false}, {refusalKey(call), text}};
+QJsonObject refusal(const QString& call, const QString& text) {
+  return {{QStringLiteral("status"), false}, {refusalKey(call), text}};
 }
 
-HttpReply jsonReply(const QJsonObject& o)
-{
-    HttpReply r;
-    r.body = QJsonDocument(o).toJson(QJsonDocument::Compact);
-    return r;
+HttpReply jsonReply(const QJsonObject& o) {
+  HttpReply r;
+  r.body = QJsonDocument(o).toJson(QJsonDocument::Compact);
+  return r;
 }
 
 }  // namespace
 
-GameServer::GameServer(quint64 seed, QString clientVersion)
-    : clientVersion_(std::move(clientVersion)), draws_(seed)
-{
-    for (const GameFactory& make : registeredGames())
-        games_.push_back(make(world_));
+GameServer::GameServer(quint64 seed, QString clientVersion) : clientVersion_(std::move(clientVersion)), draws_(seed) {
+  for (const GameFactory& make : registeredGames()) games_.push_back(make(world_));
 }
 
-void GameServer::reset()
-{
-    accounts_.reset();
-    transfers_.reset();
-    tickets_.reset();
-    clock_.reset();
-    draws_.reset();
-    faults_.clear();
+void GameServer::reset() {
+  accounts_.reset();
+  transfers_.reset();
+  tickets_.reset();
+  clock_.reset();
+  draws_.reset();
+  faults_.clear();
 }
 
-GameModule* GameServer::game(const QString& id) const
-{
-    for (const auto& g : games_)
-        if (g->id() == id)
-            return g.get();
-    return nullptr;
+GameModule* GameServer::game(const QString& id) const {
+  for (const auto& g : games_)
+    if (g->id() == id) return g.get();
+  return nullptr;
 }
 
-bool GameServer::forceNextDraw(const QString& gameId, int result, int multiplier)
-{
-    GameModule* g = game(gameId);
-    return g && g->forceNextDraw(result, multiplier);
+bool GameServer::forceNextDraw(const QString& gameId, int result, int multiplier) {
+  GameModule* g = game(gameId);
+  return g && g->forceNextDraw(result, multiplier);
 }
 
-HttpReply GameServer::handle(const HttpRequest& request)
-{
-    static const QString prefix = QStringLiteral("/api/");
-    if (!request.path.startsWith(prefix) || request.path.size() == prefix.size())
-        return HttpReply::text(404, "No such call");
-    if (request.method != "POST")
-        return HttpReply::text(405, "Calls are POST");
-    const QString call = request.path.mid(prefix.size());
+HttpReply GameServer::handle(const HttpRequest& request) {
+  static const QString prefix = QStringLiteral("/api/");
+  if (!request.path.startsWith(prefix) || request.path.size() == prefix.size())
+    return HttpReply::text(404, "No such call");
+  if (request.method != "POST") return HttpReply::text(405, "Calls are POST");
+  const QString call = request.path.mid(prefix.size());
 
-    int delayMs = 0;
-    if (const std::optional<Fault> fault = faults_.take(call)) {
-        delayMs = fault->ms;
-        HttpReply r;
-        switch (fault->kind) {
-        case Fault::Kind::Delay:
-            break;
-        case Fault::Kind::Drop:
-            r.breakOff = true;
-            break;
-        case Fault::Kind::Garbage:
-            r.contentType = "text/html";
-            r.body = QByteArray("<html>{\"status\":tru\xff\xfe garbled", 27);
-            break;
-        case Fault::Kind::Status:
-            r = HttpReply::text(fault->status, fault->text.isEmpty() ? QByteArray("Server error") : fault->text.toUtf8());
-            break;
-        case Fault::Kind::Refuse:
-            r = jsonReply(refusal(call, fault->text));
-            break;
-        case Fault::Kind::Wait:
-            r = jsonReply({{QStringLiteral("status"), QStringLiteral("wait")}});
-            break;
-        }
-        if (fault->kind != Fault::Kind::Delay) {
-            r.delayMs = delayMs;
-            return r;
-        }
+  int delayMs = 0;
+  if (const std::optional<Fault> fault = faults_.take(call)) {
+    delayMs = fault->ms;
+    HttpReply r;
+    switch (fault->kind) {
+      case Fault::Kind::Delay:
+        break;
+      case Fault::Kind::Drop:
+        r.breakOff = true;
+        break;
+      case Fault::Kind::Garbage:
+        r.contentType = "text/html";
+        r.body = QByteArray("<html>{\"status\":tru\xff\xfe garbled", 27);
+        break;
+      case Fault::Kind::Status:
+        r = HttpReply::text(fault->status, fault->text.isEmpty() ? QByteArray("Server error") : fault->text.toUtf8());
+        break;
+      case Fault::Kind::Refuse:
+        r = jsonReply(refusal(call, fault->text));
+        break;
+      case Fault::Kind::Wait:
+        r = jsonReply({{QStringLiteral("status"), QStringLiteral("wait")}});
+        break;
     }
-
-    const Fields f = requestFields(request);
-    for (const auto& g : games_)
-        g->catchUp();
-
-    QJsonObject reply;
-    if (call == QLatin1String("login")) {
-        reply = login(f);
-    } else if (Account* a = accounts_.byToken(f.value(QStringLiteral("api_token")))) {
-        bool known = false;
-        reply = accountCall(call, *a, f, &known);
-        if (!known) {
-            GameModule* g = game(f.value(QStringLiteral("game_id")));
-            if (!g) {
-                reply = refusal(call, QStringLiteral("Game not found"));
-            } else if (call == QLatin1String("start")) {
-                reply = g->start(*a, f);
-            } else if (std::optional<QJsonObject> r = g->call(call, *a, f)) {
-                reply = *r;
-            } else {
-                HttpReply missing = HttpReply::text(404, "No such call for this game");
-                missing.delayMs = delayMs;
-                return missing;
-            }
-        }
-    } else {
-        reply = refusal(call, QStringLiteral("Expired"));
+    if (fault->kind != Fault::Kind::Delay) {
+      r.delayMs = delayMs;
+      return r;
     }
-    HttpReply r = jsonReply(reply);
-    r.delayMs = delayMs;
-    return r;
-}
+  }
 
-QJsonObject GameServer::login(const Fields& f)
-{
-    Account* a = accounts_.find(f.value(QStringLiteral("username")));
-    if (!a || !accounts_.passwordMatches(*a, f.value(QStringLiteral("password"))))
-        return refusal(QStringLiteral("login"), QStringLiteral("Invalid username or password"));
-    return {
-        {QStringLiteral("status"), true},
-        {QStringLiteral("version"), clientVersion_},
-        {QStringLiteral("uid"), a->uid},
-        {QStringLiteral("credit"), a->balance},
-        {QStringLiteral("api_token"), accounts_.issueToken(*a)},
-        {QStringLiteral("name"), a->agentName},
-        {QStringLiteral("stocke"), a->stock},
-        {QStringLiteral("welcome_message"), QStringLiteral("Welcome %1, good luck!").arg(a->username)},
-        {QStringLiteral("jokercard"), 0},
-        {QStringLiteral("sixteencard"), 0},
-        {QStringLiteral("fiftytwocard"), 0},
-        {QStringLiteral("doublechance"), 0},
-        {QStringLiteral("sorat"), 0},
-        {QStringLiteral("message"), QString()},
-    };
-}
+  const Fields f = requestFields(request);
+  for (const auto& g : games_) g->catchUp();
 
-QJsonObject GameServer::withLists(QJsonObject reply, const Account& a) const
-{
-    reply.insert(QStringLiteral("credits"), transfers_.received(a));
-    reply.insert(QStringLiteral("debits"), transfers_.sent(a));
-    return reply;
-}
-
-QJsonObject GameServer::accountCall(const QString& call, Account& a, const Fields& f, bool* known)
-{
-    *known = true;
-    const auto ids = [&] { return QJsonDocument::fromJson(f.value(QStringLiteral("ids")).toUtf8()).array(); };
-    const auto done = [&](const QString& refused, const QString& balanceKey) {
-        if (!refused.isEmpty())
-            return refusal(call, refused);
-        return withLists({{QStringLiteral("status"), true}, {balanceKey, a.balance}}, a);
-    };
-
-    if (call == QLatin1String("credit"))
-        return {{QStringLiteral("status"), true}, {QStringLiteral("credit"), a.balance}};
-    if (call == QLatin1String("changepassword")) {
-        if (!accounts_.passwordMatches(a, f.value(QStringLiteral("old_password"))))
-            return refusal(call, QStringLiteral("Old password is incorrect"));
-        if (f.value(QStringLiteral("new_password")).isEmpty())
-            return refusal(call, QStringLiteral("New password is required"));
-        accounts_.setPassword(a, f.value(QStringLiteral("new_password")));
-        return {{QStringLiteral("status"), true}, {QStringLiteral("msg"), QStringLiteral("Password changed")}};
+  QJsonObject reply;
+  if (call == QLatin1String("login")) {
+    reply = login(f);
+  } else if (Account* a = accounts_.byToken(f.value(QStringLiteral("api_token")))) {
+    bool known = false;
+    reply = accountCall(call, *a, f, &known);
+    if (!known) {
+      GameModule* g = game(f.value(QStringLiteral("game_id")));
+      if (!g) {
+        reply = refusal(call, QStringLiteral("Game not found"));
+      } else if (call == QLatin1String("start")) {
+        reply = g->start(*a, f);
+      } else if (std::optional<QJsonObject> r = g->call(call, *a, f)) {
+        reply = *r;
+      } else {
+        HttpReply missing = HttpReply::text(404, "No such call for this game");
+        missing.delayMs = delayMs;
+        return missing;
+      }
     }
-    if (call == QLatin1String("gettransfers"))
-        return done({}, QStringLiteral("credit"));
-    if (call == QLatin1String("accepttransfer"))
-        return done(transfers_.accept(a, ids()), QStringLiteral("credit"));
-    if (call == QLatin1String("rejecttransfer"))
-        return done(transfers_.reject(a, ids()), QStringLiteral("balance"));
-    if (call == QLatin1String("dotransfer"))
-        return done(transfers_.send(a, f.value(QStringLiteral("username")), f.value(QStringLiteral("amount")),
-                                    f.value(QStringLiteral("tpin"))),
-                    QStringLiteral("balance"));
-    *known = false;
-    return {};
+  } else {
+    reply = refusal(call, QStringLiteral("Expired"));
+  }
+  HttpReply r = jsonReply(reply);
+  r.delayMs = delayMs;
+  return r;
+}
+
+QJsonObject GameServer::login(const Fields& f) {
+  Account* a = accounts_.find(f.value(QStringLiteral("username")));
+  if (!a || !accounts_.passwordMatches(*a, f.value(QStringLiteral("password"))))
+    return refusal(QStringLiteral("login"), QStringLiteral("Invalid username or password"));
+  return {
+      {QStringLiteral("status"), true},
+      {QStringLiteral("version"), clientVersion_},
+      {QStringLiteral("uid"), a->uid},
+      {QStringLiteral("credit"), a->balance},
+      {QStringLiteral("api_token"), accounts_.issueToken(*a)},
+      {QStringLiteral("name"), a->agentName},
+      {QStringLiteral("stocke"), a->stock},
+      {QStringLiteral("welcome_message"), QStringLiteral("Welcome %1, good luck!").arg(a->username)},
+      {QStringLiteral("jokercard"), 0},
+      {QStringLiteral("sixteencard"), 0},
+      {QStringLiteral("fiftytwocard"), 0},
+      {QStringLiteral("doublechance"), 0},
+      {QStringLiteral("sorat"), 0},
+      {QStringLiteral("message"), QString()},
+  };
+}
+
+QJsonObject GameServer::withLists(QJsonObject reply, const Account& a) const {
+  reply.insert(QStringLiteral("credits"), transfers_.received(a));
+  reply.insert(QStringLiteral("debits"), transfers_.sent(a));
+  return reply;
+}
+
+QJsonObject GameServer::accountCall(const QString& call, Account& a, const Fields& f, bool* known) {
+  *known = true;
+  const auto ids = [&] { return QJsonDocument::fromJson(f.value(QStringLiteral("ids")).toUtf8()).array(); };
+  const auto done = [&](const QString& refused, const QString& balanceKey) {
+    if (!refused.isEmpty()) return refusal(call, refused);
+    return withLists({{QStringLiteral("status"), true}, {balanceKey, a.balance}}, a);
+  };
+
+  if (call == QLatin1String("credit")) return {{QStringLiteral("status"), true}, {QStringLiteral("credit"), a.balance}};
+  if (call == QLatin1String("changepassword")) {
+    if (!accounts_.passwordMatches(a, f.value(QStringLiteral("old_password"))))
+      return refusal(call, QStringLiteral("Old password is incorrect"));
+    if (f.value(QStringLiteral("new_password")).isEmpty())
+      return refusal(call, QStringLiteral("New password is required"));
+    accounts_.setPassword(a, f.value(QStringLiteral("new_password")));
+    return {{QStringLiteral("status"), true}, {QStringLiteral("msg"), QStringLiteral("Password changed")}};
+  }
+  if (call == QLatin1String("gettransfers")) return done({}, QStringLiteral("credit"));
+  if (call == QLatin1String("accepttransfer")) return done(transfers_.accept(a, ids()), QStringLiteral("credit"));
+  if (call == QLatin1String("rejecttransfer")) return done(transfers_.reject(a, ids()), QStringLiteral("balance"));
+  if (call == QLatin1String("dotransfer"))
+    return done(transfers_.send(a, f.value(QStringLiteral("username")), f.value(QStringLiteral("amount")),
+                                f.value(QStringLiteral("tpin"))),
+                QStringLiteral("balance"));
+  *known = false;
+  return {};
 }
 
 }  // namespace standin

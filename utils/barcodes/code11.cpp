@@ -6,9 +6,8 @@ namespace barcodes {
 namespace {
 
 // "0" to "9", then "-" (value 10).
-constexpr const char* kPatterns[11] = {"101011",  "1101011", "1001011", "1100101",
-                                       "1011011", "1101101", "1001101", "1010011",
-                                       "1101001", "110101",  "101101"};
+constexpr const char* kPatterns[11] = {"101011",  "1101011", "1001011", "1100101", "1011011", "1101101",
+                                       "1001101", "1010011", "1101001", "110101",  "101101"};
 constexpr const char* kStartStop = "1011001";
 
 int checkValue(const std::vector<int>& values, int maxWeight) {

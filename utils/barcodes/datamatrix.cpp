@@ -89,8 +89,8 @@ class Placement {
     group(p);
   }
   void corner2() {
-    const int p[8][2] = {{R - 3, 0},     {R - 2, 0},     {R - 1, 0}, {0, C - 4},
-                         {0, C - 3},     {0, C - 2},     {0, C - 1}, {1, C - 1}};
+    const int p[8][2] = {{R - 3, 0}, {R - 2, 0}, {R - 1, 0}, {0, C - 4},
+                         {0, C - 3}, {0, C - 2}, {0, C - 1}, {1, C - 1}};
     group(p);
   }
   void corner3() {

@@ -8,15 +8,15 @@
 namespace barcodes::datamatrix {
 
 struct SymbolSize {
-  int rows, cols;              // symbol
+  int rows, cols;                  // symbol
   int regionRowsCW, regionColsCW;  // one data region
-  int regionRows, regionCols;  // data regions down and across
+  int regionRows, regionCols;      // data regions down and across
   int dataCW, solomonCW, blocks;
   int mappingRows() const { return rows - 2 * regionRows; }
   int mappingCols() const { return cols - 2 * regionCols; }
 };
 
-inline constexpr int kSizeCount = 30;      // 0..23 square, 24..29 rectangular
+inline constexpr int kSizeCount = 30;  // 0..23 square, 24..29 rectangular
 inline constexpr int kFirstRectangular = 24;
 const SymbolSize& symbolSize(int index);
 

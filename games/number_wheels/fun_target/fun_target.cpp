@@ -34,10 +34,13 @@ const TimedGameTable& funTargetTable() {
 }
 
 FunTarget::FunTarget(shell::Host& host)
-    : host_(host), table_(funTargetTable()), g_(shell::gameGroups(host).fortune),
+    : host_(host),
+      table_(funTargetTable()),
+      g_(shell::gameGroups(host).fortune),
       board_(table_.positions, table_.stakes),
       countdown_(host.scheduler(), g_.fortuneTimer, g_.fortune_time_left, g_.fortune_time_remaining),
-      result_(host.scheduler(), table_.result, QStringLiteral("fortune_win")), betting_(host) {
+      result_(host.scheduler(), table_.result, QStringLiteral("fortune_win")),
+      betting_(host) {
   countdown_.setHandlers([this](int r) { fortune_gameTimer_fn(r); }, [this] { fortune_gameTimerComplete_fn(); });
   marks_.set({
       {table_.resyncAt, [this] { fortune_timeFix_fn(); }},
@@ -129,10 +132,11 @@ void FunTarget::setUp() {
     c(QLatin1String(b)).setVisible(false);
   betTimer_->stop();
   for (int v : table_.coins)
-    c(QStringLiteral("fortune_coin_%1").arg(v)).on(platform::Input::Click, QStringLiteral("coin"), [this, v](const auto&) {
-      g_.fortune_coinValue = v;
-      fortune_coin_display_fn();
-    });
+    c(QStringLiteral("fortune_coin_%1").arg(v))
+        .on(platform::Input::Click, QStringLiteral("coin"), [this, v](const auto&) {
+          g_.fortune_coinValue = v;
+          fortune_coin_display_fn();
+        });
   fortune_coin_display_fn();
   board_.forgetRepeat();
   fortune_reset_values_fn();
@@ -154,7 +158,9 @@ void FunTarget::setUp() {
   });
   fortune_setBetMaxvalues(g_.fortune_maxValues);
   for (const char* b : {"fortune_closeGame", "close_fortune_small"})
-    c(QLatin1String(b)).on(platform::Input::Press, QStringLiteral("close"), [this](const auto&) { close_fortune_game_fn(); });
+    c(QLatin1String(b)).on(platform::Input::Press, QStringLiteral("close"), [this](const auto&) {
+      close_fortune_game_fn();
+    });
   syncGroup();
 }
 
@@ -178,9 +184,7 @@ void FunTarget::fortune_initialLoading_fn() {
   }
 }
 
-void FunTarget::showBonus() {
-  c(QStringLiteral("inner_circle")).gotoLook(g_.fortune_joker == 2 ? 3 : 13);
-}
+void FunTarget::showBonus() { c(QStringLiteral("inner_circle")).gotoLook(g_.fortune_joker == 2 ? 3 : 13); }
 
 void FunTarget::showMessage(const QString& look, const QString& text, double scale) {
   auto panel = c(QStringLiteral("fortune_msg"));

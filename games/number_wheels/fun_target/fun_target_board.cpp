@@ -18,14 +18,16 @@ void FunTarget::wireBetting() {
   betting_.add(QStringLiteral("fortune_clear_btn"), Input::Press, [this](const auto&) {
     if (board_.total() > 0) fortune_clearAll_Bets();
   });
-  betting_.add(QStringLiteral("fortune_previous_btn"), Input::Click, [this](const auto&) { fortune_prevBet_mouseEvent_fn(); });
+  betting_.add(QStringLiteral("fortune_previous_btn"), Input::Click,
+               [this](const auto&) { fortune_prevBet_mouseEvent_fn(); });
   betting_.add(QStringLiteral("fortune_bet_btn"), Input::Click, [this](const auto&) { fortune_buyCoupon_fn(); });
   betting_.add(QStringLiteral("fortune_claim_btn"), Input::Press, [this](const auto&) {
     auto field = c(QStringLiteral("fortune_claim_txt"));
     fortune_claim_fn(field.text());
   });
   betting_.add(QStringLiteral("fortune_claim_txt"), Input::KeyDown, [this](const platform::InputEvent& ev) {
-    if (ev.key == Qt::Key_Return || ev.key == Qt::Key_Enter) fortune_claim_fn(c(QStringLiteral("fortune_claim_txt")).text());
+    if (ev.key == Qt::Key_Return || ev.key == Qt::Key_Enter)
+      fortune_claim_fn(c(QStringLiteral("fortune_claim_txt")).text());
   });
 }
 
@@ -46,12 +48,12 @@ void FunTarget::fortune_disableBetting_fn() {
 }
 
 void FunTarget::fortune_coin_display_fn() {
-  for (int v : table_.coins)
-    c(QStringLiteral("fortune_coin_%1").arg(v)).gotoLook(v == g_.fortune_coinValue ? 2 : 1);
+  for (int v : table_.coins) c(QStringLiteral("fortune_coin_%1").arg(v)).gotoLook(v == g_.fortune_coinValue ? 2 : 1);
 }
 
 void FunTarget::showBoardButtons(bool stakes) {
-  for (const char* b : {"fortune_double_btn", "fortune_clear_btn", "fortune_bet_btn"}) c(QLatin1String(b)).setVisible(stakes);
+  for (const char* b : {"fortune_double_btn", "fortune_clear_btn", "fortune_bet_btn"})
+    c(QLatin1String(b)).setVisible(stakes);
 }
 
 void FunTarget::showRepeatIfDue() {
@@ -67,11 +69,17 @@ void FunTarget::fortune_displayCoin_fn(int i) {
 
 void FunTarget::stakeMessage(StakeOutcome outcome) {
   switch (outcome) {
-    case StakeOutcome::Placed: break;
-    case StakeOutcome::DrawLimit: fortune_displayDrawlimit(); break;
-    case StakeOutcome::TopUp: showMessage(QStringLiteral("top_up"), {}, 0.5); break;
+    case StakeOutcome::Placed:
+      break;
+    case StakeOutcome::DrawLimit:
+      fortune_displayDrawlimit();
+      break;
+    case StakeOutcome::TopUp:
+      showMessage(QStringLiteral("top_up"), {}, 0.5);
+      break;
     case StakeOutcome::TableLimit:
-      showMessage(QStringLiteral("dynamic"), QStringLiteral("Maximum allowed = %1").arg(table_.stakes.tableLimit, 0, 'f', 0), 0.5);
+      showMessage(QStringLiteral("dynamic"),
+                  QStringLiteral("Maximum allowed = %1").arg(table_.stakes.tableLimit, 0, 'f', 0), 0.5);
       break;
   }
 }
@@ -135,10 +143,16 @@ void FunTarget::fortune_bet_timer_addCoins() {
 void FunTarget::fortune_double_fn() {
   const DoubleOutcome out = board_.doubleAll(balance());
   switch (out.kind) {
-    case DoubleOutcome::Ignored: return;
-    case DoubleOutcome::TableLimit: stakeMessage(StakeOutcome::TableLimit); return;
-    case DoubleOutcome::TopUp: stakeMessage(StakeOutcome::TopUp); return;
-    case DoubleOutcome::Doubled: break;
+    case DoubleOutcome::Ignored:
+      return;
+    case DoubleOutcome::TableLimit:
+      stakeMessage(StakeOutcome::TableLimit);
+      return;
+    case DoubleOutcome::TopUp:
+      stakeMessage(StakeOutcome::TopUp);
+      return;
+    case DoubleOutcome::Doubled:
+      break;
   }
   for (int i = 0; i < board_.size(); ++i) fortune_displayCoin_fn(i);
   if (!out.refused.isEmpty()) fortune_displayDrawlimit();
@@ -186,6 +200,8 @@ void FunTarget::fortune_reset_values_fn() {
 
 void FunTarget::fortune_setBetMaxvalues(const QList<double>& limits) { board_.setLimits(limits); }
 
-void FunTarget::fortune_displayDrawlimit() { showMessage(QStringLiteral("dynamic"), QStringLiteral("Draw limit reached.")); }
+void FunTarget::fortune_displayDrawlimit() {
+  showMessage(QStringLiteral("dynamic"), QStringLiteral("Draw limit reached."));
+}
 
 }  // namespace games

@@ -28,11 +28,13 @@ Node* textNode(Node& parent, const QString& name, const QRectF& box, const QFont
   return n;
 }
 
-void paintedLook(Node& n, const QRectF& bounds, std::function<void(QPainter&, const QRectF&)> paint, const QString& label = {}) {
+void paintedLook(Node& n, const QRectF& bounds, std::function<void(QPainter&, const QRectF&)> paint,
+                 const QString& label = {}) {
   n.addLook(Look{label, bounds, [bounds, paint](QPainter& p) { paint(p, bounds); }});
 }
 
-Node* decoration(Node& parent, const QString& name, const QRectF& box, std::function<void(QPainter&, const QRectF&)> paint) {
+Node* decoration(Node& parent, const QString& name, const QRectF& box,
+                 std::function<void(QPainter&, const QRectF&)> paint) {
   auto* n = parent.add(name);
   n->setPos(box.topLeft());
   paintedLook(*n, QRectF(QPointF(0, 0), box.size()), std::move(paint));
@@ -45,7 +47,9 @@ Node* button(Node& parent, const QString& name, const QRectF& box, const QString
   auto* n = parent.add(name);
   n->setPos(box.topLeft());
   const QRectF r(QPointF(0, 0), box.size());
-  paintedLook(*n, r, [label, colour](QPainter& p, const QRectF& b) { drawButton(p, b, {label, ButtonState::Normal, colour}); });
+  paintedLook(*n, r, [label, colour](QPainter& p, const QRectF& b) {
+    drawButton(p, b, {label, ButtonState::Normal, colour});
+  });
   n->gotoLook(1);
   return n;
 }
@@ -79,7 +83,8 @@ void topBar(Node& root) {
                      colour::textOutline, 0, Qt::AlignLeft | Qt::AlignVCenter);
   });
   textNode(root, QStringLiteral("player_txt"), QRectF(18, 9, 114, 46), font(FontRole::Body), colour::goldLight);
-  textNode(root, QStringLiteral("balance_txt"), QRectF(238, 9, 180, 46), font(FontRole::Heading), colour::white, Qt::AlignLeft | Qt::AlignVCenter);
+  textNode(root, QStringLiteral("balance_txt"), QRectF(238, 9, 180, 46), font(FontRole::Heading), colour::white,
+           Qt::AlignLeft | Qt::AlignVCenter);
   auto close = [](Node& parent, const QString& name, const QRectF& box) {
     auto* n = parent.add(name);
     n->setPos(box.topLeft());
@@ -88,7 +93,8 @@ void topBar(Node& root) {
   };
   close(root, QStringLiteral("fortune_closeGame"), QRectF(1306, 8, 48, 48));
   close(root, QStringLiteral("close_fortune_small"), QRectF(1268, 18, 28, 28));
-  textNode(root, QStringLiteral("fortune_info_txt"), QRectF(150, 712, 500, 28), font(FontRole::Small), colour::silver, Qt::AlignCenter);
+  textNode(root, QStringLiteral("fortune_info_txt"), QRectF(150, 712, 500, 28), font(FontRole::Small), colour::silver,
+           Qt::AlignCenter);
 }
 
 void wheel(Node& root) {
@@ -134,20 +140,29 @@ void wheel(Node& root) {
     st.labels = {QStringLiteral("1X"), QStringLiteral("2X"), QStringLiteral("1X"), QStringLiteral("2X"),
                  QStringLiteral("1X"), QStringLiteral("2X"), QStringLiteral("1X"), QStringLiteral("2X")};
     st.innerRatio = 0.55;
-    if (look == 1 || look == 13) st.centreText = QStringLiteral("1X");
-    else if (look == 3) { st.lit = 1; st.centreText = QStringLiteral("2X"); }
-    else st.lit = (look - 2) % 8;
+    if (look == 1 || look == 13)
+      st.centreText = QStringLiteral("1X");
+    else if (look == 3) {
+      st.lit = 1;
+      st.centreText = QStringLiteral("2X");
+    } else
+      st.lit = (look - 2) % 8;
     ring->addLook(Look{{}, hub, [st, hub](QPainter& p) { drawMultiplierRing(p, hub, st); }});
   }
   ring->gotoLook(1);
 
-  decoration(root, QStringLiteral("fortune_pointer"), QRectF(kWheelCentre.x() - 28, kWheelCentre.y() - kWheelRadius - 40, 56, 80),
-             [](QPainter& p, const QRectF& r) { drawPointer(p, r, {PointerDirection::Down, colour::gold, colour::red}); });
+  decoration(root, QStringLiteral("fortune_pointer"),
+             QRectF(kWheelCentre.x() - 28, kWheelCentre.y() - kWheelRadius - 40, 56, 80),
+             [](QPainter& p, const QRectF& r) {
+               drawPointer(p, r, {PointerDirection::Down, colour::gold, colour::red});
+             });
 }
 
 void countdown(Node& root) {
   decoration(root, QStringLiteral("time_panel"), QRectF(1110, 76, 240, 120), [](QPainter& p, const QRectF& r) {
-    drawPanel(p, r, PanelStyle{shade(colour::night, 0.12), colour::ink, colour::gold, colour::cyan, 18, 4, false, QStringLiteral("NEXT DRAW")});
+    drawPanel(p, r,
+              PanelStyle{shade(colour::night, 0.12), colour::ink, colour::gold, colour::cyan, 18, 4, false,
+                         QStringLiteral("NEXT DRAW")});
   });
   auto* blink = root.add(QStringLiteral("timer_blink"));
   blink->setPos(1110, 76);
@@ -161,13 +176,16 @@ void countdown(Node& root) {
                         }});
   }
   blink->gotoLook(20);
-  textNode(root, QStringLiteral("fortune_time_txt"), QRectF(1120, 104, 220, 56), font(FontRole::Display, 48), colour::white);
+  textNode(root, QStringLiteral("fortune_time_txt"), QRectF(1120, 104, 220, 56), font(FontRole::Display, 48),
+           colour::white);
   textNode(root, QStringLiteral("nextDraw_time"), QRectF(1120, 158, 220, 30), font(FontRole::Body), colour::gold);
 }
 
 void history(Node& root) {
   decoration(root, QStringLiteral("history_panel"), QRectF(14, 84, 118, 664), [](QPainter& p, const QRectF& r) {
-    drawPanel(p, r, PanelStyle{shade(colour::night, 0.12), colour::ink, colour::gold, colour::cyan, 14, 3, false, QStringLiteral("LAST 10")});
+    drawPanel(p, r,
+              PanelStyle{shade(colour::night, 0.12), colour::ink, colour::gold, colour::cyan, 14, 3, false,
+                         QStringLiteral("LAST 10")});
   });
   // Rows start below the panel's ribbon and keep clear of its foot.
   for (int i = 0; i < 10; ++i) {
@@ -181,14 +199,18 @@ void history(Node& root) {
       p.drawEllipse(r.adjusted(1, 1, -1, -1));
     });
     textNode(root, QStringLiteral("hst_%1").arg(i), QRectF(24, y + 4, 44, 44), font(FontRole::Heading), colour::white);
-    textNode(root, QStringLiteral("hst_time_%1").arg(i), QRectF(70, y + 4, 58, 22), font(FontRole::Small, 13), colour::silver);
-    textNode(root, QStringLiteral("hst_bns_%1").arg(i), QRectF(70, y + 26, 58, 22), font(FontRole::Small, 14), colour::lit);
+    textNode(root, QStringLiteral("hst_time_%1").arg(i), QRectF(70, y + 4, 58, 22), font(FontRole::Small, 13),
+             colour::silver);
+    textNode(root, QStringLiteral("hst_bns_%1").arg(i), QRectF(70, y + 26, 58, 22), font(FontRole::Small, 14),
+             colour::lit);
   }
 }
 
 void board(Node& root) {
   decoration(root, QStringLiteral("board_panel"), QRectF(690, 204, 660, 304), [](QPainter& p, const QRectF& r) {
-    drawPanel(p, r, PanelStyle{shade(colour::night, 0.12), colour::ink, colour::gold, colour::cyan, 20, 4, true, QStringLiteral("PICK YOUR NUMBER")});
+    drawPanel(p, r,
+              PanelStyle{shade(colour::night, 0.12), colour::ink, colour::gold, colour::cyan, 20, 4, true,
+                         QStringLiteral("PICK YOUR NUMBER")});
   });
   for (int i = 0; i < 10; ++i) {
     const QRectF box(718 + (i % 5) * 124, 252 + (i / 5) * 124, 110, 110);
@@ -222,16 +244,20 @@ void chips(Node& root) {
 }
 
 void controls(Node& root) {
-  button(root, QStringLiteral("fortune_double_btn"), QRectF(700, 612, 150, 52), QStringLiteral("DOUBLE"), colour::royal);
+  button(root, QStringLiteral("fortune_double_btn"), QRectF(700, 612, 150, 52), QStringLiteral("DOUBLE"),
+         colour::royal);
   button(root, QStringLiteral("fortune_clear_btn"), QRectF(862, 612, 150, 52), QStringLiteral("CLEAR"), colour::red);
-  button(root, QStringLiteral("fortune_previous_btn"), QRectF(1024, 612, 150, 52), QStringLiteral("REPEAT"), colour::orange);
+  button(root, QStringLiteral("fortune_previous_btn"), QRectF(1024, 612, 150, 52), QStringLiteral("REPEAT"),
+         colour::orange);
   button(root, QStringLiteral("fortune_bet_btn"), QRectF(1186, 612, 164, 52), QStringLiteral("BUY"), colour::green);
 
   decoration(root, QStringLiteral("totals_panel"), QRectF(690, 76, 404, 120), [](QPainter& p, const QRectF& r) {
     drawPanel(p, r, PanelStyle{shade(colour::night, 0.12), colour::ink, colour::gold, colour::cyan, 18, 4, false, {}});
     const QFont f = font(FontRole::Small);
-    drawOutlinedText(p, QRectF(r.left() + 20, r.top() + 14, 170, 24), QStringLiteral("TOTAL BET"), f, colour::gold, colour::textOutline, 0);
-    drawOutlinedText(p, QRectF(r.left() + 214, r.top() + 14, 170, 24), QStringLiteral("WIN"), f, colour::gold, colour::textOutline, 0);
+    drawOutlinedText(p, QRectF(r.left() + 20, r.top() + 14, 170, 24), QStringLiteral("TOTAL BET"), f, colour::gold,
+                     colour::textOutline, 0);
+    drawOutlinedText(p, QRectF(r.left() + 214, r.top() + 14, 170, 24), QStringLiteral("WIN"), f, colour::gold,
+                     colour::textOutline, 0);
     p.setPen(QPen(withAlpha(colour::gold, 0.5), 2));
     p.drawLine(QPointF(r.center().x(), r.top() + 16), QPointF(r.center().x(), r.bottom() - 16));
   });
@@ -246,7 +272,8 @@ void controls(Node& root) {
   auto* field = root.add<platform::TextInput>(QStringLiteral("fortune_claim_txt"), QSizeF(460, 48), ts);
   field->setPos(700, 688);
   field->edit()->setPlaceholderText(QStringLiteral("Ticket id"));
-  button(root, QStringLiteral("fortune_claim_btn"), QRectF(1186, 686, 164, 52), QStringLiteral("CLAIM"), colour::purple);
+  button(root, QStringLiteral("fortune_claim_btn"), QRectF(1186, 686, 164, 52), QStringLiteral("CLAIM"),
+         colour::purple);
 
   auto toggle = [&root](const QString& name, const QRectF& box, const QString& label) {
     auto* t = root.add(name);
@@ -268,11 +295,11 @@ void messagePanel(Node& root) {
   auto* contents = msg->child(u"contents");
   const QSizeF size = kFortuneMessageBox.size();
   if (auto* txt = contents->child(u"txt_msg"))
-    txt->setTextStyle({QRectF(12, 10, size.width() - 24, size.height() - 20), font(FontRole::Heading, 24), colour::white,
-                       Qt::AlignCenter, true, colour::textOutline});
+    txt->setTextStyle({QRectF(12, 10, size.width() - 24, size.height() - 20), font(FontRole::Heading, 24),
+                       colour::white, Qt::AlignCenter, true, colour::textOutline});
   if (auto* id = contents->child(u"txt_id"))
-    id->setTextStyle({QRectF(10, 46, size.width() - 20, size.height() - 54), font(FontRole::Heading, 20), colour::goldLight,
-                      Qt::AlignCenter, true, colour::textOutline});
+    id->setTextStyle({QRectF(10, 46, size.width() - 20, size.height() - 54), font(FontRole::Heading, 20),
+                      colour::goldLight, Qt::AlignCenter, true, colour::textOutline});
 }
 
 void winDisplay(Node& root) {

@@ -30,8 +30,10 @@ void FunTarget::fortune_gameTimer_fn(int r) {
 
 void FunTarget::fortune_gameTimerComplete_fn() {
   auto wheel = c(QStringLiteral("fortune_wheel"));
-  if (g_.fortune_draw_completed) wheel.setRotation(fortune_wheelAngle[winPosition()] + 170);
-  else g_.fortune_game_rotation_wait = true;
+  if (g_.fortune_draw_completed)
+    wheel.setRotation(fortune_wheelAngle[winPosition()] + 170);
+  else
+    g_.fortune_game_rotation_wait = true;
   host_.stopAllSounds();
   if (drum5_) drum5_->play();
   host_.scheduler().onFrame(this, [this] { fortune_rotate_wheel_fn(); });
@@ -81,7 +83,8 @@ void FunTarget::applyResult(const shell::ServerReply& r) {
   g_.fortune_joker = r.number(QStringLiteral("double_bonus"));
   g_.fortune_won_amount = r.number(QStringLiteral("winAmount"));
   QList<double> limits;
-  for (const auto& v : r.list(QStringLiteral("max_limit"))) limits << shell::ServerReply::number(v, QStringLiteral("max_limit"));
+  for (const auto& v : r.list(QStringLiteral("max_limit")))
+    limits << shell::ServerReply::number(v, QStringLiteral("max_limit"));
   fortune_setBetMaxvalues(limits);
   if (g_.fortune_game_rotation_wait) {
     g_.fortune_game_rotation_wait = false;
@@ -107,8 +110,10 @@ void FunTarget::fortune_rotate_wheel_fn() {
     host_.stopAllSounds();
     if (drum5_) drum5_->play();
   }
-  if (step > 2) step -= 0.1;
-  else wheelStop();
+  if (step > 2)
+    step -= 0.1;
+  else
+    wheelStop();
 }
 
 void FunTarget::wheelStop() {

@@ -45,14 +45,17 @@ void FunTarget::applyTicket(const SentTicket& sent, const shell::ServerReply& r)
   // The acceptance first: the stakes now belong to the ticket, so nothing after this point may
   // give them back.
   play(QStringLiteral("got_my_ticket"));
-  showMessage(QStringLiteral("bet_accepted"), QStringLiteral("BET ACCEPTED WITH ID: ") + shell::ticketIdText(r.value(QStringLiteral("unique_id"))), 0.5);
+  showMessage(QStringLiteral("bet_accepted"),
+              QStringLiteral("BET ACCEPTED WITH ID: ") + shell::ticketIdText(r.value(QStringLiteral("unique_id"))),
+              0.5);
   board_.rememberForRepeat(sent.stakes);
   syncGroup();
   if (sent.boardGeneration == board_.generation()) fortune_reset_values_fn();
   if (r.has(QStringLiteral("max_limit"))) {
     try {
       QList<double> limits;
-      for (const auto& v : r.list(QStringLiteral("max_limit"))) limits << shell::ServerReply::number(v, QStringLiteral("max_limit"));
+      for (const auto& v : r.list(QStringLiteral("max_limit")))
+        limits << shell::ServerReply::number(v, QStringLiteral("max_limit"));
       fortune_setBetMaxvalues(limits);
     } catch (const shell::ReplyError&) {
       // Unusable limits: the old ones stay.

@@ -32,7 +32,9 @@ void SharedSounds::createGameSounds(platform::SoundLibrary& l) {
   make(cling_snd, l, "cling_sound");
 }
 
-void SharedSounds::createFortuneNoMoreBets(platform::SoundLibrary& l) { make(fortune_noMre_bets_snd, l, "no_more_sound"); }
+void SharedSounds::createFortuneNoMoreBets(platform::SoundLibrary& l) {
+  make(fortune_noMre_bets_snd, l, "no_more_sound");
+}
 
 void SharedSounds::createBettingVoices(platform::SoundLibrary& l) {
   make(place_your_bets, l, "place_bet_sound");

@@ -15,7 +15,8 @@ class TstAgentRouting : public QObject {
 
 namespace {
 void addClaimGame(TestTerminal& t, const QString& screen, const QString& field, QStringList* errors) {
-  t.host->addScreen(screen, [field](platform::Node& root) { root.add<platform::TextInput>(field, QSizeF(200, 40)); }, {});
+  t.host->addScreen(screen, [field](platform::Node& root) { root.add<platform::TextInput>(field, QSizeF(200, 40)); },
+                    {});
   shell::GameEntry g;
   g.prefix = screen;
   g.screen = screen;

@@ -24,10 +24,17 @@ QJsonArray limits(double each) {
 }
 
 bool enter(TestTerminal& t, int elapsed, double credit = 1000, double limit = 5000) {
-  const QJsonObject reply{{"status", true}, {"credit", credit}, {"win_position", 4}, {"last_bonus", 1},
-                          {"fortune_history", QJsonArray{4, 2}}, {"fortune_history_time", QJsonArray{"13:05", "00:02"}},
-                          {"fortune_history_bonus", QJsonArray{1, 3}}, {"max_limit", limits(limit)}, {"game_play", 7},
-                          {"next_draw", "2024-05-01 13:08:00"}, {"fortune_time", elapsed}};
+  const QJsonObject reply{{"status", true},
+                          {"credit", credit},
+                          {"win_position", 4},
+                          {"last_bonus", 1},
+                          {"fortune_history", QJsonArray{4, 2}},
+                          {"fortune_history_time", QJsonArray{"13:05", "00:02"}},
+                          {"fortune_history_bonus", QJsonArray{1, 3}},
+                          {"max_limit", limits(limit)},
+                          {"game_play", 7},
+                          {"next_draw", "2024-05-01 13:08:00"},
+                          {"fortune_time", elapsed}};
   const auto* e = t.host->gameById(QStringLiteral("118"));
   if (!e || !e->takeStartReply(reply)) return false;
   t.host->show(screens::fortune);
@@ -35,15 +42,25 @@ bool enter(TestTerminal& t, int elapsed, double credit = 1000, double limit = 50
 }
 
 QString resultReply(int number, double win, double credit, double bonus = 1) {
-  return json({{"status", true}, {"credit", credit}, {"winNumber", number}, {"next_draw", "2024-05-01 13:11:00"},
-               {"double_bonus", bonus}, {"winAmount", win}, {"max_limit", limits(5000)},
-               {"history", QJsonArray{number, 4, 2}}, {"fortune_history_time", QJsonArray{"13:08", "13:05", "00:02"}},
+  return json({{"status", true},
+               {"credit", credit},
+               {"winNumber", number},
+               {"next_draw", "2024-05-01 13:11:00"},
+               {"double_bonus", bonus},
+               {"winAmount", win},
+               {"max_limit", limits(5000)},
+               {"history", QJsonArray{number, 4, 2}},
+               {"fortune_history_time", QJsonArray{"13:08", "13:05", "00:02"}},
                {"fortune_history_bonus", QJsonArray{bonus, 1, 3}}});
 }
 
 QString accepted(bool withLimits = true, bool withDetails = true) {
-  QJsonObject o{{"status", true}, {"unique_id", "118000042"}, {"play_details", QJsonArray{10, 0, 0, 5, 0, 0, 0, 20, 0, 0}},
-                {"draw_time", "2024-05-01 13:08:00"}, {"bet_time", "2024-05-01 13:06:10"}, {"total_bet", "35"}};
+  QJsonObject o{{"status", true},
+                {"unique_id", "118000042"},
+                {"play_details", QJsonArray{10, 0, 0, 5, 0, 0, 0, 20, 0, 0}},
+                {"draw_time", "2024-05-01 13:08:00"},
+                {"bet_time", "2024-05-01 13:06:10"},
+                {"total_bet", "35"}};
   if (withLimits) o.insert("max_limit", limits(5000));
   if (!withDetails) o.remove("play_details");
   return json(o);
@@ -126,11 +143,21 @@ void TestFunTarget::stakeRefusals_data() {
   QTest::addColumn<QString>("total");
   QTest::addColumn<QString>("look");
   QTest::addColumn<QString>("message");
-  QTest::newRow("to the limit exactly") << 1000.0 << 20.0 << 10 << 2 << "20.00" << "" << "";
-  QTest::newRow("past the limit") << 1000.0 << 20.0 << 10 << 3 << "20.00" << "dynamic" << "Draw limit reached.";
-  QTest::newRow("limit wins over balance") << 15.0 << 10.0 << 10 << 2 << "10.00" << "dynamic" << "Draw limit reached.";
-  QTest::newRow("balance") << 15.0 << 100.0 << 10 << 2 << "10.00" << "top_up" << "";
-  QTest::newRow("no limit sent") << 1000.0 << 0.0 << 1 << 1 << "" << "dynamic" << "Draw limit reached.";
+  QTest::newRow("to the limit exactly") << 1000.0 << 20.0 << 10 << 2 << "20.00"
+                                        << ""
+                                        << "";
+  QTest::newRow("past the limit") << 1000.0 << 20.0 << 10 << 3 << "20.00"
+                                  << "dynamic"
+                                  << "Draw limit reached.";
+  QTest::newRow("limit wins over balance") << 15.0 << 10.0 << 10 << 2 << "10.00"
+                                           << "dynamic"
+                                           << "Draw limit reached.";
+  QTest::newRow("balance") << 15.0 << 100.0 << 10 << 2 << "10.00"
+                           << "top_up"
+                           << "";
+  QTest::newRow("no limit sent") << 1000.0 << 0.0 << 1 << 1 << ""
+                                 << "dynamic"
+                                 << "Draw limit reached.";
 }
 
 void TestFunTarget::stakeRefusals() {
@@ -301,8 +328,10 @@ void TestFunTarget::resultTries() {
     }
   }
   QCOMPARE(t.host->isShown(screens::lobby), left);
-  if (left) QCOMPARE(t.state().game_balance, 1000.0);  // the unsent stake came back
-  else QVERIFY(t.answerLast("win", resultReply(1, 0, 990)));
+  if (left)
+    QCOMPARE(t.state().game_balance, 1000.0);  // the unsent stake came back
+  else
+    QVERIFY(t.answerLast("win", resultReply(1, 0, 990)));
 }
 
 void TestFunTarget::resultStatus_data() {
@@ -468,16 +497,26 @@ void TestFunTarget::claims_data() {
   QTest::addColumn<QString>("balance");  // balance_txt afterwards
   QTest::addColumn<bool>("stays");
   const QString paid = "Win points : 200";
-  QTest::newRow("empty field") << "" << "" << "Specify ticket id" << "1000.00" << true;
-  QTest::newRow("paid") << "55" << json({{"status", true}, {"total_won", 200}, {"balance", 1200}}) << paid << "1200.00" << true;
-  QTest::newRow("paid as 1") << "55" << json({{"status", 1}, {"total_won", 200}, {"balance", 1200}}) << paid << "1200.00" << true;
+  QTest::newRow("empty field") << ""
+                               << ""
+                               << "Specify ticket id"
+                               << "1000.00" << true;
+  QTest::newRow("paid") << "55" << json({{"status", true}, {"total_won", 200}, {"balance", 1200}}) << paid << "1200.00"
+                        << true;
+  QTest::newRow("paid as 1") << "55" << json({{"status", 1}, {"total_won", 200}, {"balance", 1200}}) << paid
+                             << "1200.00" << true;
   QTest::newRow("text 1 does nothing") << "55" << json({{"status", "1"}, {"total_won", 200}, {"balance", 1200}}) << ""
                                        << "1000.00" << true;
-  QTest::newRow("refused") << "55" << json({{"status", false}, {"msg", "Already claimed"}}) << "Already claimed" << "1000.00"
-                           << true;
-  QTest::newRow("refused as 0") << "55" << json({{"status", 0}, {"msg", "No win"}}) << "No win" << "1000.00" << true;
-  QTest::newRow("text 0 does nothing") << "55" << json({{"status", "0"}, {"msg", "No win"}}) << "" << "1000.00" << true;
-  QTest::newRow("unreadable") << "55" << "<html>" << "" << "" << false;
+  QTest::newRow("refused") << "55" << json({{"status", false}, {"msg", "Already claimed"}}) << "Already claimed"
+                           << "1000.00" << true;
+  QTest::newRow("refused as 0") << "55" << json({{"status", 0}, {"msg", "No win"}}) << "No win"
+                                << "1000.00" << true;
+  QTest::newRow("text 0 does nothing") << "55" << json({{"status", "0"}, {"msg", "No win"}}) << ""
+                                       << "1000.00" << true;
+  QTest::newRow("unreadable") << "55"
+                              << "<html>"
+                              << ""
+                              << "" << false;
 }
 
 void TestFunTarget::claims() {
@@ -518,9 +557,12 @@ void TestFunTarget::requestsCarryTheirFieldsInOrder_data() {
   QTest::newRow("bet") << "bet"
                        << "uid=77&game_id=118&dev=2&bet_values=[0,10,0,0,0,0,0,0,0,5]&current_balance=985&total_bet=15"
                           "&print_stat=1";
-  QTest::newRow("take") << "take" << "uid=77&game_id=118&dev=2&unique_id= 0042a";
-  QTest::newRow("time") << "time" << "game_id=118";
-  QTest::newRow("win") << "win" << "uid=77&game_id=118&dev=2";
+  QTest::newRow("take") << "take"
+                        << "uid=77&game_id=118&dev=2&unique_id= 0042a";
+  QTest::newRow("time") << "time"
+                        << "game_id=118";
+  QTest::newRow("win") << "win"
+                       << "uid=77&game_id=118&dev=2";
 }
 
 void TestFunTarget::requestsCarryTheirFieldsInOrder() {
@@ -528,7 +570,7 @@ void TestFunTarget::requestsCarryTheirFieldsInOrder() {
   QFETCH(QString, fields);
   TestTerminal t;
   t.state().uid = 77;
-  QVERIFY(enter(t, 140));  // 40 left
+  QVERIFY(enter(t, 140));                                // 40 left
   QVERIFY(t.type("fortune_claim_txt", " 0042a", true));  // sent as typed
   t.click("fortune_coin_10");
   t.press("fortune_bet1");
@@ -615,12 +657,10 @@ void TestFunTarget::everyStateDraws() {
   // Each state of the screen, drawn for a person to look at (into the build's screens folder).
   const QString dir = qEnvironmentVariable("FUN_TARGET_SCREENS", QDir::tempPath() + "/fun_target_screens");
   QVERIFY(QDir().mkpath(dir));
-  auto shot = [&](TestTerminal& t, const char* name) {
-    QVERIFY(t.stage.renderToFile(dir + "/" + name + ".png"));
-  };
+  auto shot = [&](TestTerminal& t, const char* name) { QVERIFY(t.stage.renderToFile(dir + "/" + name + ".png")); };
   TestTerminal t;
   QVERIFY(enter(t, 60, 1000, 100));  // 120 s left
-  t.advance(3000);        // past the entry notice
+  t.advance(3000);                   // past the entry notice
   shot(t, "1_entry");
   t.click("fortune_coin_10");
   t.press("fortune_bet0");

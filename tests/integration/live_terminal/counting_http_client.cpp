@@ -17,7 +17,8 @@ platform::HttpHandlers CountingHttpClient::counted(platform::HttpHandlers handle
   return {wrap(std::move(handlers.reply)), wrap(std::move(handlers.transportError)), wrap(std::move(handlers.refused))};
 }
 
-void CountingHttpClient::postForm(const QUrl& url, const platform::FormFields& fields, platform::HttpHandlers handlers) {
+void CountingHttpClient::postForm(const QUrl& url, const platform::FormFields& fields,
+                                  platform::HttpHandlers handlers) {
   inner_.postForm(url, fields, counted(std::move(handlers)));
 }
 

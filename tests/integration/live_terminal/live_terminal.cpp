@@ -96,8 +96,8 @@ bool LiveTerminal::run(int seconds) {
 QJsonDocument LiveTerminal::control(const QString& path, const QJsonObject& body, bool post) {
   QNetworkRequest request(standin_.controlUrl(path));
   request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-  QNetworkReply* reply = post ? controlNet_.post(request, QJsonDocument(body).toJson(QJsonDocument::Compact))
-                              : controlNet_.get(request);
+  QNetworkReply* reply =
+      post ? controlNet_.post(request, QJsonDocument(body).toJson(QJsonDocument::Compact)) : controlNet_.get(request);
   const bool done = QTest::qWaitFor([reply] { return reply->isFinished(); }, kTimeoutMs);
   QJsonDocument doc;
   if (done && reply->error() == QNetworkReply::NoError) doc = QJsonDocument::fromJson(reply->readAll());

@@ -104,14 +104,20 @@ void TstStage::wiringTwiceIsOneWiring() {
   Control btn = stage_->find("btn");
   int first = 0, second = 0;
   auto wire = [&](const QString& key, Handler fn) {
-    if (where == "control") btn.on(Input::Press, key, std::move(fn));
-    else if (where == "screen") stage_->screenControl().on(Input::Press, key, std::move(fn));
-    else stage_->onDisplay(Input::Press, key, std::move(fn));
+    if (where == "control")
+      btn.on(Input::Press, key, std::move(fn));
+    else if (where == "screen")
+      stage_->screenControl().on(Input::Press, key, std::move(fn));
+    else
+      stage_->onDisplay(Input::Press, key, std::move(fn));
   };
   auto unwire = [&](const QString& key) {
-    if (where == "control") btn.off(Input::Press, key);
-    else if (where == "screen") stage_->screenControl().off(Input::Press, key);
-    else stage_->offDisplay(Input::Press, key);
+    if (where == "control")
+      btn.off(Input::Press, key);
+    else if (where == "screen")
+      stage_->screenControl().off(Input::Press, key);
+    else
+      stage_->offDisplay(Input::Press, key);
   };
   wire("go", [&](const InputEvent&) { ++first; });
   wire("go", [&](const InputEvent&) { ++second; });  // same key: the first wiring stays
@@ -270,7 +276,8 @@ void TstStage::tornDownControlGetsNothing() {
 void TstStage::keysGoToScreenThenDisplay() {
   stage_->show("lobby");
   QStringList log;
-  stage_->screenControl().on(Input::KeyDown, "k", [&](const InputEvent& e) { log << QStringLiteral("screen %1").arg(e.key); });
+  stage_->screenControl().on(Input::KeyDown, "k",
+                             [&](const InputEvent& e) { log << QStringLiteral("screen %1").arg(e.key); });
   stage_->onDisplay(Input::KeyDown, "k", [&](const InputEvent& e) { log << QStringLiteral("display %1").arg(e.text); });
   stage_->onDisplay(Input::KeyUp, "k", [&](const InputEvent&) { log << "up"; });
   stage_->deliverKey(Input::KeyDown, Qt::Key_5, "5");
@@ -308,12 +315,14 @@ void TstStage::clipPlaysAtFrameRateWithActions() {
   QFETCH(int, calls);
   stage_->show("lobby");
   Node* clip = stage_->screenRoot()->add("clip");
-  for (int i = 1; i <= 6; ++i) clip->addLook(box(QColor::fromHsv(i * 50, 200, 200), QRectF(0, 0, 10, 10), QString::number(i)));
+  for (int i = 1; i <= 6; ++i)
+    clip->addLook(box(QColor::fromHsv(i * 50, 200, 200), QRectF(0, 0, 10, 10), QString::number(i)));
   int called = 0;
-  if (actionLook) clip->setLookAction(actionLook, LookAction{stop, hide, [&](Node& n) {
-                                                                QCOMPARE(&n, clip);
-                                                                ++called;
-                                                              }});
+  if (actionLook)
+    clip->setLookAction(actionLook, LookAction{stop, hide, [&](Node& n) {
+                                                 QCOMPARE(&n, clip);
+                                                 ++called;
+                                               }});
   clip->play(2);
   QCOMPARE(clip->look(), 2);
   QVERIFY(clip->playing());

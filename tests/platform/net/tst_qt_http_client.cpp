@@ -66,11 +66,12 @@ void TestQtHttpClient::outcomes_data() {
   QTest::addColumn<QString>("expected");
   using M = LoopbackHttpServer::Mode;
   QTest::newRow("reply") << int(M::Answer) << 200 << QByteArray("{}") << "reply:{}";
-  QTest::newRow("unreadable body is still a reply") << int(M::Answer) << 200 << QByteArray("\xff<x") << "reply:\uFFFD<x";
+  QTest::newRow("unreadable body is still a reply")
+      << int(M::Answer) << 200 << QByteArray("\xff<x") << "reply:\uFFFD<x";
   QTest::newRow("server error status") << int(M::Answer) << 500 << QByteArray("{}") << "transport";
   QTest::newRow("not found status") << int(M::Answer) << 404 << QByteArray("") << "transport";
-  QTest::newRow("error status carries the peer's text") << int(M::Answer) << 500 << QByteArray("printer jammed\n")
-                                                        << "transport:jammed";
+  QTest::newRow("error status carries the peer's text")
+      << int(M::Answer) << 500 << QByteArray("printer jammed\n") << "transport:jammed";
   QTest::newRow("dropped connection") << int(M::Drop) << 200 << QByteArray() << "transport";
 }
 

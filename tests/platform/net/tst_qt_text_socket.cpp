@@ -65,7 +65,8 @@ void TestQtTextSocket::framing_data() {
   QTest::addColumn<QStringList>("messages");
   QTest::addColumn<int>("pending");
   QTest::newRow("one") << Chunks{QByteArray("scan\0", 5)} << QStringList{"scan"} << 0;
-  QTest::newRow("split across reads") << Chunks{"{\"co", QByteArray("de\":1}\0", 7)} << QStringList{"{\"code\":1}"} << 0;
+  QTest::newRow("split across reads") << Chunks{"{\"co", QByteArray("de\":1}\0", 7)} << QStringList{"{\"code\":1}"}
+                                      << 0;
   QTest::newRow("several in one read") << Chunks{QByteArray("a\0b\0c\0", 6)} << QStringList{"a", "b", "c"} << 0;
   QTest::newRow("empty message") << Chunks{QByteArray("\0x\0", 3)} << QStringList{"", "x"} << 0;
   QTest::newRow("unended tail waits") << Chunks{QByteArray("a\0tail", 6)} << QStringList{"a"} << 4;

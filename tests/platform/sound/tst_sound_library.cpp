@@ -18,9 +18,12 @@ void collect(const QString& line) { traced << line; }
 
 QString describe(const SoundEvent& e) {
   switch (e.kind) {
-    case Kind::Play: return QStringLiteral("play %1 x%2").arg(e.name).arg(e.loops);
-    case Kind::Stop: return QStringLiteral("stop %1").arg(e.name);
-    case Kind::StopAll: return QStringLiteral("stop all");
+    case Kind::Play:
+      return QStringLiteral("play %1 x%2").arg(e.name).arg(e.loops);
+    case Kind::Stop:
+      return QStringLiteral("stop %1").arg(e.name);
+    case Kind::StopAll:
+      return QStringLiteral("stop all");
   }
   return {};
 }
@@ -39,15 +42,28 @@ class TestSoundLibrary : public QObject {
   // Every name the games ask for is in the library.
   void gameNamesAreKnown_data() {
     QTest::addColumn<QString>("name");
-    for (const char* n : {"click_snd", "finalbell", "selectSound", "clearsnd", "clicksnd", "coin_sound", "bet_sound",
-                          "tripple_sound", "win_sound", "for_wheel_end", "tripple_coin", "tic_sound",
-                          "coin_click_snd", "got_my_ticket", "cling_sound", "no_more_sound", "place_bet_sound",
-                          "spin_win_sound", "tripple_wheel", "all_wheel_sound", "SlotReelSound", "race_sound",
-                          "winnerSound", "horse_start_sound", "soundCamera", "soundGateOpen", "snd_pingpong_anim",
-                          "slotWinSound", "titli_snd_lion", "titli_snd_elephant", "sfx_place_bets",
-                          "sfx_last_chance", "sfx_nomoregames", "abc_snd_lastChance", "abc_snd_nomore",
-                          "ab_btn_snd", "ab_select_cn_snd", "abc_snd_chipSelection", "ab_chipPlace", "andar_snd",
-                          "bahar_snd", "abc_snd_cardSwipe", "ab_hse_snd", "ab_youwinsn"}) {
+    for (const char* n : {"click_snd",         "finalbell",
+                          "selectSound",       "clearsnd",
+                          "clicksnd",          "coin_sound",
+                          "bet_sound",         "tripple_sound",
+                          "win_sound",         "for_wheel_end",
+                          "tripple_coin",      "tic_sound",
+                          "coin_click_snd",    "got_my_ticket",
+                          "cling_sound",       "no_more_sound",
+                          "place_bet_sound",   "spin_win_sound",
+                          "tripple_wheel",     "all_wheel_sound",
+                          "SlotReelSound",     "race_sound",
+                          "winnerSound",       "horse_start_sound",
+                          "soundCamera",       "soundGateOpen",
+                          "snd_pingpong_anim", "slotWinSound",
+                          "titli_snd_lion",    "titli_snd_elephant",
+                          "sfx_place_bets",    "sfx_last_chance",
+                          "sfx_nomoregames",   "abc_snd_lastChance",
+                          "abc_snd_nomore",    "ab_btn_snd",
+                          "ab_select_cn_snd",  "abc_snd_chipSelection",
+                          "ab_chipPlace",      "andar_snd",
+                          "bahar_snd",         "abc_snd_cardSwipe",
+                          "ab_hse_snd",        "ab_youwinsn"}) {
       QTest::newRow(n) << QString::fromLatin1(n);
     }
   }
@@ -75,8 +91,8 @@ class TestSoundLibrary : public QObject {
     const int at = wav.indexOf("fmt ");
     QVERIFY(at > 0);
     const auto* fmt = reinterpret_cast<const uchar*>(wav.constData() + at + 8);
-    QCOMPARE(qFromLittleEndian<quint16>(fmt), quint16(1));       // PCM
-    QCOMPARE(qFromLittleEndian<quint16>(fmt + 2), quint16(1));   // mono
+    QCOMPARE(qFromLittleEndian<quint16>(fmt), quint16(1));        // PCM
+    QCOMPARE(qFromLittleEndian<quint16>(fmt + 2), quint16(1));    // mono
     QCOMPARE(qFromLittleEndian<quint16>(fmt + 14), quint16(16));  // bits
     const int data = wav.indexOf("data");
     QVERIFY(data > 0);
@@ -92,8 +108,7 @@ class TestSoundLibrary : public QObject {
     for (const QString& name : platform::soundNames()) {
       QSoundEffect effect;
       effect.setSource(QUrl(QStringLiteral("qrc") + platform::soundFile(name)));
-      QTRY_VERIFY2(effect.status() != QSoundEffect::Loading && effect.status() != QSoundEffect::Null,
-                   qPrintable(name));
+      QTRY_VERIFY2(effect.status() != QSoundEffect::Loading && effect.status() != QSoundEffect::Null, qPrintable(name));
       QVERIFY2(effect.status() == QSoundEffect::Ready, qPrintable(name));
     }
   }

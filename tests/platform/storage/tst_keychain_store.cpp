@@ -50,8 +50,7 @@ class TestKeychainStore : public QObject {
     QVERIFY(answerOf([&](auto cb) { store.write("zentavo_remember", "password", "three", cb); })->ok());
     QCOMPARE(answerOf([&](auto cb) { store.read("zentavo_remember", "password", cb); })->secret, QString("three"));
     QCOMPARE(answerOf([&](auto cb) { store.read("other_store", "password", cb); })->secret, QString("two"));
-    QCOMPARE(answerOf([&](auto cb) { store.read("zentavo_remember", "username", cb); })->outcome,
-             Outcome::NotFound);
+    QCOMPARE(answerOf([&](auto cb) { store.read("zentavo_remember", "username", cb); })->outcome, Outcome::NotFound);
     QCOMPARE(answerOf([&](auto cb) { store.remove("zentavo_remember", "username", cb); })->outcome, Outcome::Done);
   }
 

@@ -154,7 +154,8 @@ void TstTween::stopAllStopsOneControlsTweens() {
   Node* b = node("b");
   bool aEnded = false, bEnded = false;
   tweens_->to(a, TweenTo{.x = 300}, 300, Ease::Linear, [&] { aEnded = true; });
-  tweens_->to(a, TweenTo{.alpha = 0}, 300, Ease::Linear, [&] { aEnded = true; }, 100);
+  tweens_->to(
+      a, TweenTo{.alpha = 0}, 300, Ease::Linear, [&] { aEnded = true; }, 100);
   tweens_->to(b, TweenTo{.x = 300}, 300, Ease::Linear, [&] { bEnded = true; });
   sched_->advance(100);
   tweens_->stopAll(a);

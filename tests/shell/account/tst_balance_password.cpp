@@ -96,14 +96,20 @@ void TestBalancePassword::changeOutcomes_data() {
   QTest::addColumn<QString>("outcome");  // reply text, or "fail" / "refuse"
   QTest::addColumn<QString>("message");
   QTest::addColumn<bool>("emptied");
-  QTest::newRow("done") << R"({"status":true})" << "PassWord Changed Successfully" << true;
-  QTest::newRow("done as 1") << R"({"status":"1"})" << "PassWord Changed Successfully" << true;
-  QTest::newRow("refused") << R"({"status":false,"msg":"Old password is incorrect"})" << "Old password is incorrect"
-                           << false;
-  QTest::newRow("transport error") << "fail" << "Error!!!!" << false;
-  QTest::newRow("refused connection") << "refuse" << "Error!!!!" << false;
-  QTest::newRow("unreadable reply") << "<html>" << "Error!!!!" << false;
-  QTest::newRow("refusal without msg") << R"({"status":false})" << "Error!!!!" << false;
+  QTest::newRow("done") << R"({"status":true})"
+                        << "PassWord Changed Successfully" << true;
+  QTest::newRow("done as 1") << R"({"status":"1"})"
+                             << "PassWord Changed Successfully" << true;
+  QTest::newRow("refused") << R"({"status":false,"msg":"Old password is incorrect"})"
+                           << "Old password is incorrect" << false;
+  QTest::newRow("transport error") << "fail"
+                                   << "Error!!!!" << false;
+  QTest::newRow("refused connection") << "refuse"
+                                      << "Error!!!!" << false;
+  QTest::newRow("unreadable reply") << "<html>"
+                                    << "Error!!!!" << false;
+  QTest::newRow("refusal without msg") << R"({"status":false})"
+                                       << "Error!!!!" << false;
 }
 
 void TestBalancePassword::changeOutcomes() {

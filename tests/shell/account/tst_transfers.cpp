@@ -15,7 +15,8 @@ QJsonObject transfer(const QString& user, double amount, const QJsonValue& id, c
   return {{"username", user}, {"amount", amount}, {"type", type}, {"id", id}};
 }
 
-QString listing(double credit, const QJsonArray& credits, const QJsonArray& debits, const QString& balanceKey = "credit") {
+QString listing(double credit, const QJsonArray& credits, const QJsonArray& debits,
+                const QString& balanceKey = "credit") {
   return json({{"status", true}, {balanceKey, credit}, {"credits", credits}, {"debits", debits}});
 }
 
@@ -24,7 +25,7 @@ QTableWidget* grid(TestTerminal& t, const QString& name) {
   return n ? qobject_cast<QTableWidget*>(n->widget()) : nullptr;
 }
 
-const char* kSeven[] = {"refresh_btn", "recieve_select_all", "transfer_select_all", "reject_received_btn",
+const char* kSeven[] = {"refresh_btn",           "recieve_select_all", "transfer_select_all", "reject_received_btn",
                         "reject_transfered_btn", "accep_received_btn", "tansfer_btn"};
 
 bool armed(TestTerminal& t) {
@@ -44,9 +45,9 @@ void openWindow(TestTerminal& t) {
   QVERIFY(t.press("transferBtn"));
   QVERIFY(t.find("transfer_page").visible());
   QVERIFY(disarmed(t));
-  QVERIFY(t.answerLast("gettransfers",
-                       listing(1200.5, {transfer("player2", 250.75, 501), transfer("agent7", 12.9, "x502")},
-                               {transfer("player9", 75, 503)})));
+  QVERIFY(
+      t.answerLast("gettransfers", listing(1200.5, {transfer("player2", 250.75, 501), transfer("agent7", 12.9, "x502")},
+                                           {transfer("player9", 75, 503)})));
 }
 
 }  // namespace
@@ -113,16 +114,30 @@ void TestTransfers::choosingIds_data() {
   QTest::addColumn<int>("row");  // selected row, -1 none
   QTest::addColumn<QString>("call");
   QTest::addColumn<QString>("ids");  // the ids field, empty: no request
-  QTest::newRow("accept, nothing chosen") << "accep_received_btn" << "" << "recieve_grid" << -1 << "accepttransfer" << "";
-  QTest::newRow("accept a row") << "accep_received_btn" << "" << "recieve_grid" << 1 << "accepttransfer" << R"(["x502"])";
-  QTest::newRow("accept all") << "accep_received_btn" << "recieve_select_all" << "recieve_grid" << -1
-                              << "accepttransfer" << R"([501,"x502"])";
-  QTest::newRow("reject received row") << "reject_received_btn" << "" << "recieve_grid" << 0 << "rejecttransfer"
+  QTest::newRow("accept, nothing chosen") << "accep_received_btn"
+                                          << ""
+                                          << "recieve_grid" << -1 << "accepttransfer"
+                                          << "";
+  QTest::newRow("accept a row") << "accep_received_btn"
+                                << ""
+                                << "recieve_grid" << 1 << "accepttransfer"
+                                << R"(["x502"])";
+  QTest::newRow("accept all") << "accep_received_btn"
+                              << "recieve_select_all"
+                              << "recieve_grid" << -1 << "accepttransfer"
+                              << R"([501,"x502"])";
+  QTest::newRow("reject received row") << "reject_received_btn"
+                                       << ""
+                                       << "recieve_grid" << 0 << "rejecttransfer"
                                        << "[501]";
-  QTest::newRow("reject all sent") << "reject_transfered_btn" << "transfer_select_all" << "transfer_grid" << -1
-                                   << "rejecttransfer" << "[503]";
-  QTest::newRow("select all of the other grid") << "reject_transfered_btn" << "recieve_select_all" << "transfer_grid"
-                                                << -1 << "rejecttransfer" << "";
+  QTest::newRow("reject all sent") << "reject_transfered_btn"
+                                   << "transfer_select_all"
+                                   << "transfer_grid" << -1 << "rejecttransfer"
+                                   << "[503]";
+  QTest::newRow("select all of the other grid") << "reject_transfered_btn"
+                                                << "recieve_select_all"
+                                                << "transfer_grid" << -1 << "rejecttransfer"
+                                                << "";
 }
 
 void TestTransfers::choosingIds() {
@@ -186,8 +201,10 @@ void TestTransfers::sendingEmptiesInputsWhateverTheReply_data() {
   QTest::addColumn<QString>("reply");
   QTest::addColumn<QString>("message");
   QTest::newRow("done") << listing(900, {}, {transfer("player2", 100, 504)}, "balance") << "OK";
-  QTest::newRow("refused") << R"({"status":false,"msg":"Wrong PIN"})" << "Fail.";
-  QTest::newRow("status text true") << R"({"status":"true","balance":1})" << "Fail.";
+  QTest::newRow("refused") << R"({"status":false,"msg":"Wrong PIN"})"
+                           << "Fail.";
+  QTest::newRow("status text true") << R"({"status":"true","balance":1})"
+                                    << "Fail.";
 }
 
 void TestTransfers::sendingEmptiesInputsWhateverTheReply() {
@@ -258,7 +275,7 @@ void TestTransfers::unreadableListingArmsAgain() {
   QVERIFY(t.answerLast("gettransfers", R"({"status":true,"credit":5,"credits":[]})"));  // no debits
   QCOMPARE(t.find("response_msg").text(), QString("Fail."));
   QCOMPARE(t.http.indexesOf("gettransfers").size(), 1);  // no loop of listings
-  QCOMPARE(t.state().game_balance, 1500.0);  // nothing of the half-read reply taken
+  QCOMPARE(t.state().game_balance, 1500.0);              // nothing of the half-read reply taken
   QVERIFY(armed(t));
 }
 

@@ -21,8 +21,8 @@ struct LiveTerminal {
   std::unique_ptr<shell::GameServer> server;
 
   LiveTerminal(const StandinProcess& standin, const QString& user, const QString& password) {
-    server = std::make_unique<shell::GameServer>(http, standin.gameUrl({}).toString(QUrl::StripTrailingSlash),
-                                                 t.state());
+    server =
+        std::make_unique<shell::GameServer>(http, standin.gameUrl({}).toString(QUrl::StripTrailingSlash), t.state());
     t.host->services().server = server.get();
     bool done = false;
     shell::GuardedHandlers h;

@@ -76,8 +76,10 @@ void TestClips::messageBoxes() {
   ClipScreen s;
   auto b = s.t.find(box);
   const auto show = [&](const QString& text) {
-    if (box == "fortune_msg") showMessage(b, "dynamic", text);
-    else showTextMessage(b, text);
+    if (box == "fortune_msg")
+      showMessage(b, "dynamic", text);
+    else
+      showTextMessage(b, text);
   };
   const auto text = [&] { return (box == "fortune_msg" ? b.child("contents.txt_msg") : b.child("msg")).text(); };
   QVERIFY(!b.visible());
@@ -108,8 +110,10 @@ void TestClips::messageBoxes() {
 void TestClips::contentLooksByLabel_data() {
   QTest::addColumn<QString>("look");
   QTest::addColumn<QString>("textName");  // the text that look shows, if any
-  QTest::newRow("dynamic") << "dynamic" << "txt_msg";
-  QTest::newRow("bet_accepted") << "bet_accepted" << "txt_id";
+  QTest::newRow("dynamic") << "dynamic"
+                           << "txt_msg";
+  QTest::newRow("bet_accepted") << "bet_accepted"
+                                << "txt_id";
   for (const char* fixed : {"place_chip", "top_up", "last_chance", "no_more"})
     QTest::newRow(fixed) << fixed << QString();
 }

@@ -38,7 +38,7 @@ class TestCalendar : public QObject {
 
 void TestCalendar::layout_data() {
   QTest::addColumn<QDate>("today");
-  QTest::addColumn<int>("first");    // button of day 1
+  QTest::addColumn<int>("first");     // button of day 1
   QTest::addColumn<QString>("lead");  // first button's label
   QTest::addColumn<int>("length");
   // June 2025 begins on a Sunday: the second row, after May's last seven days.

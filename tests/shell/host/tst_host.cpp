@@ -125,13 +125,13 @@ void TstHost::screenGuardAnswersForTheScreenShown() {
 }
 
 void TstHost::findsComposedNames() {
-  host_->addScreen(
-      screens::fortune,
-      [](platform::Node& root) {
-        for (int v : {1, 5, 10, 50}) root.add(QStringLiteral("fortune_coin_%1").arg(v))->setText(QString::number(v));
-        root.add("Asingle_hst_0")->add("cell")->setText("row 0");
-      },
-      {});
+  host_->addScreen(screens::fortune,
+                   [](platform::Node& root) {
+                     for (int v : {1, 5, 10, 50})
+                       root.add(QStringLiteral("fortune_coin_%1").arg(v))->setText(QString::number(v));
+                     root.add("Asingle_hst_0")->add("cell")->setText("row 0");
+                   },
+                   {});
   host_->show(screens::fortune);
   QCOMPARE(host_->find("fortune_coin_", 50).text(), QStringLiteral("50"));
   QVERIFY(!host_->find("fortune_coin_", 2));

@@ -13,7 +13,10 @@ inline QJsonArray filled(int n, double v) {
 }
 
 inline QJsonObject startReply(const QString& prefix) {
-  QJsonObject o{{"status", true}, {"credit", "875.5"}, {"win_position", 7}, {"game_play", 4321},
+  QJsonObject o{{"status", true},
+                {"credit", "875.5"},
+                {"win_position", 7},
+                {"game_play", 4321},
                 {"next_draw", "2026-12-27 21:05:09"}};
   const QJsonArray hist{3, 1, 4}, bonus{1, 2, 1}, times{"10:30", "10:32", "10:34"};
   if (prefix == "fortune") {

@@ -17,11 +17,11 @@ Q_DECLARE_METATYPE(Check)
 
 namespace {
 
-const QString kIcons[][2] = {{"fortune", "funtarget_icon"}, {"double", "Tamba_DoubleChance"},
-                             {"joker", "Tamba_Jeetojoker"}, {"ace", "Tamba_sixteenCard"},
-                             {"card52", "Tamba_fiftytwoCard"}, {"kr", "kheloRashi_icon"},
-                             {"LJ", "Tamba_Sorat"},         {"hrs", "Tamba_Horse"},
-                             {"pingpong", "pingPong_btn"},  {"ab", "andarBahar_Icon"}};
+const QString kIcons[][2] = {
+    {"fortune", "funtarget_icon"}, {"double", "Tamba_DoubleChance"}, {"joker", "Tamba_Jeetojoker"},
+    {"ace", "Tamba_sixteenCard"},  {"card52", "Tamba_fiftytwoCard"}, {"kr", "kheloRashi_icon"},
+    {"LJ", "Tamba_Sorat"},         {"hrs", "Tamba_Horse"},           {"pingpong", "pingPong_btn"},
+    {"ab", "andarBahar_Icon"}};
 
 QString iconOf(const QString& prefix) {
   for (const auto& row : kIcons)
@@ -89,126 +89,136 @@ void TestLaunchers::keyMapFillsTheGroup_data() {
   QTest::addColumn<Check>("check");
   const Numbers hist{3, 1, 4}, bonus{1, 2, 1};
   const QStringList times{"10:30", "10:32", "10:34"};
-  QTest::newRow("fun target") << "fortune" << "118" << Check([=](GameGroups& g, TerminalState& s) {
-    auto& f = g.fortune;
-    QCOMPARE(f.fortune_win_position, 7.0);
-    QCOMPARE(f.fortune_joker, 2.0);
-    QCOMPARE(f.fortune_history, hist);
-    QCOMPARE(f.fortune_history_bonus, bonus);
-    QCOMPARE(f.fortune_history_time, times);
-    QCOMPARE(f.fortune_maxValues.size(), 10);
-    QCOMPARE(f.fortune_gamePlay, 4321.0);
-    QCOMPARE(f.fortune_time_left, 150.0);
-    QCOMPARE(f.fortune_time_remaining, 150.0);
-    QCOMPARE(s.next_draw_time, QString("21:05"));
-  });
-  QTest::newRow("double chance") << "double" << "30" << Check([=](GameGroups& g, TerminalState& s) {
-    auto& d = g.doubles;
-    QCOMPARE(d.double_win_position, 37.0);
-    QCOMPARE(d.double_pos_1, 3.0);
-    QCOMPARE(d.double_pos_2, 7.0);
-    QCOMPARE(d.double_history_andar, hist);
-    QCOMPARE(d.double_history_bahar, bonus);
-    QCOMPARE(d.double_history_doubles, (Numbers{31, 12, 44}));
-    QCOMPARE(d.double_history_time, times);
-    QCOMPARE(d.double_history_bonus, bonus);
-    QCOMPARE(d.doubles_andarMaxValues.first(), 10.0);
-    QCOMPARE(d.doubles_baharMaxValues.first(), 20.0);
-    QCOMPARE(d.doubles_maxValues.size(), 100);
-    QCOMPARE(d.double_game_count, 4321.0);
-    QCOMPARE(d.double_time_left, 150.0);
-    QCOMPARE(s.next_draw_time, QString("21:05"));
-  });
-  QTest::newRow("jeeto joker") << "joker" << "31" << Check([=](GameGroups& g, TerminalState& s) {
-    auto& j = g.joker;
-    QCOMPARE(j.joker_win_position, 7.0);
-    QCOMPARE(j.joker_history, (Numbers{11, 23}));
-    QCOMPARE(j.joker_history_time, (QStringList{"10:30", "10:32"}));
-    QCOMPARE(j.joker_history_bonus, (Numbers{1, 2}));
-    QCOMPARE(j.joker_maxValues.size(), 19);
-    QCOMPARE(j.joker_game_count, 4321.0);
-    QCOMPARE(j.joker_time_left, 90.0);
-    QCOMPARE(j.jokerTime_remaining, 90.0);
-    QCOMPARE(s.next_draw_time2, QString("21:05:09"));
-  });
-  QTest::newRow("16 card") << "ace" << "67" << Check([=](GameGroups& g, TerminalState& s) {
-    auto& a = g.ace;
-    QCOMPARE(a.ace_win_position, 7.0);
-    QCOMPARE(a.ace_history, hist);
-    QCOMPARE(a.ace_history_bonus, bonus);
-    QCOMPARE(a.ace_history_time, times);
-    QCOMPARE(a.ace_maxValues.size(), 16);
-    QCOMPARE(a.ace_game_count, 4321.0);
-    QCOMPARE(a.ace_time_left, 150.0);
-    QCOMPARE(s.next_draw_time3, QString("21:05:09"));
-  });
-  QTest::newRow("52 card") << "card52" << "68" << Check([=](GameGroups& g, TerminalState& s) {
-    auto& c = g.card52;
-    QCOMPARE(c.card52_history, hist);
-    QCOMPARE(c.card52_history_time, times);
-    QCOMPARE(c.card52_history_bonus, bonus);
-    QCOMPARE(c.card52_maxValues.size(), 52);
-    QCOMPARE(c.card52_game_count, 4321.0);
-    QCOMPARE(c.card52_time_remaining, 150.0);
-    QCOMPARE(s.next_draw_time3, QString("21:05:09"));
-  });
-  QTest::newRow("khelo rashi") << "kr" << "102" << Check([=](GameGroups& g, TerminalState& s) {
-    auto& k = g.kr;
-    QCOMPARE(k.kr_win_position, 7.0);
-    QCOMPARE(k.kr_history, hist);
-    QCOMPARE(k.kr_history_time, times);
-    QCOMPARE(k.kr_history_bonus, bonus);
-    QCOMPARE(k.kr_maxValues.size(), 12);
-    QCOMPARE(k.kr_game_count, 4321.0);
-    QCOMPARE(k.kr_time_left, 90.0);
-    QCOMPARE(s.next_draw_time, QString("21:05"));
-  });
-  QTest::newRow("titli sorat") << "LJ" << "100" << Check([=](GameGroups& g, TerminalState& s) {
-    auto& l = g.lj;
-    QCOMPARE(l.LJ_win_position, 7.0);
-    QCOMPARE(l.LJ_history, hist);
-    QCOMPARE(l.LJ_history_time, times);
-    QCOMPARE(l.LJ_history_bonus, bonus);
-    QCOMPARE(l.LJ_maxValues.size(), 12);
-    QCOMPARE(s.game_count, 4321.0);
-    QCOMPARE(l.LJ_time_remaining, 90.0);
-    QCOMPARE(s.next_draw_time, QString("21:05:09"));
-  });
-  QTest::newRow("horse race") << "hrs" << "69" << Check([=](GameGroups& g, TerminalState& s) {
-    auto& h = g.hrs;
-    QCOMPARE(h.hrs_win_position, 7.0);
-    QCOMPARE(h.hrs_history, hist);
-    QCOMPARE(h.hrs_historyBonus, bonus);
-    QCOMPARE(h.hrs_history_time, times);
-    QCOMPARE(h.hrs_maxValues.size(), 12);
-    QCOMPARE(h.hrs_game_count, 4321.0);
-    QCOMPARE(h.hrs_timeLeft, 90.0);
-    QCOMPARE(h.hrs_remTime, 90.0);
-    QCOMPARE(s.next_draw_time, QString("2026-12-27 21:05:09"));
-  });
-  QTest::newRow("ping pong") << "pingpong" << "205" << Check([=](GameGroups& g, TerminalState& s) {
-    auto& p = g.pingpong;
-    QCOMPARE(p.pingpong_win_position, 7.0);
-    QCOMPARE(p.pingpong_history, hist);
-    QCOMPARE(p.pingpong_history_bonus, bonus);
-    QCOMPARE(p.pingpong_history_time, times);
-    QCOMPARE(p.pingpong_maxValues.size(), 12);
-    QCOMPARE(s.game_count, 4321.0);
-    QCOMPARE(p.pingpong_time_left, 150.0);
-    QCOMPARE(s.next_draw_time, QString("21:05"));
-  });
-  QTest::newRow("andar bahar") << "ab" << "94" << Check([=](GameGroups& g, TerminalState& s) {
-    auto& a = g.ab;
-    QCOMPARE(a.ab_history_val, (QJsonArray{"AH", "7S"}));
-    QCOMPARE(a.ab_sidehistory_val, (QJsonArray{"A", "B"}));
-    QCOMPARE(a.ab_history_time, times);
-    QCOMPARE(a.ab_history_bonus, bonus);
-    QCOMPARE(s.game_time, 90.0);
-    QCOMPARE(s.game_count, 4321.0);
-    QCOMPARE(a.ab_time_left, 60.0);
-    QCOMPARE(a.ab_time_remaining, 60.0);
-    QCOMPARE(s.next_draw_time, QString("21:05"));
-  });
+  QTest::newRow("fun target") << "fortune"
+                              << "118" << Check([=](GameGroups& g, TerminalState& s) {
+                                   auto& f = g.fortune;
+                                   QCOMPARE(f.fortune_win_position, 7.0);
+                                   QCOMPARE(f.fortune_joker, 2.0);
+                                   QCOMPARE(f.fortune_history, hist);
+                                   QCOMPARE(f.fortune_history_bonus, bonus);
+                                   QCOMPARE(f.fortune_history_time, times);
+                                   QCOMPARE(f.fortune_maxValues.size(), 10);
+                                   QCOMPARE(f.fortune_gamePlay, 4321.0);
+                                   QCOMPARE(f.fortune_time_left, 150.0);
+                                   QCOMPARE(f.fortune_time_remaining, 150.0);
+                                   QCOMPARE(s.next_draw_time, QString("21:05"));
+                                 });
+  QTest::newRow("double chance") << "double"
+                                 << "30" << Check([=](GameGroups& g, TerminalState& s) {
+                                      auto& d = g.doubles;
+                                      QCOMPARE(d.double_win_position, 37.0);
+                                      QCOMPARE(d.double_pos_1, 3.0);
+                                      QCOMPARE(d.double_pos_2, 7.0);
+                                      QCOMPARE(d.double_history_andar, hist);
+                                      QCOMPARE(d.double_history_bahar, bonus);
+                                      QCOMPARE(d.double_history_doubles, (Numbers{31, 12, 44}));
+                                      QCOMPARE(d.double_history_time, times);
+                                      QCOMPARE(d.double_history_bonus, bonus);
+                                      QCOMPARE(d.doubles_andarMaxValues.first(), 10.0);
+                                      QCOMPARE(d.doubles_baharMaxValues.first(), 20.0);
+                                      QCOMPARE(d.doubles_maxValues.size(), 100);
+                                      QCOMPARE(d.double_game_count, 4321.0);
+                                      QCOMPARE(d.double_time_left, 150.0);
+                                      QCOMPARE(s.next_draw_time, QString("21:05"));
+                                    });
+  QTest::newRow("jeeto joker") << "joker"
+                               << "31" << Check([=](GameGroups& g, TerminalState& s) {
+                                    auto& j = g.joker;
+                                    QCOMPARE(j.joker_win_position, 7.0);
+                                    QCOMPARE(j.joker_history, (Numbers{11, 23}));
+                                    QCOMPARE(j.joker_history_time, (QStringList{"10:30", "10:32"}));
+                                    QCOMPARE(j.joker_history_bonus, (Numbers{1, 2}));
+                                    QCOMPARE(j.joker_maxValues.size(), 19);
+                                    QCOMPARE(j.joker_game_count, 4321.0);
+                                    QCOMPARE(j.joker_time_left, 90.0);
+                                    QCOMPARE(j.jokerTime_remaining, 90.0);
+                                    QCOMPARE(s.next_draw_time2, QString("21:05:09"));
+                                  });
+  QTest::newRow("16 card") << "ace"
+                           << "67" << Check([=](GameGroups& g, TerminalState& s) {
+                                auto& a = g.ace;
+                                QCOMPARE(a.ace_win_position, 7.0);
+                                QCOMPARE(a.ace_history, hist);
+                                QCOMPARE(a.ace_history_bonus, bonus);
+                                QCOMPARE(a.ace_history_time, times);
+                                QCOMPARE(a.ace_maxValues.size(), 16);
+                                QCOMPARE(a.ace_game_count, 4321.0);
+                                QCOMPARE(a.ace_time_left, 150.0);
+                                QCOMPARE(s.next_draw_time3, QString("21:05:09"));
+                              });
+  QTest::newRow("52 card") << "card52"
+                           << "68" << Check([=](GameGroups& g, TerminalState& s) {
+                                auto& c = g.card52;
+                                QCOMPARE(c.card52_history, hist);
+                                QCOMPARE(c.card52_history_time, times);
+                                QCOMPARE(c.card52_history_bonus, bonus);
+                                QCOMPARE(c.card52_maxValues.size(), 52);
+                                QCOMPARE(c.card52_game_count, 4321.0);
+                                QCOMPARE(c.card52_time_remaining, 150.0);
+                                QCOMPARE(s.next_draw_time3, QString("21:05:09"));
+                              });
+  QTest::newRow("khelo rashi") << "kr"
+                               << "102" << Check([=](GameGroups& g, TerminalState& s) {
+                                    auto& k = g.kr;
+                                    QCOMPARE(k.kr_win_position, 7.0);
+                                    QCOMPARE(k.kr_history, hist);
+                                    QCOMPARE(k.kr_history_time, times);
+                                    QCOMPARE(k.kr_history_bonus, bonus);
+                                    QCOMPARE(k.kr_maxValues.size(), 12);
+                                    QCOMPARE(k.kr_game_count, 4321.0);
+                                    QCOMPARE(k.kr_time_left, 90.0);
+                                    QCOMPARE(s.next_draw_time, QString("21:05"));
+                                  });
+  QTest::newRow("titli sorat") << "LJ"
+                               << "100" << Check([=](GameGroups& g, TerminalState& s) {
+                                    auto& l = g.lj;
+                                    QCOMPARE(l.LJ_win_position, 7.0);
+                                    QCOMPARE(l.LJ_history, hist);
+                                    QCOMPARE(l.LJ_history_time, times);
+                                    QCOMPARE(l.LJ_history_bonus, bonus);
+                                    QCOMPARE(l.LJ_maxValues.size(), 12);
+                                    QCOMPARE(s.game_count, 4321.0);
+                                    QCOMPARE(l.LJ_time_remaining, 90.0);
+                                    QCOMPARE(s.next_draw_time, QString("21:05:09"));
+                                  });
+  QTest::newRow("horse race") << "hrs"
+                              << "69" << Check([=](GameGroups& g, TerminalState& s) {
+                                   auto& h = g.hrs;
+                                   QCOMPARE(h.hrs_win_position, 7.0);
+                                   QCOMPARE(h.hrs_history, hist);
+                                   QCOMPARE(h.hrs_historyBonus, bonus);
+                                   QCOMPARE(h.hrs_history_time, times);
+                                   QCOMPARE(h.hrs_maxValues.size(), 12);
+                                   QCOMPARE(h.hrs_game_count, 4321.0);
+                                   QCOMPARE(h.hrs_timeLeft, 90.0);
+                                   QCOMPARE(h.hrs_remTime, 90.0);
+                                   QCOMPARE(s.next_draw_time, QString("2026-12-27 21:05:09"));
+                                 });
+  QTest::newRow("ping pong") << "pingpong"
+                             << "205" << Check([=](GameGroups& g, TerminalState& s) {
+                                  auto& p = g.pingpong;
+                                  QCOMPARE(p.pingpong_win_position, 7.0);
+                                  QCOMPARE(p.pingpong_history, hist);
+                                  QCOMPARE(p.pingpong_history_bonus, bonus);
+                                  QCOMPARE(p.pingpong_history_time, times);
+                                  QCOMPARE(p.pingpong_maxValues.size(), 12);
+                                  QCOMPARE(s.game_count, 4321.0);
+                                  QCOMPARE(p.pingpong_time_left, 150.0);
+                                  QCOMPARE(s.next_draw_time, QString("21:05"));
+                                });
+  QTest::newRow("andar bahar") << "ab"
+                               << "94" << Check([=](GameGroups& g, TerminalState& s) {
+                                    auto& a = g.ab;
+                                    QCOMPARE(a.ab_history_val, (QJsonArray{"AH", "7S"}));
+                                    QCOMPARE(a.ab_sidehistory_val, (QJsonArray{"A", "B"}));
+                                    QCOMPARE(a.ab_history_time, times);
+                                    QCOMPARE(a.ab_history_bonus, bonus);
+                                    QCOMPARE(s.game_time, 90.0);
+                                    QCOMPARE(s.game_count, 4321.0);
+                                    QCOMPARE(a.ab_time_left, 60.0);
+                                    QCOMPARE(a.ab_time_remaining, 60.0);
+                                    QCOMPARE(s.next_draw_time, QString("21:05"));
+                                  });
 }
 
 void TestLaunchers::keyMapFillsTheGroup() {
@@ -233,12 +243,18 @@ void TestLaunchers::countdownLength_data() {
   QTest::addColumn<QString>("elapsedKey");
   QTest::addColumn<double>("elapsed");
   QTest::addColumn<int>("ticks");
-  QTest::newRow("fresh period") << "fortune" << "fortune_time" << 0.0 << 180;
-  QTest::newRow("last second") << "fortune" << "fortune_time" << 179.0 << 1;
-  QTest::newRow("andar bahar from game_time") << "ab" << "ab_time" << 30.0 << 60;
-  QTest::newRow("elapsed equals cycle") << "joker" << "time" << 120.0 << 1;
-  QTest::newRow("elapsed beyond cycle") << "hrs" << "time" << 500.0 << 1;
-  QTest::newRow("elapsed below zero") << "pingpong" << "fortune_time" << -20.0 << 180;
+  QTest::newRow("fresh period") << "fortune"
+                                << "fortune_time" << 0.0 << 180;
+  QTest::newRow("last second") << "fortune"
+                               << "fortune_time" << 179.0 << 1;
+  QTest::newRow("andar bahar from game_time") << "ab"
+                                              << "ab_time" << 30.0 << 60;
+  QTest::newRow("elapsed equals cycle") << "joker"
+                                        << "time" << 120.0 << 1;
+  QTest::newRow("elapsed beyond cycle") << "hrs"
+                                        << "time" << 500.0 << 1;
+  QTest::newRow("elapsed below zero") << "pingpong"
+                                      << "fortune_time" << -20.0 << 180;
 }
 
 void TestLaunchers::countdownLength() {
@@ -267,12 +283,18 @@ void TestLaunchers::nextDrawCuts_data() {
   QTest::addColumn<QString>("prefix");
   QTest::addColumn<QString>("nextDraw");
   QTest::addColumn<bool>("taken");
-  QTest::newRow("fun target, too short to cut") << "fortune" << "2026-12-27 21:0" << false;
-  QTest::newRow("jeeto joker, no seconds to cut") << "joker" << "2026-12-27 21:05" << false;
-  QTest::newRow("horse race keeps any text") << "hrs" << "soon" << true;
-  QTest::newRow("horse race without one keeps the last") << "hrs" << "<none>" << true;
-  QTest::newRow("16 card without one") << "ace" << "<none>" << false;
-  QTest::newRow("khelo rashi, a number") << "kr" << "<number>" << false;
+  QTest::newRow("fun target, too short to cut") << "fortune"
+                                                << "2026-12-27 21:0" << false;
+  QTest::newRow("jeeto joker, no seconds to cut") << "joker"
+                                                  << "2026-12-27 21:05" << false;
+  QTest::newRow("horse race keeps any text") << "hrs"
+                                             << "soon" << true;
+  QTest::newRow("horse race without one keeps the last") << "hrs"
+                                                         << "<none>" << true;
+  QTest::newRow("16 card without one") << "ace"
+                                       << "<none>" << false;
+  QTest::newRow("khelo rashi, a number") << "kr"
+                                         << "<number>" << false;
 }
 
 void TestLaunchers::nextDrawCuts() {
@@ -299,17 +321,30 @@ void TestLaunchers::refusals_data() {
   QTest::addColumn<QString>("message");
   QTest::addColumn<QString>("statusLine");  // empty: no change
   QTest::addColumn<QString>("screen");
-  QTest::newRow("game blocked") << "fortune" << QJsonValue(false) << "Game blocked" << "Could Not Connect To Server"
+  QTest::newRow("game blocked") << "fortune" << QJsonValue(false) << "Game blocked"
+                                << "Could Not Connect To Server"
                                 << "lobby";
   QTest::newRow("game blocked, ping pong") << "pingpong" << QJsonValue(false) << "Game blocked"
-                                           << "Please Contact Admin." << "lobby";
+                                           << "Please Contact Admin."
+                                           << "lobby";
   QTest::newRow("game blocked, andar bahar") << "ab" << QJsonValue(false) << "Game blocked"
-                                             << "Could Not Connect To Server" << "lobby";
-  QTest::newRow("user blocked") << "double" << QJsonValue(false) << "User blocked" << "" << "login";
-  QTest::newRow("another text") << "kr" << QJsonValue(false) << "Draw closed" << "Draw closed" << "lobby";
-  QTest::newRow("status as text true") << "joker" << QJsonValue("true") << "" << "" << "lobby";
-  QTest::newRow("status 1") << "card52" << QJsonValue(1) << "" << "" << "lobby";
-  QTest::newRow("status missing") << "hrs" << QJsonValue(QJsonValue::Undefined) << "" << "" << "lobby";
+                                             << "Could Not Connect To Server"
+                                             << "lobby";
+  QTest::newRow("user blocked") << "double" << QJsonValue(false) << "User blocked"
+                                << ""
+                                << "login";
+  QTest::newRow("another text") << "kr" << QJsonValue(false) << "Draw closed"
+                                << "Draw closed"
+                                << "lobby";
+  QTest::newRow("status as text true") << "joker" << QJsonValue("true") << ""
+                                       << ""
+                                       << "lobby";
+  QTest::newRow("status 1") << "card52" << QJsonValue(1) << ""
+                            << ""
+                            << "lobby";
+  QTest::newRow("status missing") << "hrs" << QJsonValue(QJsonValue::Undefined) << ""
+                                  << ""
+                                  << "lobby";
 }
 
 void TestLaunchers::refusals() {
@@ -338,21 +373,66 @@ void TestLaunchers::unreadableReplies_data() {
   QTest::addColumn<QString>("removeKey");  // "" with `text` as the whole body
   QTest::addColumn<QString>("text");
   QTest::addColumn<QString>("screen");
-  QTest::newRow("not json, fun target drops") << "fortune" << "" << "<html>" << "lobby";
-  QTest::newRow("not json, 52 card drops") << "card52" << "" << "oops" << "lobby";
-  QTest::newRow("not json, ping pong drops") << "pingpong" << "" << "{" << "lobby";
-  QTest::newRow("not json, double chance to login") << "double" << "" << "[]" << "login";
-  QTest::newRow("no next draw, 16 card") << "ace" << "next_draw" << "" << "login";
-  QTest::newRow("no history, jeeto joker") << "joker" << "history" << "" << "login";
-  QTest::newRow("no credit, khelo rashi") << "kr" << "credit" << "" << "login";
-  QTest::newRow("no elapsed, titli sorat") << "LJ" << "time" << "" << "login";
-  QTest::newRow("no game_time, andar bahar") << "ab" << "game_time" << "" << "login";
-  QTest::newRow("no limits, horse race") << "hrs" << "max_limit" << "" << "login";
-  QTest::newRow("short limits, fun target") << "fortune" << "short:max_limit" << "" << "lobby";
-  QTest::newRow("text in a number list, double") << "double" << "text:double_history" << "" << "login";
-  QTest::newRow("endless cycle, andar bahar") << "ab" << "value:game_time=inf" << "" << "login";
-  QTest::newRow("elapsed not a number, ping pong drops") << "pingpong" << "value:fortune_time=nan" << "" << "lobby";
-  QTest::newRow("elapsed endless, horse race") << "hrs" << "value:time=-inf" << "" << "login";
+  QTest::newRow("not json, fun target drops") << "fortune"
+                                              << ""
+                                              << "<html>"
+                                              << "lobby";
+  QTest::newRow("not json, 52 card drops") << "card52"
+                                           << ""
+                                           << "oops"
+                                           << "lobby";
+  QTest::newRow("not json, ping pong drops") << "pingpong"
+                                             << ""
+                                             << "{"
+                                             << "lobby";
+  QTest::newRow("not json, double chance to login") << "double"
+                                                    << ""
+                                                    << "[]"
+                                                    << "login";
+  QTest::newRow("no next draw, 16 card") << "ace"
+                                         << "next_draw"
+                                         << ""
+                                         << "login";
+  QTest::newRow("no history, jeeto joker") << "joker"
+                                           << "history"
+                                           << ""
+                                           << "login";
+  QTest::newRow("no credit, khelo rashi") << "kr"
+                                          << "credit"
+                                          << ""
+                                          << "login";
+  QTest::newRow("no elapsed, titli sorat") << "LJ"
+                                           << "time"
+                                           << ""
+                                           << "login";
+  QTest::newRow("no game_time, andar bahar") << "ab"
+                                             << "game_time"
+                                             << ""
+                                             << "login";
+  QTest::newRow("no limits, horse race") << "hrs"
+                                         << "max_limit"
+                                         << ""
+                                         << "login";
+  QTest::newRow("short limits, fun target") << "fortune"
+                                            << "short:max_limit"
+                                            << ""
+                                            << "lobby";
+  QTest::newRow("text in a number list, double") << "double"
+                                                 << "text:double_history"
+                                                 << ""
+                                                 << "login";
+  QTest::newRow("endless cycle, andar bahar") << "ab"
+                                              << "value:game_time=inf"
+                                              << ""
+                                              << "login";
+  QTest::newRow("elapsed not a number, ping pong drops") << "pingpong"
+                                                         << "value:fortune_time=nan"
+                                                         << ""
+                                                         << "lobby";
+  QTest::newRow("elapsed endless, horse race") << "hrs"
+                                               << "value:time=-inf"
+                                               << ""
+                                               << "login";
 }
 
 void TestLaunchers::unreadableReplies() {
@@ -454,7 +534,8 @@ void TestLaunchers::jokerHistoryReplacedWhole() {
   f.groups.joker.joker_history_bonus = Numbers(8, 5);
   QJsonObject r = startReply("joker");
   QJsonArray three;
-  for (int i = 0; i < 3; ++i) three.append(QJsonObject{{"win_no", 11 + i}, {"draw_time", "10:0" + QString::number(i)}, {"bonus", 1}});
+  for (int i = 0; i < 3; ++i)
+    three.append(QJsonObject{{"win_no", 11 + i}, {"draw_time", "10:0" + QString::number(i)}, {"bonus", 1}});
   r["history"] = three;
   f.start("joker", r);
   QCOMPARE(f.groups.joker.joker_history, (Numbers{11, 12, 13}));

@@ -11,10 +11,10 @@ using testsupport::TestTerminal;
 
 namespace {
 
-const QString kAccepted = QStringLiteral(
-    R"({"status":true,"version":"2.7","uid":41,"credit":"1500.5","api_token":"tok-1","name":"agent7",)"
-    R"("stocke":"st9","welcome_message":"Welcome!","jokercard":0,"sixteencard":0,"fiftytwocard":1,)"
-    R"("doublechance":0,"sorat":1,"message":"ok"})");
+const QString kAccepted =
+    QStringLiteral(R"({"status":true,"version":"2.7","uid":41,"credit":"1500.5","api_token":"tok-1","name":"agent7",)"
+                   R"("stocke":"st9","welcome_message":"Welcome!","jokercard":0,"sixteencard":0,"fiftytwocard":1,)"
+                   R"("doublechance":0,"sorat":1,"message":"ok"})");
 
 bool submitArmed(TestTerminal& t) { return t.find("submit_btn").wired(platform::Input::Click, "login_fn"); }
 
@@ -263,9 +263,12 @@ void TestLogin::replyBranches() {
   TestTerminal t;
   t.host->show(shell::screens::login);
   signIn(t, "alice", "pw", false);
-  if (outcome == "fail") QVERIFY(t.http.fail());
-  else if (outcome == "refuse") QVERIFY(t.http.refuse());
-  else QVERIFY(t.answerLast("login", outcome));
+  if (outcome == "fail")
+    QVERIFY(t.http.fail());
+  else if (outcome == "refuse")
+    QVERIFY(t.http.refuse());
+  else
+    QVERIFY(t.answerLast("login", outcome));
   QCOMPARE(t.host->shown(), screen);
   if (screen != shell::screens::login) return;
   QCOMPARE(t.find("error_txt").text(), status);

@@ -19,11 +19,11 @@ class TestLoginScreenRender : public QObject {
 void TestLoginScreenRender::controlsPlaced() {
   TestTerminal t;
   t.host->show(shell::screens::login);
-  for (const char* name : {"username_txt", "password_txt", "remember_btn", "submit_btn", "error_txt", "version_available",
-                           "createAccount", "closeLogin", "hindi", "registerWindow", "registerWindow.nameTxt",
-                           "registerWindow.passTxt", "registerWindow.emailTxt", "registerWindow.conTxt",
-                           "registerWindow.registerBtn", "registerWindow.registerClose", "registerWindow.error",
-                           "registerWindow.error.errorOK"})
+  for (const char* name :
+       {"username_txt", "password_txt", "remember_btn", "submit_btn", "error_txt", "version_available", "createAccount",
+        "closeLogin", "hindi", "registerWindow", "registerWindow.nameTxt", "registerWindow.passTxt",
+        "registerWindow.emailTxt", "registerWindow.conTxt", "registerWindow.registerBtn",
+        "registerWindow.registerClose", "registerWindow.error", "registerWindow.error.errorOK"})
     QVERIFY2(t.find(name), name);
   QVERIFY2(t.stage.missingNames().isEmpty(), qPrintable(t.stage.missingNames().values().join(", ")));
 }

@@ -53,11 +53,16 @@ void TestGameServer::addresses_data() {
   QTest::addColumn<int>("call");
   QTest::addColumn<QString>("path");
   QTest::addColumn<QString>("query");
-  QTest::newRow("login: the random number is the whole query") << 0 << "/api/login" << "0.25";
-  QTest::newRow("start: the token") << 1 << "/api/start" << "api_token=tok123";
-  QTest::newRow("credit: token then cookie") << 2 << "/api/credit" << "api_token=tok123&cookie=0.25";
-  QTest::newRow("gettransfers") << 3 << "/api/gettransfers" << "api_token=tok123";
-  QTest::newRow("bet") << 4 << "/api/bet" << "api_token=tok123";
+  QTest::newRow("login: the random number is the whole query") << 0 << "/api/login"
+                                                               << "0.25";
+  QTest::newRow("start: the token") << 1 << "/api/start"
+                                    << "api_token=tok123";
+  QTest::newRow("credit: token then cookie") << 2 << "/api/credit"
+                                             << "api_token=tok123&cookie=0.25";
+  QTest::newRow("gettransfers") << 3 << "/api/gettransfers"
+                                << "api_token=tok123";
+  QTest::newRow("bet") << 4 << "/api/bet"
+                       << "api_token=tok123";
 }
 
 void TestGameServer::addresses() {
@@ -160,14 +165,13 @@ void TestGameServer::unreadableReplyRunsTheFailureActionOnce() {
 void TestGameServer::failureKeepsWhatWasDoneBefore() {
   double balance = 0;
   bool unreadable = false;
-  const bool done = handleGuarded(
-      R"({"credit":"150.5","history":7})",
-      [&](const ServerReply& r) {
-        balance = r.number("credit");
-        r.list("history");
-        balance = -1;  // never reached
-      },
-      [&] { unreadable = true; });
+  const bool done = handleGuarded(R"({"credit":"150.5","history":7})",
+                                  [&](const ServerReply& r) {
+                                    balance = r.number("credit");
+                                    r.list("history");
+                                    balance = -1;  // never reached
+                                  },
+                                  [&] { unreadable = true; });
   QVERIFY(!done);
   QVERIFY(unreadable);
   QCOMPARE(balance, 150.5);

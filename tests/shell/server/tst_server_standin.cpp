@@ -122,8 +122,8 @@ void TestServerStandin::everyShellCallHasItsOutcomes_data() {
   QTest::addColumn<QString>("call");
   QTest::addColumn<QString>("fault");
   QTest::addColumn<int>("outcome");
-  const char* calls[] = {"login", "start", "credit", "changepassword", "gettransfers",
-                         "rejecttransfer", "accepttransfer", "dotransfer"};
+  const char* calls[] = {"login",        "start",          "credit",         "changepassword",
+                         "gettransfers", "rejecttransfer", "accepttransfer", "dotransfer"};
   for (const char* c : calls) {
     QTest::addRow("%s reply", c) << c << "" << int(Outcome::Reply);
     QTest::addRow("%s refusal text", c) << c << "refuse" << int(Outcome::Reply);

@@ -106,8 +106,8 @@ void TestShellCalls::loginWithAMissingKeyFillsNothing() {
   TerminalState s;
   bool unreadable = false;
   const QString json = QString(kLogin).replace("\"sorat\":1", "\"sorat\":{}");
-  handleGuarded(json, [&](const ServerReply& r) { readLoginReply(r, s.version_no).fill(s); },
-                [&] { unreadable = true; });
+  handleGuarded(
+      json, [&](const ServerReply& r) { readLoginReply(r, s.version_no).fill(s); }, [&] { unreadable = true; });
   QVERIFY(unreadable);
   QCOMPARE(s.api, QString());
   QCOMPARE(s.uid, 0.0);
@@ -168,9 +168,12 @@ void TestShellCalls::transferRequestsKeepIdTypes() {
 void TestShellCalls::ticketIds_data() {
   QTest::addColumn<QString>("json");
   QTest::addColumn<QString>("text");
-  QTest::newRow("number") << R"({"id":123})" << "123";
-  QTest::newRow("big number") << R"({"id":20240501123456})" << "20240501123456";
-  QTest::newRow("text") << R"({"id":"T-1"})" << "T-1";
+  QTest::newRow("number") << R"({"id":123})"
+                          << "123";
+  QTest::newRow("big number") << R"({"id":20240501123456})"
+                              << "20240501123456";
+  QTest::newRow("text") << R"({"id":"T-1"})"
+                        << "T-1";
 }
 
 void TestShellCalls::ticketIds() {

@@ -59,7 +59,8 @@ void TestStartUp::gamesResetInOrder() {
   t.state().time_fix = 7;
   t.state().game_time = 40;
   t.host->show(shell::screens::login);
-  const QStringList expected{"fortune", "joker", "double", "ace", "card52", "LJ", "hrs", "pingpong", "kr", "ab", "extra"};
+  const QStringList expected{"fortune", "joker",    "double", "ace", "card52", "LJ",
+                             "hrs",     "pingpong", "kr",     "ab",  "extra"};
   QCOMPARE(order, expected);
   order.clear();
   t.host->show(shell::screens::login);
@@ -100,13 +101,25 @@ void TestStartUp::sharedSoundsMade() {
   QVERIFY(!s.clickSnd);
   t.host->show(shell::screens::login);
   const std::pair<const std::unique_ptr<platform::Sound>*, const char*> table[] = {
-      {&s.clickSnd, "click_snd"},          {&s.you_winsound, "finalbell"},      {&s.selectSnd, "selectSound"},
-      {&s.clear_sound, "clearsnd"},        {&s.click_sound, "clicksnd"},        {&s.coin_snd, "coin_sound"},
-      {&s.bet_snd, "bet_sound"},           {&s.timer_snd, "tripple_sound"},     {&s.win_snd, "win_sound"},
-      {&s.for_wheel_end_snd, "for_wheel_end"}, {&s.tripple_snd, "tripple_sound"}, {&s.tripple_coin_snd, "tripple_coin"},
-      {&s.fortune_timer_snd, "tic_sound"}, {&s.coin_clickSnd, "coin_click_snd"}, {&s.ticket1, "got_my_ticket"},
-      {&s.cling_snd, "cling_sound"},       {&s.fortune_noMre_bets_snd, "no_more_sound"},
-      {&s.place_your_bets, "place_bet_sound"}, {&s.no_more_bets, "no_more_sound"},
+      {&s.clickSnd, "click_snd"},
+      {&s.you_winsound, "finalbell"},
+      {&s.selectSnd, "selectSound"},
+      {&s.clear_sound, "clearsnd"},
+      {&s.click_sound, "clicksnd"},
+      {&s.coin_snd, "coin_sound"},
+      {&s.bet_snd, "bet_sound"},
+      {&s.timer_snd, "tripple_sound"},
+      {&s.win_snd, "win_sound"},
+      {&s.for_wheel_end_snd, "for_wheel_end"},
+      {&s.tripple_snd, "tripple_sound"},
+      {&s.tripple_coin_snd, "tripple_coin"},
+      {&s.fortune_timer_snd, "tic_sound"},
+      {&s.coin_clickSnd, "coin_click_snd"},
+      {&s.ticket1, "got_my_ticket"},
+      {&s.cling_snd, "cling_sound"},
+      {&s.fortune_noMre_bets_snd, "no_more_sound"},
+      {&s.place_your_bets, "place_bet_sound"},
+      {&s.no_more_bets, "no_more_sound"},
   };
   for (const auto& [field, name] : table) {
     QVERIFY2(*field, name);

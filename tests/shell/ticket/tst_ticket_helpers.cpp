@@ -40,8 +40,8 @@ void TestTicketHelpers::padRight_data() {
   QTest::newRow("short") << "=*" << 5 << "=*   ";
   QTest::newRow("seven cut to first five") << "abcdefg" << 5 << "abcde";
   // Widths are UTF-16 units: a symbol outside the basic plane takes two.
-  QTest::newRow("surrogate pair counts two") << QString::fromUtf8("\xF0\x9F\x82\xA1") << 3
-                                             << QString::fromUtf8("\xF0\x9F\x82\xA1") + " ";
+  QTest::newRow("surrogate pair counts two")
+      << QString::fromUtf8("\xF0\x9F\x82\xA1") << 3 << QString::fromUtf8("\xF0\x9F\x82\xA1") + " ";
 }
 
 void TestTicketHelpers::padRight() {
@@ -105,7 +105,7 @@ void TestTicketHelpers::headingRowColumns() {
 void TestTicketHelpers::toRoman_data() {
   QTest::addColumn<int>("n");
   QTest::addColumn<QString>("label");
-  const char* labels[] = {"0",   "*",  "**",  "***",  "****",  "/",  "/*",   "/**",  "/***",
+  const char* labels[] = {"0",     "*", "**", "***", "****", "/",     "/*", "/**", "/***",
                           "/****", "=", "=*", "=**", "=***", "=****", "=/", "=/*"};
   for (int n = 0; n <= 16; ++n) QTest::addRow("%d", n) << n << QString(labels[n]);
   QTest::newRow("17 has none") << 17 << QString();
@@ -121,17 +121,28 @@ void TestTicketHelpers::toRoman() {
 void TestTicketHelpers::amPm_data() {
   QTest::addColumn<QString>("input");
   QTest::addColumn<QString>("expected");
-  QTest::newRow("00:15") << "00:15" << "00:15 AM";
-  QTest::newRow("09:05") << "09:05" << "09:05 AM";
-  QTest::newRow("12:00") << "12:00" << "12:00 PM";
-  QTest::newRow("13:07") << "13:07" << "01:07 PM";
-  QTest::newRow("22:10") << "22:10" << "10:10 PM";
-  QTest::newRow("23:59") << "23:59" << "11:59 PM";
-  QTest::newRow("13:07:30") << "13:07:30" << "01:07 PM";
-  QTest::newRow("09:05:00") << "09:05:00" << "09:05 AM";
-  QTest::newRow("empty") << "" << " AM";
-  QTest::newRow("blank hour") << "  :30" << "  :30 AM";
-  QTest::newRow("not a number") << "ab:cd" << "ab:cd PM";
+  QTest::newRow("00:15") << "00:15"
+                         << "00:15 AM";
+  QTest::newRow("09:05") << "09:05"
+                         << "09:05 AM";
+  QTest::newRow("12:00") << "12:00"
+                         << "12:00 PM";
+  QTest::newRow("13:07") << "13:07"
+                         << "01:07 PM";
+  QTest::newRow("22:10") << "22:10"
+                         << "10:10 PM";
+  QTest::newRow("23:59") << "23:59"
+                         << "11:59 PM";
+  QTest::newRow("13:07:30") << "13:07:30"
+                            << "01:07 PM";
+  QTest::newRow("09:05:00") << "09:05:00"
+                            << "09:05 AM";
+  QTest::newRow("empty") << ""
+                         << " AM";
+  QTest::newRow("blank hour") << "  :30"
+                              << "  :30 AM";
+  QTest::newRow("not a number") << "ab:cd"
+                                << "ab:cd PM";
 }
 
 void TestTicketHelpers::amPm() {
@@ -143,15 +154,24 @@ void TestTicketHelpers::amPm() {
 void TestTicketHelpers::convertToAmPm_data() {
   QTest::addColumn<QString>("input");
   QTest::addColumn<QString>("expected");
-  QTest::newRow("00:05") << "00:05" << "12.05";
-  QTest::newRow("7:5") << "7:5" << "07.05";
-  QTest::newRow("12:30") << "12:30" << "12.30";
-  QTest::newRow("13:07") << "13:07" << "01.07";
-  QTest::newRow("23:59") << "23:59" << "11.59";
-  QTest::newRow("with seconds") << "12:30:00" << "";
-  QTest::newRow("empty") << "" << "";
-  QTest::newRow("blanks and fraction") << " 14 :7.9" << "02.07";
-  QTest::newRow("not numbers read as 0") << "x:y" << "12.00";
+  QTest::newRow("00:05") << "00:05"
+                         << "12.05";
+  QTest::newRow("7:5") << "7:5"
+                       << "07.05";
+  QTest::newRow("12:30") << "12:30"
+                         << "12.30";
+  QTest::newRow("13:07") << "13:07"
+                         << "01.07";
+  QTest::newRow("23:59") << "23:59"
+                         << "11.59";
+  QTest::newRow("with seconds") << "12:30:00"
+                                << "";
+  QTest::newRow("empty") << ""
+                         << "";
+  QTest::newRow("blanks and fraction") << " 14 :7.9"
+                                       << "02.07";
+  QTest::newRow("not numbers read as 0") << "x:y"
+                                         << "12.00";
 }
 
 void TestTicketHelpers::convertToAmPm() {

@@ -44,8 +44,7 @@ class TestTicketText : public QObject {
 void TestTicketText::stakeRows_data() {
   QTest::addColumn<QList<TicketStake>>("stakes");
   QTest::addColumn<QString>("rows");
-  QTest::newRow("one stake, right half blank")
-      << QList<TicketStake>{{"*", 10}} << formatRow("*", "10");
+  QTest::newRow("one stake, right half blank") << QList<TicketStake>{{"*", 10}} << formatRow("*", "10");
   QTest::newRow("zeros of both kinds skipped, pairs across them")
       << QList<TicketStake>{{"*", 10}, {"**", 0}, {"***", "0"}, {"/", 20}, {"/*", "0.0"}, {"=", 5}}
       << formatRow("*", "10", "/", "20") + formatRow("=", "5");
@@ -70,11 +69,13 @@ void TestTicketText::frameVariants_data() {
   QTest::addColumn<double>("total");
   QTest::addColumn<QString>("expected");
   QTest::newRow("fun target colons") << true << false << 12.5
-                                     << QString("For Amusement Only\ndemo\nGN : FT\nDT : 2024-05-01 13:06:00\n"
-                                                "TT : 2024-05-01 13:04:12\nTP : 12.5\n");
+                                     << QString(
+                                            "For Amusement Only\ndemo\nGN : FT\nDT : 2024-05-01 13:06:00\n"
+                                            "TT : 2024-05-01 13:04:12\nTP : 12.5\n");
   QTest::newRow("khelo rashi empty line") << false << true << 100.0
-                                          << QString("For Amusement Only\ndemo\nGN  : FT\nDT  : 2024-05-01 13:06:00\n"
-                                                     "TT  : 2024-05-01 13:04:12\nTP  : 100\n\n");
+                                          << QString(
+                                                 "For Amusement Only\ndemo\nGN  : FT\nDT  : 2024-05-01 13:06:00\n"
+                                                 "TT  : 2024-05-01 13:04:12\nTP  : 100\n\n");
 }
 
 void TestTicketText::frameVariants() {

@@ -13,11 +13,11 @@ struct RecordedRequest {
   enum class Kind { Form, Json };
   Kind kind = Kind::Form;
   QUrl url;
-  QString path;                  // "/api/login"
-  QString query;                 // as sent, still encoded
-  QUrlQuery queryItems;          // decoded
-  platform::FormFields fields;   // form requests
-  QByteArray json;               // JSON requests, as sent
+  QString path;                 // "/api/login"
+  QString query;                // as sent, still encoded
+  QUrlQuery queryItems;         // decoded
+  platform::FormFields fields;  // form requests
+  QByteArray json;              // JSON requests, as sent
   bool done = false;
 
   QString field(const QString& name) const;  // first field of that name, or a null text

@@ -7,52 +7,49 @@ namespace testsupport {
 
 StandinProcess::StandinProcess(QStringList extraArguments) : extra_(std::move(extraArguments)) {}
 
-StandinProcess::~StandinProcess()
-{
-    if (process_.state() != QProcess::NotRunning) {
-        process_.kill();
-        process_.waitForFinished(5000);
-    }
+StandinProcess::~StandinProcess() {
+  if (process_.state() != QProcess::NotRunning) {
+    process_.kill();
+    process_.waitForFinished(5000);
+  }
 }
 
-QUrl StandinProcess::url(quint16 port, const QString& path)
-{
-    return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(path));
+QUrl StandinProcess::url(quint16 port, const QString& path) {
+  return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(path));
 }
 
-bool StandinProcess::start(QString* error)
-{
-    QStringList args{QStringLiteral("--host"),         QStringLiteral("127.0.0.1"),
-                     QStringLiteral("--game-port"),    QStringLiteral("0"),
-                     QStringLiteral("--print-port"),   QStringLiteral("0"),
-                     QStringLiteral("--scanner-port"), QStringLiteral("0"),
-                     QStringLiteral("--control-port"), QStringLiteral("0"),
-                     QStringLiteral("--classic-port"), QStringLiteral("0"),
-                     QStringLiteral("--state-dir"),    stateDir_.path()};
-    args += extra_;
-    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process_.start(QStringLiteral(STANDIN_BINARY), args);
-    if (!process_.waitForStarted(10000)) {
-        *error = QStringLiteral("stand-in did not start: ") + process_.errorString();
-        return false;
+bool StandinProcess::start(QString* error) {
+  QStringList args{QStringLiteral("--host"),         QStringLiteral("127.0.0.1"),
+                   QStringLiteral("--game-port"),    QStringLiteral("0"),
+                   QStringLiteral("--print-port"),   QStringLiteral("0"),
+                   QStringLiteral("--scanner-port"), QStringLiteral("0"),
+                   QStringLiteral("--control-port"), QStringLiteral("0"),
+                   QStringLiteral("--classic-port"), QStringLiteral("0"),
+                   QStringLiteral("--state-dir"),    stateDir_.path()};
+  args += extra_;
+  process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  process_.start(QStringLiteral(STANDIN_BINARY), args);
+  if (!process_.waitForStarted(10000)) {
+    *error = QStringLiteral("stand-in did not start: ") + process_.errorString();
+    return false;
+  }
+  while (!process_.canReadLine()) {
+    if (!process_.waitForReadyRead(10000)) {
+      *error = QStringLiteral("stand-in printed no ports");
+      return false;
     }
-    while (!process_.canReadLine()) {
-        if (!process_.waitForReadyRead(10000)) {
-            *error = QStringLiteral("stand-in printed no ports");
-            return false;
-        }
-    }
-    const QJsonObject ports = QJsonDocument::fromJson(process_.readLine()).object();
-    gamePort = static_cast<quint16>(ports.value(QStringLiteral("game")).toInt());
-    printPort = static_cast<quint16>(ports.value(QStringLiteral("print")).toInt());
-    scannerPort = static_cast<quint16>(ports.value(QStringLiteral("scanner")).toInt());
-    controlPort = static_cast<quint16>(ports.value(QStringLiteral("control")).toInt());
-    classicPort = static_cast<quint16>(ports.value(QStringLiteral("classic")).toInt());
-    if (!gamePort || !printPort || !scannerPort || !controlPort || !classicPort) {
-        *error = QStringLiteral("stand-in's first line held no ports");
-        return false;
-    }
-    return true;
+  }
+  const QJsonObject ports = QJsonDocument::fromJson(process_.readLine()).object();
+  gamePort = static_cast<quint16>(ports.value(QStringLiteral("game")).toInt());
+  printPort = static_cast<quint16>(ports.value(QStringLiteral("print")).toInt());
+  scannerPort = static_cast<quint16>(ports.value(QStringLiteral("scanner")).toInt());
+  controlPort = static_cast<quint16>(ports.value(QStringLiteral("control")).toInt());
+  classicPort = static_cast<quint16>(ports.value(QStringLiteral("classic")).toInt());
+  if (!gamePort || !printPort || !scannerPort || !controlPort || !classicPort) {
+    *error = QStringLiteral("stand-in's first line held no ports");
+    return false;
+  }
+  return true;
 }
 
 }  // namespace testsupport

@@ -9,30 +9,30 @@ namespace testsupport {
 
 // The stand-in peers run as a child process on free loopback ports with a fresh state folder.
 class StandinProcess {
-public:
-    explicit StandinProcess(QStringList extraArguments = {});
-    ~StandinProcess();
+ public:
+  explicit StandinProcess(QStringList extraArguments = {});
+  ~StandinProcess();
 
-    // Starts it and reads the ports it chose; false with `error` set when it does not come up.
-    bool start(QString* error);
+  // Starts it and reads the ports it chose; false with `error` set when it does not come up.
+  bool start(QString* error);
 
-    quint16 gamePort = 0;
-    quint16 printPort = 0;
-    quint16 scannerPort = 0;
-    quint16 controlPort = 0;
-    quint16 classicPort = 0;
+  quint16 gamePort = 0;
+  quint16 printPort = 0;
+  quint16 scannerPort = 0;
+  quint16 controlPort = 0;
+  quint16 classicPort = 0;
 
-    QUrl gameUrl(const QString& path) const { return url(gamePort, path); }
-    QUrl printUrl() const { return url(printPort, QStringLiteral("/print")); }
-    QUrl controlUrl(const QString& path) const { return url(controlPort, path); }
-    QString stateDir() const { return stateDir_.path(); }
+  QUrl gameUrl(const QString& path) const { return url(gamePort, path); }
+  QUrl printUrl() const { return url(printPort, QStringLiteral("/print")); }
+  QUrl controlUrl(const QString& path) const { return url(controlPort, path); }
+  QString stateDir() const { return stateDir_.path(); }
 
-private:
-    static QUrl url(quint16 port, const QString& path);
+ private:
+  static QUrl url(quint16 port, const QString& path);
 
-    QStringList extra_;
-    QTemporaryDir stateDir_;
-    QProcess process_;
+  QStringList extra_;
+  QTemporaryDir stateDir_;
+  QProcess process_;
 };
 
 }  // namespace testsupport

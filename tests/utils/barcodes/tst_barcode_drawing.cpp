@@ -84,14 +84,27 @@ void TestBarcodeDrawing::rejectedDrawsNothing_data() {
   QTest::addColumn<QString>("text");
   QTest::addColumn<QString>("hri");
   QTest::addColumn<bool>("traces");
-  QTest::newRow("name in capitals") << "CODE128" << "123" << "" << true;
-  QTest::newRow("unknown name") << "qr" << "123" << "" << true;
-  QTest::newRow("code128 tab") << "code128" << "12\t3" << "12\t3" << true;
+  QTest::newRow("name in capitals") << "CODE128"
+                                    << "123"
+                                    << "" << true;
+  QTest::newRow("unknown name") << "qr"
+                                << "123"
+                                << "" << true;
+  QTest::newRow("code128 tab") << "code128"
+                               << "12\t3"
+                               << "12\t3" << true;
   QTest::newRow("code128 accent") << "code128" << QStringLiteral("caf\u00e9") << QStringLiteral("caf\u00e9") << true;
-  QTest::newRow("ean13 letter keeps hri") << "ean13" << "40063813339X" << "40063813339X0" << true;
-  QTest::newRow("int25 letter") << "int25" << "12A" << "" << true;
-  QTest::newRow("datamatrix empty, no trace") << "datamatrix" << "" << "" << false;
-  QTest::newRow("datamatrix above 255, no trace") << "datamatrix" << QStringLiteral("\u0394") << QStringLiteral("\u0394") << false;
+  QTest::newRow("ean13 letter keeps hri") << "ean13"
+                                          << "40063813339X"
+                                          << "40063813339X0" << true;
+  QTest::newRow("int25 letter") << "int25"
+                                << "12A"
+                                << "" << true;
+  QTest::newRow("datamatrix empty, no trace") << "datamatrix"
+                                              << ""
+                                              << "" << false;
+  QTest::newRow("datamatrix above 255, no trace")
+      << "datamatrix" << QStringLiteral("\u0394") << QStringLiteral("\u0394") << false;
 }
 
 void TestBarcodeDrawing::rejectedDrawsNothing() {
@@ -115,9 +128,12 @@ void TestBarcodeDrawing::adjacentDarkModulesAreOneRectangle_data() {
   QTest::addColumn<QString>("type");
   QTest::addColumn<QString>("text");
   QTest::addColumn<qreal>("thickness");
-  QTest::newRow("code128") << "code128" << "TKT-0012345678" << 1.0;
-  QTest::newRow("code39 fractional") << "code39" << "AB-12" << 0.75;
-  QTest::newRow("datamatrix") << "datamatrix" << "A1B2C3D4E5F6G7H8I9J0K1L2" << 3.0;
+  QTest::newRow("code128") << "code128"
+                           << "TKT-0012345678" << 1.0;
+  QTest::newRow("code39 fractional") << "code39"
+                                     << "AB-12" << 0.75;
+  QTest::newRow("datamatrix") << "datamatrix"
+                              << "A1B2C3D4E5F6G7H8I9J0K1L2" << 3.0;
 }
 
 void TestBarcodeDrawing::adjacentDarkModulesAreOneRectangle() {

@@ -36,8 +36,9 @@ Run run(const QString& program, const QStringList& args) {
 // What one decoder reads from the image, as raw bytes.
 Run decode(const QString& decoder, const QString& zxingFormat, const QString& file) {
   if (decoder == "zbar") {
-    Run r = run(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("--raw"),
-                                            QStringLiteral("-Si25.min-len=2"), QStringLiteral("-Scodabar.min-len=1"), file});
+    Run r = run(QStringLiteral("zbarimg"),
+                {QStringLiteral("-q"), QStringLiteral("--raw"), QStringLiteral("-Si25.min-len=2"),
+                 QStringLiteral("-Scodabar.min-len=1"), file});
     if (r.out.endsWith('\n')) r.out.chop(1);
     return r;
   }
@@ -95,10 +96,12 @@ void TestBarcodeReadback::readBack() {
     if (text.isEmpty()) text = QStringLiteral("0");
     const QString hri = fromU32(barcodes::encodeSymbol(type.toStdString(), u32(text)).hri);
     const QString file = dir.filePath(QStringLiteral("%1.png").arg(i));
-    const QStringList args{QStringLiteral("--type"), type, QStringLiteral("--text"), text,
-                           QStringLiteral("--module"), QString::number(matrix ? 4 : 2 + i % 2),
-                           QStringLiteral("--height"), QStringLiteral("60"),
-                           QStringLiteral("--margin"), QStringLiteral("12"), QStringLiteral("--quiet-zone")};
+    const QStringList args{QStringLiteral("--type"),      type,
+                           QStringLiteral("--text"),      text,
+                           QStringLiteral("--module"),    QString::number(matrix ? 4 : 2 + i % 2),
+                           QStringLiteral("--height"),    QStringLiteral("60"),
+                           QStringLiteral("--margin"),    QStringLiteral("12"),
+                           QStringLiteral("--quiet-zone")};
     const Run made = run(QStringLiteral(BARCODE_PNG), args + QStringList{QStringLiteral("--out"), file});
     QVERIFY2(made.ok, qPrintable(made.error));
     for (const QString& decoder : decoders) {

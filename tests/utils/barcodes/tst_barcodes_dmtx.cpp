@@ -57,8 +57,9 @@ void TestBarcodesDmtx::everySize() {
   const QString alphabet = mixedAlphabet();
   for (int round = 0; round < 8; ++round) {
     // full, one past the smaller size, and lengths in between
-    const int target = round == 0 ? size.dataCW : round == 1 ? smaller + 1
-                                                             : smaller + 1 + random.bounded(size.dataCW - smaller);
+    const int target = round == 0   ? size.dataCW
+                       : round == 1 ? smaller + 1
+                                    : smaller + 1 + random.bounded(size.dataCW - smaller);
     const QString text = textOfCodewords(random, alphabet, target);
     QByteArray bytes = text.toLatin1();
 
@@ -67,8 +68,8 @@ void TestBarcodesDmtx::everySize() {
     dmtxEncodeSetProp(enc, DmtxPropSizeRequest, rectangular ? DmtxSymbolRectAuto : DmtxSymbolSquareAuto);
     dmtxEncodeSetProp(enc, DmtxPropModuleSize, 1);
     dmtxEncodeSetProp(enc, DmtxPropMarginSize, 0);
-    QVERIFY(dmtxEncodeDataMatrix(enc, static_cast<int>(bytes.size()),
-                                 reinterpret_cast<unsigned char*>(bytes.data())) == DmtxPass);
+    QVERIFY(dmtxEncodeDataMatrix(enc, static_cast<int>(bytes.size()), reinterpret_cast<unsigned char*>(bytes.data())) ==
+            DmtxPass);
     const int sizeIdx = enc->region.sizeIdx;
     const int rows = dmtxGetSymbolAttribute(DmtxSymAttribSymbolRows, sizeIdx);
     const int cols = dmtxGetSymbolAttribute(DmtxSymAttribSymbolCols, sizeIdx);

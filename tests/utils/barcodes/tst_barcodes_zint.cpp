@@ -85,8 +85,7 @@ void TestBarcodesZint::linear() {
       QFAIL(qPrintable(QStringLiteral("zint refused \"%1\": %2").arg(text, theirs)));
     }
     const QString ours = qs(encodeSymbol(type.toStdString(), u32(text)).modules);
-    if (ours != theirs)
-      QFAIL(qPrintable(QStringLiteral("\"%1\"\n ours  %2\n zint  %3").arg(text, ours, theirs)));
+    if (ours != theirs) QFAIL(qPrintable(QStringLiteral("\"%1\"\n ours  %2\n zint  %3").arg(text, ours, theirs)));
   }
 }
 

@@ -29,12 +29,11 @@ void TestCode128::symbolValues_data() {
   QTest::newRow("third char digit stays B") << "A12" << QList<int>{104, 33, 17, 18, 19, 106} << 68;
   QTest::newRow("single digit") << "1" << QList<int>{104, 17, 18, 106} << 46;
   QTest::newRow("two digits") << "12" << QList<int>{105, 12, 14, 106} << 46;
-  QTest::newRow("four digits mid text stay B") << "A1234B"
-                                               << QList<int>{104, 33, 17, 18, 19, 20, 34, 90, 106} << 101;
-  QTest::newRow("four digits at end switch, check 102") << "AB1234"
-                                                        << QList<int>{104, 33, 34, 99, 12, 34, 102, 106} << 90;
-  QTest::newRow("six digits mid text switch") << "A123456B"
-                                              << QList<int>{104, 33, 99, 12, 34, 56, 100, 34, 80, 106} << 112;
+  QTest::newRow("four digits mid text stay B") << "A1234B" << QList<int>{104, 33, 17, 18, 19, 20, 34, 90, 106} << 101;
+  QTest::newRow("four digits at end switch, check 102")
+      << "AB1234" << QList<int>{104, 33, 34, 99, 12, 34, 102, 106} << 90;
+  QTest::newRow("six digits mid text switch")
+      << "A123456B" << QList<int>{104, 33, 99, 12, 34, 56, 100, 34, 80, 106} << 112;
   QTest::newRow("empty") << "" << QList<int>{104, 1, 106} << 35;
   QTest::newRow("AIM reference") << "AIM" << QList<int>{104, 33, 41, 45, 45, 106} << 68;
   QTest::newRow("tilde is 94") << "~" << QList<int>{104, 94, 95, 106} << 46;

@@ -18,8 +18,7 @@ dm::Codewords wholeSymbolCodewords(const std::u32string& text) {
   const auto& s = dm::symbolSize(index);
   const int used = static_cast<int>(data.size());
   dm::addPadCW(data, used, s.dataCW);
-  return dm::addReedSolomonCW(s.solomonCW, dm::calculSolFactorTable(s.solomonCW / s.blocks), s.dataCW,
-                              data, s.blocks);
+  return dm::addReedSolomonCW(s.solomonCW, dm::calculSolFactorTable(s.solomonCW / s.blocks), s.dataCW, data, s.blocks);
 }
 
 QString matrixText(const ModuleMatrix& m) {
@@ -101,7 +100,7 @@ void TestDatamatrix::generator() {
 void TestDatamatrix::padding() {
   dm::Codewords tab(2, 0);
   dm::addPadCW(tab, 2, 30);
-  QCOMPARE(int(tab[2]), 129);  // the first pad is always 129
+  QCOMPARE(int(tab[2]), 129);   // the first pad is always 129
   QCOMPARE(int(tab[27]), 254);  // position 28: R = 125
   for (int i = 3; i < 30; ++i) {
     const int r = ((149 * (i + 1)) % 253) + 1;

@@ -4,20 +4,19 @@
 namespace standin {
 namespace {
 
-TimedGameRules rules()
-{
-    TimedGameRules s;
-    s.id = QStringLiteral("100");
-    s.cycle = 120;
-    s.elapsedKey = QStringLiteral("time");
-    s.result = [](quint64 r) { return static_cast<int>(r % 12); };
-    s.limits = {{QStringLiteral("max_limit"), 12}};
-    s.history = [](QJsonObject& o, const QList<Draw>& past) {
-        o.insert(QStringLiteral("history"), resultsOf(past));
-        o.insert(QStringLiteral("fortune_history_time"), timesOf(past));
-        o.insert(QStringLiteral("fortune_history_bonus"), multipliersOf(past));
-    };
-    return s;
+TimedGameRules rules() {
+  TimedGameRules s;
+  s.id = QStringLiteral("100");
+  s.cycle = 120;
+  s.elapsedKey = QStringLiteral("time");
+  s.result = [](quint64 r) { return static_cast<int>(r % 12); };
+  s.limits = {{QStringLiteral("max_limit"), 12}};
+  s.history = [](QJsonObject& o, const QList<Draw>& past) {
+    o.insert(QStringLiteral("history"), resultsOf(past));
+    o.insert(QStringLiteral("fortune_history_time"), timesOf(past));
+    o.insert(QStringLiteral("fortune_history_bonus"), multipliersOf(past));
+  };
+  return s;
 }
 
 const GameRegistration registration([](World& world) { return std::make_unique<TimedGame>(world, rules()); });

@@ -18,10 +18,8 @@ QString fromCodePoints(const std::u32string& s) {
 
 }  // namespace
 
-Barcode::Barcode(const QString& bText, const QString& bType, qreal bHeight, quint32 bColor,
-                 qreal bThickness)
-    : _barcodeText(bText), _type(bType), _barcodeHeight(bHeight), _barcodeColor(bColor),
-      _barThickness(bThickness) {
+Barcode::Barcode(const QString& bText, const QString& bType, qreal bHeight, quint32 bColor, qreal bThickness)
+    : _barcodeText(bText), _type(bType), _barcodeHeight(bHeight), _barcodeColor(bColor), _barThickness(bThickness) {
   draw();
 }
 
@@ -87,8 +85,7 @@ void Barcode::drawLinear(const std::string& modules) {
     }
     const std::size_t start = k;
     while (k < n && modules[k] == '1') ++k;
-    _rects.emplace_back((lead + static_cast<qreal>(start)) * t, 0, static_cast<qreal>(k - start) * t,
-                        _barcodeHeight);
+    _rects.emplace_back((lead + static_cast<qreal>(start)) * t, 0, static_cast<qreal>(k - start) * t, _barcodeHeight);
   }
   if (!_rects.empty()) _natural = QSizeF((2 * lead + static_cast<qreal>(n)) * t, _barcodeHeight);
 }

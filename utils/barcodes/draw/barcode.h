@@ -15,9 +15,8 @@ namespace barcodes {
 
 class Barcode {
  public:
-  explicit Barcode(const QString& bText = QStringLiteral("1234567890"),
-                   const QString& bType = QStringLiteral("code39"), qreal bHeight = 50,
-                   quint32 bColor = 0, qreal bThickness = 1);
+  explicit Barcode(const QString& bText = QStringLiteral("1234567890"), const QString& bType = QStringLiteral("code39"),
+                   qreal bHeight = 50, quint32 bColor = 0, qreal bThickness = 1);
 
   QString barcodeText() const { return _barcodeText; }
   void setBarcodeText(const QString& text);
