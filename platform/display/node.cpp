@@ -147,6 +147,14 @@ void Node::setScaleXY(double sx, double sy) {
   setTransform(QTransform::fromScale(sx, sy));
 }
 
+void Node::setOpaque(bool on) {
+  opaque_ = on;
+  lookPictures_.clear();
+  // The picture is the cache; a second, blended copy in the item cache would only cost.
+  setCacheMode(on ? QGraphicsItem::NoCache : QGraphicsItem::DeviceCoordinateCache);
+  update();
+}
+
 void Node::setMotionCached(bool on) {
   setCacheMode(on ? QGraphicsItem::ItemCoordinateCache : QGraphicsItem::DeviceCoordinateCache);
 }
@@ -231,7 +239,7 @@ void Node::paintLook(QPainter& p, int index) {
   const QSizeF px = look.bounds.size() * scale;
   // Full-screen looks are cached by the item itself; a picture per look would cost megabytes.
   constexpr qreal kMaxPicturePixels = 720.0 * 720.0;
-  if (look.live || px.isEmpty() || px.width() * px.height() > kMaxPicturePixels) {
+  if (look.live || px.isEmpty() || (!opaque_ && px.width() * px.height() > kMaxPicturePixels)) {
     p.save();
     look.paint(p);
     p.restore();
@@ -245,7 +253,7 @@ void Node::paintLook(QPainter& p, int index) {
   QPixmap& pic = lookPictures_[index];
   if (pic.isNull()) {
     pic = QPixmap(px.toSize() + QSize(1, 1));
-    pic.fill(Qt::transparent);
+    pic.fill(opaque_ ? Qt::black : Qt::transparent);
     QPainter q(&pic);
     q.setRenderHint(QPainter::Antialiasing);
     q.setRenderHint(QPainter::TextAntialiasing);

@@ -63,6 +63,9 @@ class Node : public QGraphicsObject {
   double scaleY() const { return sy_; }
   // Rotating controls keep their drawing cached in their own coordinates.
   void setMotionCached(bool on);
+  // Looks that cover their bounds fully (a screen's backdrop): kept as pictures without an alpha
+  // channel at any size, which the display copies instead of blending.
+  void setOpaque(bool on);
 
   // Input.
   void on(Input type, const QString& key, Handler fn);
@@ -108,6 +111,7 @@ class Node : public QGraphicsObject {
   QRectF bounds_;
   std::vector<QPixmap> lookPictures_;  // by look index; empty until first drawn
   qreal pictureScale_ = 0;
+  bool opaque_ = false;
 };
 
 }  // namespace platform

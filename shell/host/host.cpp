@@ -58,6 +58,7 @@ const GameEntry* Host::gameById(const QString& gameId) const {
 platform::Design placeholderDesign(const QString& screen) {
   return [screen](platform::Node& root) {
     auto* bg = root.add("background");
+    bg->setOpaque(true);
     bg->addLook({{}, QRectF(0, 0, 1366, 768), [](QPainter& p) {
                    QLinearGradient g(0, 0, 0, 768);
                    g.setColorAt(0, QColor(0x1b, 0x22, 0x3a));

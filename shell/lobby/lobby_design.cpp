@@ -207,6 +207,7 @@ QStringList fixedIcons() {
 
 void lobbyDesign(Node& root) {
   auto* bg = root.add(QStringLiteral("background"));
+  bg->setOpaque(true);
   bg->addLook({{}, QRectF(0, 0, 1366, 768), [](QPainter& p) {
                  art::drawBackground(p, QRectF(0, 0, 1366, 768),
                                      {art::colour::royal, art::colour::ink, art::BackgroundPattern::Rays,

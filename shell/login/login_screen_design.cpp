@@ -64,6 +64,7 @@ void paintBackdrop(QPainter& p) {
 platform::Design loginScreenDesign() {
   return [](Node& root) {
     auto* backdrop = root.add(QStringLiteral("background"));
+    backdrop->setOpaque(true);
     backdrop->addLook({{}, kScreen, paintBackdrop});
 
     addCaption(root, QStringLiteral("username_label"), QRectF(kFieldX, 218, kFieldW, 30), QStringLiteral("USER NAME"));

@@ -57,7 +57,7 @@ Node* button(Node& parent, const QString& name, const QRectF& box, const QString
 void background(Node& root) {
   decoration(root, QStringLiteral("bg"), QRectF(0, 0, 1366, 768), [](QPainter& p, const QRectF& r) {
     drawBackground(p, r, {QColor(0x3a, 0x1c, 0x8a), colour::ink, BackgroundPattern::Rays, colour::gold, 0.07, true});
-  });
+  })->setOpaque(true);
   decoration(root, QStringLiteral("top_bar"), QRectF(0, 0, 1366, 64), [](QPainter& p, const QRectF& r) {
     QLinearGradient g(r.topLeft(), r.bottomLeft());
     g.setColorAt(0, shade(colour::night, 0.1));

@@ -355,9 +355,12 @@ void TstStage::clipStopsWhenItsScreenIsLeft() {
 
 void TstStage::rendersScreenToPng() {
   stage_->addDesign("painted", [](Node& root) {
-    root.add("bg")->addLook(box(Qt::blue, QRectF(0, 0, 1366, 768)));
+    auto* bg = root.add("bg");
+    bg->addLook(box(Qt::blue, QRectF(0, 0, 1366, 768)));
+    bg->setOpaque(true);  // a backdrop: kept without alpha, drawn the same
     auto* red = root.add("red");
     red->addLook(box(Qt::red, QRectF(0, 0, 100, 100)));
+    red->addLook(box(Qt::green, QRectF(0, 0, 100, 100)));
     red->setPos(600, 300);
   });
   stage_->show("painted");
@@ -373,6 +376,11 @@ void TstStage::rendersScreenToPng() {
   QCOMPARE(half.size(), QSize(683, 384));
   QCOMPARE(half.pixelColor(325, 175), QColor(Qt::red));
   QVERIFY(!stage_->renderToFile(dir.filePath("missing/folder/screen.png")));
+  // Each look keeps its own picture: another look shows its own drawing.
+  stage_->find("red").gotoLook(2);
+  QCOMPARE(stage_->render().pixelColor(650, 350), QColor(Qt::green));
+  stage_->find("red").gotoLook(1);
+  QCOMPARE(stage_->render().pixelColor(650, 350), QColor(Qt::red));
 }
 
 QTEST_MAIN(TstStage)
