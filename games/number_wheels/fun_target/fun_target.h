@@ -3,7 +3,7 @@
 // The board and stakes, the draw cycle, and tickets and claims, on the shared game kernel.
 #include "games/kernel/betting_switch.h"
 #include "games/kernel/board.h"
-#include "games/kernel/countdown.h"
+#include "games/kernel/draw_countdown.h"
 #include "games/kernel/result_request.h"
 #include "games/kernel/ticket_flight.h"
 #include "games/kernel/timed_game_table.h"
@@ -38,7 +38,7 @@ class FunTarget {
   shell::FortuneGroup& group() { return g_; }
   FunTargetState& state() { return s_; }
   const Board& board() const { return board_; }
-  const Countdown& countdown() const { return countdown_; }
+  const DrawCountdown& countdown() const { return countdown_; }
   const ResultRequest& result() const { return result_; }
   bool bettingOpen() const { return betting_.isOpen(); }
   bool betSend() const { return flight_.busy(); }
@@ -103,7 +103,7 @@ class FunTarget {
   shell::FortuneGroup& g_;
   FunTargetState s_;
   Board board_;
-  Countdown countdown_;
+  DrawCountdown countdown_;
   CountdownMarks marks_;
   ResultRequest result_;
   BettingSwitch betting_;

@@ -1,5 +1,5 @@
 #include "games/kernel/board.h"
-#include "games/kernel/countdown.h"
+#include "games/kernel/draw_countdown.h"
 #include "games/kernel/result_request.h"
 
 #include <QtTest>
@@ -46,7 +46,7 @@ void TestGameKernel::marksFireAtOrBelowOncePerPeriod() {
 
 void TestGameKernel::countdownReplacedMidPeriod() {
   platform::VirtualScheduler s;
-  Countdown c(s, QStringLiteral("k"));
+  DrawCountdown c(s, QStringLiteral("k"));
   QList<int> seen;
   int completes = 0;
   c.setHandlers([&](int r) { seen << r; }, [&] { ++completes; });

@@ -37,17 +37,17 @@ class CountdownMarks {
   std::vector<Slot> slots_;
 };
 
-class Countdown {
+class DrawCountdown {
  public:
   using Tick = std::function<void(int remaining)>;
   // A countdown of its own, outside any state group.
-  Countdown(platform::Scheduler& scheduler, QString handlerKey);
+  DrawCountdown(platform::Scheduler& scheduler, QString handlerKey);
   // The countdown of a game's state group, with the group's seconds-left fields. The group
   // outlives this object; its hooks stay set but call nothing once this object is gone.
-  Countdown(platform::Scheduler& scheduler, shell::Countdown& group, double& left, double& remaining);
-  ~Countdown();
-  Countdown(const Countdown&) = delete;
-  Countdown& operator=(const Countdown&) = delete;
+  DrawCountdown(platform::Scheduler& scheduler, shell::Countdown& group, double& left, double& remaining);
+  ~DrawCountdown();
+  DrawCountdown(const DrawCountdown&) = delete;
+  DrawCountdown& operator=(const DrawCountdown&) = delete;
 
   // Stops and unhooks the running countdown and starts a new one of `seconds` one-second ticks
   // (at least one) with the handlers hooked.

@@ -1,4 +1,4 @@
-#include "games/kernel/countdown.h"
+#include "games/kernel/draw_countdown.h"
 
 #include <algorithm>
 
@@ -33,7 +33,7 @@ bool CountdownMarks::fired(int at) const {
   return false;
 }
 
-Countdown::Countdown(platform::Scheduler& scheduler, QString handlerKey)
+DrawCountdown::DrawCountdown(platform::Scheduler& scheduler, QString handlerKey)
     : scheduler_(scheduler),
       own_(std::make_unique<Own>(handlerKey)),
       cd_(&own_->cd),
@@ -42,15 +42,15 @@ Countdown::Countdown(platform::Scheduler& scheduler, QString handlerKey)
   cd_->placeholder(scheduler);
 }
 
-Countdown::Countdown(platform::Scheduler& scheduler, shell::Countdown& group, double& left, double& remaining)
+DrawCountdown::DrawCountdown(platform::Scheduler& scheduler, shell::Countdown& group, double& left, double& remaining)
     : scheduler_(scheduler), cd_(&group), left_(&left), remaining_(&remaining) {}
 
-Countdown::~Countdown() {
+DrawCountdown::~DrawCountdown() {
   *alive_ = false;
   if (own_) cd_->stop();
 }
 
-void Countdown::setHandlers(Tick tick, std::function<void()> complete) {
+void DrawCountdown::setHandlers(Tick tick, std::function<void()> complete) {
   tick_ = std::move(tick);
   complete_ = std::move(complete);
   // The hooks outlive this object in a group; the token tells them it is gone.
@@ -68,8 +68,8 @@ void Countdown::setHandlers(Tick tick, std::function<void()> complete) {
   };
 }
 
-void Countdown::stop() { cd_->stop(); }
+void DrawCountdown::stop() { cd_->stop(); }
 
-void Countdown::replace(int seconds) { cd_->replace(scheduler_, seconds); }
+void DrawCountdown::replace(int seconds) { cd_->replace(scheduler_, seconds); }
 
 }  // namespace games
