@@ -1,11 +1,11 @@
 #include "tests/integration/live_terminal/live_terminal.h"
 
 #include "app/install/terminal_install.h"
-#include "platform/display/widget_node.h"
 #include "platform/net/qt_text_socket.h"
 #include "platform/storage/local_store.h"
 #include "shell/host/screens.h"
 #include "shell/server/shell_calls.h"
+#include "tests/support/input/input_driver.h"
 
 #include <QJsonObject>
 #include <QNetworkReply>
@@ -46,31 +46,9 @@ LiveTerminal::~LiveTerminal() {
   platform::LocalStore::forgetAll();
 }
 
-bool LiveTerminal::press(const QString& name) {
-  auto c = host->find(name);
-  if (!c) return false;
-  stage.deliverPointer(c.node(), platform::Input::Press, c.node()->scenePos());
-  return true;
-}
-
-bool LiveTerminal::click(const QString& name) {
-  auto c = host->find(name);
-  if (!c) return false;
-  QPointer<platform::Node> n(c.node());
-  const QString screen = stage.shown();
-  for (auto input : {platform::Input::Press, platform::Input::Release, platform::Input::Click}) {
-    if (!n || stage.shown() != screen) break;
-    stage.deliverPointer(n, input, n->scenePos());
-  }
-  return true;
-}
-
-bool LiveTerminal::type(const QString& name, const QString& value) {
-  auto* input = dynamic_cast<platform::TextInput*>(host->find(name).node());
-  if (!input) return false;
-  input->setText(value);
-  return true;
-}
+bool LiveTerminal::press(const QString& name) { return pointer(stage, name, platform::Input::Press); }
+bool LiveTerminal::click(const QString& name) { return testsupport::click(stage, name); }
+bool LiveTerminal::type(const QString& name, const QString& value) { return testsupport::type(stage, name, value); }
 
 bool LiveTerminal::quiet(int timeoutMs) {
   return QTest::qWaitFor([this] { return http.inFlight() == 0; }, timeoutMs);

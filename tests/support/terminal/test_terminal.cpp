@@ -1,11 +1,10 @@
 #include "tests/support/terminal/test_terminal.h"
 
 #include "app/install/terminal_install.h"
-#include "platform/display/widget_node.h"
 #include "platform/storage/local_store.h"
+#include "tests/support/input/input_driver.h"
 
 #include <QCoreApplication>
-#include <QKeyEvent>
 
 namespace testsupport {
 
@@ -41,47 +40,15 @@ TestTerminal::~TestTerminal() {
   platform::LocalStore::forgetAll();
 }
 
-bool TestTerminal::press(const QString& name) {
-  auto c = host->find(name);
-  if (!c) return false;
-  stage.deliverPointer(c.node(), platform::Input::Press, c.node()->scenePos());
-  return true;
-}
-
-bool TestTerminal::click(const QString& name) {
-  auto c = host->find(name);
-  if (!c) return false;
-  QPointer<platform::Node> n(c.node());
-  const QString screen = stage.shown();
-  stage.deliverPointer(n, platform::Input::Press, n->scenePos());
-  if (!n || stage.shown() != screen) return true;
-  stage.deliverPointer(n, platform::Input::Release, n->scenePos());
-  if (!n || stage.shown() != screen) return true;
-  stage.deliverPointer(n, platform::Input::Click, n->scenePos());
-  return true;
-}
-
-bool TestTerminal::rightPress(const QString& name) {
-  auto c = host->find(name);
-  if (!c) return false;
-  stage.deliverPointer(c.node(), platform::Input::RightPress, c.node()->scenePos());
-  return true;
+bool TestTerminal::press(const QString& name) { return pointer(stage, name, platform::Input::Press); }
+bool TestTerminal::click(const QString& name) { return testsupport::click(stage, name); }
+bool TestTerminal::rightPress(const QString& name) { return pointer(stage, name, platform::Input::RightPress); }
+bool TestTerminal::type(const QString& name, const QString& text, bool enter) {
+  return testsupport::type(stage, name, text, enter);
 }
 
 void TestTerminal::key(int qtKey, const QString& text, bool down, bool keypad) {
   stage.deliverKey(down ? platform::Input::KeyDown : platform::Input::KeyUp, qtKey, text, false, keypad);
-}
-
-bool TestTerminal::type(const QString& name, const QString& text, bool enter) {
-  auto c = host->find(name);
-  auto* input = c ? dynamic_cast<platform::TextInput*>(c.node()) : nullptr;
-  if (!input) return false;
-  input->setText(text);
-  if (enter) {
-    QKeyEvent ev(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-    QCoreApplication::sendEvent(input->edit(), &ev);
-  }
-  return true;
 }
 
 void TestTerminal::settle() {
