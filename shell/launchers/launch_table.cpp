@@ -42,6 +42,15 @@ KeyBinding jokerHistoryKey(JokerGroup& g) {
   };
 }
 
+// A row bound to its game's group: the countdown the launcher replaces and the group's reset.
+template <class Group>
+LaunchRow& addRow(std::vector<LaunchRow>& table, Group& group, Countdown& countdown) {
+  LaunchRow& row = table.emplace_back();
+  row.countdown = &countdown;
+  row.resetGroup = [&group](platform::Scheduler& scheduler) { group.reset(scheduler); };
+  return row;
+}
+
 const QString kWin = QStringLiteral("win_position");
 const QString kLimit = QStringLiteral("max_limit");
 const QString kPlay = QStringLiteral("game_play");
@@ -64,10 +73,11 @@ QString cutNextDraw(const QString& nextDraw, DrawCut cut) {
 
 std::vector<LaunchRow> launchTable(GameGroups& groups, TerminalState& state) {
   std::vector<LaunchRow> t;
+  t.reserve(10);  // rows are filled through references
 
   {
     auto& g = groups.fortune;
-    LaunchRow s;
+    LaunchRow& s = addRow(t, g, g.fortuneTimer);
     s.prefix = QStringLiteral("fortune");
     s.screen = screens::fortune;
     s.gameId = QStringLiteral("118");
@@ -84,13 +94,10 @@ std::vector<LaunchRow> launchTable(GameGroups& groups, TerminalState& state) {
               textsKey(QStringLiteral("fortune_history_time"), g.fortune_history_time),
               numbersKey(kLimit, g.fortune_maxValues, 10),
               numberKey(kPlay, g.fortune_gamePlay)};
-    s.countdown = &g.fortuneTimer;
-    s.resetGroup = [&g](platform::Scheduler& sc) { g.reset(sc); };
-    t.push_back(std::move(s));
   }
   {
     auto& g = groups.doubles;
-    LaunchRow s;
+    LaunchRow& s = addRow(t, g, g.double_chance_timer);
     s.prefix = QStringLiteral("double");
     s.screen = screens::doubles;
     s.gameId = QStringLiteral("30");
@@ -109,13 +116,10 @@ std::vector<LaunchRow> launchTable(GameGroups& groups, TerminalState& state) {
               numbersKey(QStringLiteral("bahar_limit"), g.doubles_baharMaxValues, 10),
               numbersKey(QStringLiteral("double_limit"), g.doubles_maxValues, 100),
               numberKey(kPlay, g.double_game_count)};
-    s.countdown = &g.double_chance_timer;
-    s.resetGroup = [&g](platform::Scheduler& sc) { g.reset(sc); };
-    t.push_back(std::move(s));
   }
   {
     auto& g = groups.joker;
-    LaunchRow s;
+    LaunchRow& s = addRow(t, g, g.jeetoJoker_timer);
     s.prefix = QStringLiteral("joker");
     s.screen = screens::joker;
     s.gameId = QStringLiteral("31");
@@ -127,13 +131,10 @@ std::vector<LaunchRow> launchTable(GameGroups& groups, TerminalState& state) {
     s.cut = DrawCut::HourMinuteSecond;
     s.keys = {numberKey(kWin, g.joker_win_position), jokerHistoryKey(g), numbersKey(kLimit, g.joker_maxValues, 19),
               numberKey(kPlay, g.joker_game_count)};
-    s.countdown = &g.jeetoJoker_timer;
-    s.resetGroup = [&g](platform::Scheduler& sc) { g.reset(sc); };
-    t.push_back(std::move(s));
   }
   {
     auto& g = groups.ace;
-    LaunchRow s;
+    LaunchRow& s = addRow(t, g, g.jeetoace_timer);
     s.prefix = QStringLiteral("ace");
     s.screen = screens::ace;
     s.gameId = QStringLiteral("67");
@@ -149,13 +150,10 @@ std::vector<LaunchRow> launchTable(GameGroups& groups, TerminalState& state) {
               textsKey(QStringLiteral("history_time"), g.ace_history_time),
               numbersKey(kLimit, g.ace_maxValues, 16),
               numberKey(kPlay, g.ace_game_count)};
-    s.countdown = &g.jeetoace_timer;
-    s.resetGroup = [&g](platform::Scheduler& sc) { g.reset(sc); };
-    t.push_back(std::move(s));
   }
   {
     auto& g = groups.card52;
-    LaunchRow s;
+    LaunchRow& s = addRow(t, g, g.card52_timer);
     s.prefix = QStringLiteral("card52");
     s.screen = screens::card52;
     s.gameId = QStringLiteral("68");
@@ -172,13 +170,10 @@ std::vector<LaunchRow> launchTable(GameGroups& groups, TerminalState& state) {
               numbersKey(QStringLiteral("history_bonus"), g.card52_history_bonus),
               numbersKey(kLimit, g.card52_maxValues, 52),
               numberKey(kPlay, g.card52_game_count)};
-    s.countdown = &g.card52_timer;
-    s.resetGroup = [&g](platform::Scheduler& sc) { g.reset(sc); };
-    t.push_back(std::move(s));
   }
   {
     auto& g = groups.kr;
-    LaunchRow s;
+    LaunchRow& s = addRow(t, g, g.kr_timer);
     s.prefix = QStringLiteral("kr");
     s.screen = screens::kr;
     s.gameId = QStringLiteral("102");
@@ -193,13 +188,10 @@ std::vector<LaunchRow> launchTable(GameGroups& groups, TerminalState& state) {
               numbersKey(QStringLiteral("history_bonus"), g.kr_history_bonus),
               numbersKey(kLimit, g.kr_maxValues, 12),
               numberKey(kPlay, g.kr_game_count)};
-    s.countdown = &g.kr_timer;
-    s.resetGroup = [&g](platform::Scheduler& sc) { g.reset(sc); };
-    t.push_back(std::move(s));
   }
   {
     auto& g = groups.lj;
-    LaunchRow s;
+    LaunchRow& s = addRow(t, g, g.LJTimer);
     s.prefix = QStringLiteral("LJ");
     s.screen = screens::lj;
     s.gameId = QStringLiteral("100");
@@ -215,13 +207,10 @@ std::vector<LaunchRow> launchTable(GameGroups& groups, TerminalState& state) {
               numbersKey(QStringLiteral("fortune_history_bonus"), g.LJ_history_bonus),
               numbersKey(kLimit, g.LJ_maxValues, 12),
               numberKey(kPlay, state.game_count)};
-    s.countdown = &g.LJTimer;
-    s.resetGroup = [&g](platform::Scheduler& sc) { g.reset(sc); };
-    t.push_back(std::move(s));
   }
   {
     auto& g = groups.hrs;
-    LaunchRow s;
+    LaunchRow& s = addRow(t, g, g.hrs_gameTimer);
     s.prefix = QStringLiteral("hrs");
     s.screen = screens::hrs;
     s.gameId = QStringLiteral("69");
@@ -238,13 +227,10 @@ std::vector<LaunchRow> launchTable(GameGroups& groups, TerminalState& state) {
               textsKey(QStringLiteral("history_time"), g.hrs_history_time),
               numbersKey(kLimit, g.hrs_maxValues, 12),
               numberKey(kPlay, g.hrs_game_count)};
-    s.countdown = &g.hrs_gameTimer;
-    s.resetGroup = [&g](platform::Scheduler& sc) { g.reset(sc); };
-    t.push_back(std::move(s));
   }
   {
     auto& g = groups.pingpong;
-    LaunchRow s;
+    LaunchRow& s = addRow(t, g, g.pingpongTimer);
     s.prefix = QStringLiteral("pingpong");
     s.screen = screens::pingpong;
     s.gameId = QStringLiteral("205");
@@ -261,13 +247,10 @@ std::vector<LaunchRow> launchTable(GameGroups& groups, TerminalState& state) {
               textsKey(QStringLiteral("time_history"), g.pingpong_history_time),
               numbersKey(kLimit, g.pingpong_maxValues, 12),
               numberKey(kPlay, state.game_count)};
-    s.countdown = &g.pingpongTimer;
-    s.resetGroup = [&g](platform::Scheduler& sc) { g.reset(sc); };
-    t.push_back(std::move(s));
   }
   {
     auto& g = groups.ab;
-    LaunchRow s;
+    LaunchRow& s = addRow(t, g, g.ab_timer);
     s.prefix = QStringLiteral("ab");
     s.screen = screens::ab;
     s.gameId = QStringLiteral("94");
@@ -283,9 +266,6 @@ std::vector<LaunchRow> launchTable(GameGroups& groups, TerminalState& state) {
               numbersKey(QStringLiteral("history_bonus"), g.ab_history_bonus),
               numberKey(QStringLiteral("game_time"), state.game_time),
               numberKey(kPlay, state.game_count)};
-    s.countdown = &g.ab_timer;
-    s.resetGroup = [&g](platform::Scheduler& sc) { g.reset(sc); };
-    t.push_back(std::move(s));
   }
   return t;
 }
