@@ -3,6 +3,8 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include <climits>
+
 namespace platform {
 
 struct RealScheduler::Impl {
@@ -17,13 +19,15 @@ RealScheduler::RealScheduler() : impl_(std::make_unique<Impl>()) {
   impl_->timer.setTimerType(Qt::PreciseTimer);
   QObject::connect(&impl_->timer, &QTimer::timeout, [this] {
     impl_->running = true;
-    runDue(impl_->clock.nsecsElapsed() / 1000);
+    runDue(clockUs());
     impl_->running = false;
     rescheduled();
   });
 }
 
 RealScheduler::~RealScheduler() = default;
+
+qint64 RealScheduler::clockUs() const { return impl_ ? impl_->clock.nsecsElapsed() / 1000 : 0; }
 
 void RealScheduler::rescheduled() {
   if (!impl_ || impl_->running) return;
@@ -32,10 +36,9 @@ void RealScheduler::rescheduled() {
     impl_->timer.stop();
     return;
   }
-  const qint64 nowUs = impl_->clock.nsecsElapsed() / 1000;
-  setNow(std::max(this->nowUs(), nowUs));
-  const qint64 waitUs = due - nowUs;
-  impl_->timer.start(static_cast<int>(waitUs <= 0 ? 0 : (waitUs + 999) / 1000));
+  const qint64 waitUs = due - clockUs();
+  const qint64 waitMs = waitUs <= 0 ? 0 : std::min<qint64>((waitUs + 999) / 1000, INT_MAX);
+  impl_->timer.start(static_cast<int>(waitMs));
 }
 
 }  // namespace platform

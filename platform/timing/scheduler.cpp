@@ -23,12 +23,12 @@ TaskId Scheduler::schedule(qint64 dueUs, qint64 periodUs, std::function<void()> 
 }
 
 TaskId Scheduler::delay(qint64 ms, std::function<void()> fn) {
-  return schedule(nowUs_ + std::max<qint64>(0, ms) * 1000, 0, std::move(fn));
+  return schedule(nowUs() + std::max<qint64>(0, ms) * 1000, 0, std::move(fn));
 }
 
 TaskId Scheduler::interval(qint64 ms, std::function<void()> fn) {
   const qint64 p = std::max<qint64>(1, ms) * 1000;
-  return schedule(nowUs_ + p, p, std::move(fn));
+  return schedule(nowUs() + p, p, std::move(fn));
 }
 
 void Scheduler::cancel(TaskId id) {
@@ -78,7 +78,7 @@ bool Scheduler::hasFrameCallback(const void* key) const {
 void Scheduler::armFrames() {
   if (frameTask_ && pending(frameTask_)) return;
   // First frame boundary strictly after now: frameTimeUs(k) > now  <=>  k >= (now + 1) * rate / 1e6.
-  const qint64 k = ((nowUs_ + 1) * kFrameRate + 999'999) / 1'000'000;
+  const qint64 k = ((nowUs() + 1) * kFrameRate + 999'999) / 1'000'000;
   frameTask_ = schedule(frameTimeUs(k), 0, [this] { runFrame(); });
 }
 

@@ -3,6 +3,7 @@
 // and frame callbacks; the driver behind it is either the real clock or virtual time (tests).
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -21,9 +22,9 @@ class Scheduler {
  public:
   virtual ~Scheduler();
 
-  // Milliseconds since the scheduler started.
-  qint64 nowMs() const { return nowUs_ / 1000; }
-  qint64 nowUs() const { return nowUs_; }
+  // Time since the scheduler started: the driver's clock, never behind the last task run.
+  qint64 nowMs() const { return nowUs() / 1000; }
+  qint64 nowUs() const { return std::max(nowUs_, clockUs()); }
 
   TaskId delay(qint64 ms, std::function<void()> fn);
   TaskId interval(qint64 ms, std::function<void()> fn);
@@ -44,7 +45,8 @@ class Scheduler {
   // Runs every task due at or before `untilUs`, in time order, advancing the clock to each.
   void runDue(qint64 untilUs);
   qint64 nextDueUs() const;  // -1 when nothing is scheduled
-  void setNow(qint64 us) { nowUs_ = us; }
+  // The driver's own clock; virtual time has none beyond the tasks it ran.
+  virtual qint64 clockUs() const { return nowUs_; }
   // Called whenever the earliest due time may have changed.
   virtual void rescheduled() {}
 
@@ -84,8 +86,9 @@ class VirtualScheduler : public Scheduler {
   void runPending() { runDue(nowUs()); }
 };
 
-// Real time on Qt precise timers; deadlines come from a monotonic clock so repeating timers
-// keep to the wall clock however late a single tick is delivered.
+// Real time on Qt precise timers. Now is the monotonic clock, so work scheduled after an idle
+// spell counts from the present; repeating deadlines count from their own previous deadline so
+// they keep to the wall clock however late a single tick is delivered.
 class RealScheduler : public Scheduler {
  public:
   RealScheduler();
@@ -93,6 +96,7 @@ class RealScheduler : public Scheduler {
 
  protected:
   void rescheduled() override;
+  qint64 clockUs() const override;
 
  private:
   struct Impl;

@@ -17,6 +17,7 @@ class TstTiming : public QObject {
   void intervalKeepsItsPhase();
   void countdownWithFramesInterleaved();
   void realDriverDoesNotDrift();
+  void realDriverCountsFromNowAfterIdle();
 };
 
 void TstTiming::ticksAndCompletionAcrossStopStartReset() {
@@ -183,6 +184,36 @@ void TstTiming::realDriverDoesNotDrift() {
   QTRY_VERIFY_WITH_TIMEOUT(!t->running(), 5000);
   // Drifting ticks would arrive at 4 x 200 + 3 x 150 = 1250 ms; on time they come at 800 ms.
   QVERIFY2(lastTickAt >= 790 && lastTickAt < 1100, qPrintable(QString::number(lastTickAt)));
+}
+
+// After a spell with nothing scheduled, new work counts from the present: a repeating timer's
+// ticks come a period apart rather than in a burst making up for the idle time, and a delay
+// waits its full length.
+void TstTiming::realDriverCountsFromNowAfterIdle() {
+  RealScheduler s;
+  bool warmed = false;
+  s.delay(10, [&] { warmed = true; });
+  QTRY_VERIFY_WITH_TIMEOUT(warmed, 5000);
+  const qint64 before = s.nowMs();
+  QTest::qWait(700);  // idle: events are processed, nothing is due
+  QVERIFY2(s.nowMs() - before >= 690, qPrintable(QString::number(s.nowMs() - before)));
+
+  QElapsedTimer clock;
+  QList<qint64> ticks;
+  qint64 delayedAt = -1;
+  auto t = s.makeTimer(100, 5);
+  t->onTick("t", [&](int) { ticks << clock.elapsed(); });
+  clock.start();
+  t->start();
+  s.delay(250, [&] { delayedAt = clock.elapsed(); });
+  QTRY_VERIFY_WITH_TIMEOUT(!t->running() && delayedAt >= 0, 5000);
+  QCOMPARE(ticks.size(), 5);
+  QString seen;
+  for (qint64 at : ticks) seen += QString::number(at) + QLatin1Char(' ');
+  QVERIFY2(ticks.first() >= 95, qPrintable(seen));
+  for (int i = 1; i < ticks.size(); ++i) QVERIFY2(ticks[i] - ticks[i - 1] >= 60, qPrintable(seen));
+  QVERIFY2(ticks.last() >= 495, qPrintable(seen));
+  QVERIFY2(delayedAt >= 245, qPrintable(QString::number(delayedAt)));
 }
 
 QTEST_GUILESS_MAIN(TstTiming)
