@@ -18,7 +18,15 @@ namespace {
 constexpr int kTimeoutMs = 10000;
 }
 
-LiveTerminal::LiveTerminal(const StandinProcess& standin) : standin_(standin) {
+namespace {
+std::unique_ptr<platform::Scheduler> makeClock(LiveTerminal::Clock clock) {
+  if (clock == LiveTerminal::Clock::Real) return std::make_unique<platform::RealScheduler>();
+  return std::make_unique<platform::VirtualScheduler>();
+}
+}  // namespace
+
+LiveTerminal::LiveTerminal(const StandinProcess& standin, Clock clock)
+    : scheduler(makeClock(clock)), standin_(standin) {
   platform::LocalStore::forgetAll();
   platform::LocalStore::setFolder(storeDir_.path());
   printer = std::make_unique<shell::PrintAgentLink>(http, standin.printPort);
@@ -33,7 +41,7 @@ LiveTerminal::LiveTerminal(const StandinProcess& standin) : standin_(standin) {
   services.secrets = &secrets;
   services.kiosk = &kiosk;
   services.random = [] { return 0.25; };
-  host = std::make_unique<shell::Host>(scheduler, stage, services);
+  host = std::make_unique<shell::Host>(*scheduler, stage, services);
   server = std::make_unique<shell::GameServer>(http, standin.gameUrl({}).toString(QUrl::StripTrailingSlash),
                                                host->state(), [] { return 0.25; });
   host->services().server = server.get();
@@ -55,10 +63,15 @@ bool LiveTerminal::quiet(int timeoutMs) {
 }
 
 bool LiveTerminal::advance(qint64 ms) {
+  auto* virtualClock = dynamic_cast<platform::VirtualScheduler*>(scheduler.get());
+  if (!virtualClock) {
+    QTest::qWait(static_cast<int>(ms));
+    return true;
+  }
   const qint64 frame = 1000 / platform::kFrameRate;
   while (ms > 0) {
     const qint64 step = std::min(ms, frame);
-    scheduler.advance(step);
+    virtualClock->advance(step);
     ms -= step;
     if (!quiet()) return false;
   }
@@ -66,6 +79,7 @@ bool LiveTerminal::advance(qint64 ms) {
 }
 
 bool LiveTerminal::run(int seconds) {
+  if (!dynamic_cast<platform::VirtualScheduler*>(scheduler.get())) return advance(seconds * 1000LL);
   for (int i = 0; i < seconds; ++i)
     if (!advanceServer(1) || !advance(1000)) return false;
   return true;

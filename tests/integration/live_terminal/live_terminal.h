@@ -1,8 +1,9 @@
 #pragma once
-// The whole terminal on virtual time talking to the stand-in over loopback: the real host,
-// screens and games, the real HTTP client, print agent link and scanner socket, silent sounds.
-// The driver moves the terminal's clock and the stand-in's together and lets the network go
-// quiet between steps, so a draw period plays the same way every run.
+// The whole terminal talking to the stand-in over loopback: the real host, screens and games,
+// the real HTTP client, print agent link and scanner socket, silent sounds.
+// On virtual time the driver moves the terminal's clock and the stand-in's together and lets the
+// network go quiet between steps, so a draw period plays the same way every run. On the real
+// clock both run by themselves and the driver only waits, as a player would.
 #include "platform/display/stage.h"
 #include "platform/kiosk/kiosk.h"
 #include "platform/net/qt_http_client.h"
@@ -28,11 +29,12 @@ namespace testsupport {
 
 class LiveTerminal {
  public:
-  explicit LiveTerminal(const StandinProcess& standin);
+  enum class Clock { Virtual, Real };
+  explicit LiveTerminal(const StandinProcess& standin, Clock clock = Clock::Virtual);
   ~LiveTerminal();
 
-  platform::VirtualScheduler scheduler;
-  platform::Stage stage{scheduler};
+  std::unique_ptr<platform::Scheduler> scheduler;  // everything below runs on it
+  platform::Stage stage{*scheduler};
   platform::QtHttpClient network{10000};
   CountingHttpClient http{network};
   platform::Settings settings;
@@ -52,9 +54,10 @@ class LiveTerminal {
 
   // Waits until no request of the terminal is out; false on a timeout.
   bool quiet(int timeoutMs = 10000);
-  // Moves the terminal's clock by `ms` in frame steps, letting the network go quiet after each.
+  // Moves the terminal's clock by `ms` in frame steps, letting the network go quiet after each;
+  // on the real clock, waits `ms`.
   bool advance(qint64 ms);
-  // Moves both clocks by whole seconds, one second at a time.
+  // Moves both clocks by whole seconds, one second at a time; on the real clock, waits.
   bool run(int seconds);
   // Moves the stand-in's clock only.
   bool advanceServer(qint64 seconds);

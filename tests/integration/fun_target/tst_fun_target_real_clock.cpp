@@ -1,0 +1,85 @@
+// Fun Target on the real clock against the stand-in, as a player meets it: signed in, the
+// terminal sits at the lobby a while, then enters a few seconds before the draw. The countdown
+// shown is the server's, and the wheel lands on the number drawn. Virtual time cannot show a
+// clock that falls behind while nothing runs, so this path runs in real time.
+#include "games/number_wheels/fun_target/fun_target.h"
+#include "shell/host/screens.h"
+#include "tests/integration/live_terminal/live_terminal.h"
+
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QtTest>
+
+using testsupport::LiveTerminal;
+using testsupport::StandinProcess;
+
+namespace {
+
+constexpr int kCycle = 180;
+constexpr int kIdleMs = 8000;
+constexpr int kLeftAtEntry = 14;
+
+// Seconds left in the stand-in's current period; -1 when it does not answer.
+int serverLeft(LiveTerminal& t) {
+  const QJsonObject clock = t.control(QStringLiteral("/clock"), {}, false).object();
+  if (!clock.value("ok").toBool()) return -1;
+  return kCycle - static_cast<int>(clock.value("now").toInteger() % kCycle);
+}
+
+// The countdown field "0M : SS" as seconds; -1 while it shows something else.
+int shownLeft(LiveTerminal& t) {
+  static const QRegularExpression form(QStringLiteral("^0(\\d) : (\\d\\d)$"));
+  const auto m = form.match(t.text(QStringLiteral("fortune_time_txt")));
+  return m.hasMatch() ? m.captured(1).toInt() * 60 + m.captured(2).toInt() : -1;
+}
+
+}  // namespace
+
+class TestFunTargetRealClock : public QObject {
+  Q_OBJECT
+ private slots:
+  void drawAfterIdleAtLobby();
+};
+
+void TestFunTargetRealClock::drawAfterIdleAtLobby() {
+  StandinProcess standin;
+  QString error;
+  QVERIFY2(standin.start(&error), qPrintable(error));
+  LiveTerminal t(standin, LiveTerminal::Clock::Real);
+  QVERIFY(t.signIn(QStringLiteral("demo"), QStringLiteral("demo123")));
+  QTest::qWait(kIdleMs);  // the lobby with nothing scheduled
+
+  QVERIFY(t.alignServer(kCycle, kCycle - kLeftAtEntry));
+  QVERIFY(t.enterFromLobby(QStringLiteral("funtarget_icon"), shell::screens::fortune));
+  // Drawn: a number the history does not already start with, so the landing is this draw's.
+  const int drawn = t.text(QStringLiteral("hst_0")).toInt() % 9 + 1;
+  QVERIFY(!t.control(QStringLiteral("/draw"), {{"game_id", "118"}, {"number", drawn}}).isNull());
+
+  // Each second until the draw the countdown shown is the server's seconds left.
+  QTRY_VERIFY_WITH_TIMEOUT(shownLeft(t) >= 0, 3000);
+  int compared = 0;
+  while (true) {
+    const int shown = shownLeft(t);
+    const int server = serverLeft(t);
+    QVERIFY(server >= 0);
+    if (server > kLeftAtEntry || server <= 1) break;  // the period rolled over or is ending
+    QVERIFY2(std::abs(shown - server) <= 1,
+             qPrintable(QStringLiteral("shown %1 s, the server has %2 s left").arg(shown).arg(server)));
+    ++compared;
+    QTest::qWait(1000);
+  }
+  QVERIFY2(compared >= kLeftAtEntry - 4, qPrintable(QString::number(compared)));
+
+  // The spin ends on the drawn number, in the history and on the wheel, and the game stays.
+  const double angle = games::fortune_wheelAngle[drawn];
+  QTRY_VERIFY_WITH_TIMEOUT(t.text(QStringLiteral("hst_0")) == QString::number(drawn) &&
+                               t.find(QStringLiteral("fortune_wheel")).rotation() == angle,
+                           40000);
+  QVERIFY(t.host->isShown(shell::screens::fortune));
+  QTest::qWait(1000);
+  QCOMPARE(t.find(QStringLiteral("fortune_wheel")).rotation(), angle);  // at rest
+  QVERIFY(t.host->isShown(shell::screens::fortune));
+}
+
+QTEST_MAIN(TestFunTargetRealClock)
+#include "tst_fun_target_real_clock.moc"
