@@ -5,9 +5,11 @@
 #include "shell/server/game_server.h"
 #include "shell/server/reply_status.h"
 #include "shell/server/shell_calls.h"
+#include "shell/ticket/number_text.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace shell {
 
@@ -53,7 +55,7 @@ void Launchers::takeStarted(const LaunchRow& s, const ServerReply& reply) {
   // Elapsed seconds at or past the cycle leave a one-second countdown: the game enters with
   // betting closed and asks the result at once; elapsed seconds below zero give the full cycle.
   const double left = std::clamp(cycle - elapsed, 1.0, std::max(1.0, cycle));
-  s.countdown->replace(host_.scheduler(), static_cast<int>(std::lround(left)));
+  s.countdown->replace(host_.scheduler(), clampWhole(std::round(left), 1, std::numeric_limits<int>::max()));
 }
 
 void Launchers::handleReply(const LaunchRow& s, const ServerReply& reply) {

@@ -33,6 +33,10 @@ double ServerReply::number(const QJsonValue& v, const QString& what) {
   return *n;
 }
 
+int ServerReply::whole(const QJsonValue& v, const QString& what, int lo, int hi) {
+  return clampWhole(number(v, what), lo, hi);
+}
+
 QString ServerReply::text(const QJsonValue& v, const QString& what) {
   if (v.isString()) return v.toString();
   if (v.isDouble()) return numberText(v.toDouble());
@@ -45,6 +49,7 @@ ServerReply ServerReply::object(const QJsonValue& v, const QString& what) {
 }
 
 double ServerReply::number(const QString& key) const { return number(value(key), key); }
+int ServerReply::whole(const QString& key, int lo, int hi) const { return whole(value(key), key, lo, hi); }
 QString ServerReply::text(const QString& key) const { return text(value(key), key); }
 ServerReply ServerReply::object(const QString& key) const { return object(value(key), key); }
 

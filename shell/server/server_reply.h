@@ -26,13 +26,16 @@ class ServerReply {
   bool has(const QString& key) const;  // present and not null
   QJsonValue status() const { return object_.value(QStringLiteral("status")); }
   QJsonValue value(const QString& key) const;  // present, null allowed
-  double number(const QString& key) const;     // a number, or a text holding one
-  QString text(const QString& key) const;      // a text, or a number in its shortest form
+  double number(const QString& key) const;     // a number, or a text holding one (readNumber)
+  // A number brought into [lo, hi] before it becomes an int (clampWhole).
+  int whole(const QString& key, int lo, int hi) const;
+  QString text(const QString& key) const;  // a text, or a number in its shortest form
   QJsonArray list(const QString& key) const;
   ServerReply object(const QString& key) const;
 
   // Items of a list read the same way.
   static double number(const QJsonValue& v, const QString& what);
+  static int whole(const QJsonValue& v, const QString& what, int lo, int hi);
   static QString text(const QJsonValue& v, const QString& what);
   static ServerReply object(const QJsonValue& v, const QString& what);
 

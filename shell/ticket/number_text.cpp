@@ -1,5 +1,6 @@
 #include "shell/ticket/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -16,15 +17,26 @@ QString numberText(double value) {
 }
 
 std::optional<double> readNumber(const QJsonValue& value) {
-  if (value.isDouble()) return value.toDouble();
-  if (!value.isString()) return std::nullopt;
-  const QString text = value.toString().trimmed();
-  if (text.isEmpty()) return std::nullopt;
-  bool ok = false;
-  const double d = text.toDouble(&ok);
-  // "inf" and "nan" read as numbers but are no amount or count anyone can use.
-  if (!ok || !std::isfinite(d)) return std::nullopt;
+  double d = 0;
+  if (value.isDouble()) {
+    d = value.toDouble();
+  } else if (value.isString()) {
+    const QString text = value.toString().trimmed();
+    if (text.isEmpty()) return std::nullopt;
+    bool ok = false;
+    d = text.toDouble(&ok);
+    if (!ok) return std::nullopt;
+  } else {
+    return std::nullopt;
+  }
+  // "inf", "nan" and 1e300 read as numbers but are no amount or count anyone can use.
+  if (!std::isfinite(d) || std::fabs(d) > kLargestWhole) return std::nullopt;
   return d;
+}
+
+int clampWhole(double value, int lo, int hi) {
+  if (std::isnan(value)) return lo;
+  return static_cast<int>(std::trunc(std::clamp(value, static_cast<double>(lo), static_cast<double>(hi))));
 }
 
 std::optional<QString> valueText(const QJsonValue& value) {

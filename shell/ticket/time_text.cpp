@@ -1,5 +1,7 @@
 #include "shell/ticket/time_text.h"
 
+#include "shell/ticket/number_text.h"
+
 #include <QStringList>
 
 #include <cmath>
@@ -23,10 +25,8 @@ std::optional<double> readHour(const QString& text) {
 
 // An integer part: blanks allowed, a fraction dropped, anything else reads as 0.
 qint64 readWhole(const QString& text) {
-  bool ok = false;
-  const double d = text.trimmed().toDouble(&ok);
-  if (!ok || !std::isfinite(d)) return 0;
-  return static_cast<qint64>(std::trunc(d));
+  const std::optional<double> d = readNumber(QJsonValue(text));  // within 2^53, so the cast holds
+  return d ? static_cast<qint64>(std::trunc(*d)) : 0;
 }
 
 }  // namespace

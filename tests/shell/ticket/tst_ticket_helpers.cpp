@@ -7,6 +7,8 @@
 #include <QJsonValue>
 #include <QTest>
 
+#include <limits>
+
 using namespace shell;
 
 class TestTicketHelpers : public QObject {
@@ -29,6 +31,8 @@ class TestTicketHelpers : public QObject {
   void numberText();
   void readNumber_data();
   void readNumber();
+  void clampWhole_data();
+  void clampWhole();
 };
 
 void TestTicketHelpers::padRight_data() {
@@ -172,6 +176,8 @@ void TestTicketHelpers::convertToAmPm_data() {
                                        << "02.07";
   QTest::newRow("not numbers read as 0") << "x:y"
                                          << "12.00";
+  QTest::newRow("numbers beyond whole points read as 0") << "1e300:1e19"
+                                                         << "12.00";
 }
 
 void TestTicketHelpers::convertToAmPm() {
@@ -212,6 +218,13 @@ void TestTicketHelpers::readNumber_data() {
   QTest::newRow("-infinity") << QJsonValue("-infinity") << false << 0.0;
   QTest::newRow("true") << QJsonValue(true) << false << 0.0;
   QTest::newRow("null") << QJsonValue() << false << 0.0;
+  QTest::newRow("2^53 is still whole points") << QJsonValue(9007199254740992.0) << true << 9007199254740992.0;
+  QTest::newRow("-2^53") << QJsonValue(-9007199254740992.0) << true << -9007199254740992.0;
+  QTest::newRow("beyond 2^53") << QJsonValue(9007199254740994.0) << false << 0.0;
+  QTest::newRow("below -2^53") << QJsonValue(-9007199254740994.0) << false << 0.0;
+  QTest::newRow("1e300") << QJsonValue(1e300) << false << 0.0;
+  QTest::newRow("1e300 as text") << QJsonValue("1e300") << false << 0.0;
+  QTest::newRow("INT_MIN") << QJsonValue(-2147483648.0) << true << -2147483648.0;
 }
 
 void TestTicketHelpers::readNumber() {
@@ -221,6 +234,31 @@ void TestTicketHelpers::readNumber() {
   const auto n = shell::readNumber(value);
   QCOMPARE(n.has_value(), readable);
   if (readable) QCOMPARE(*n, expected);
+}
+
+void TestTicketHelpers::clampWhole_data() {
+  QTest::addColumn<double>("value");
+  QTest::addColumn<int>("expected");
+  QTest::newRow("inside") << 7.0 << 7;
+  QTest::newRow("fraction cut") << 7.9 << 7;
+  QTest::newRow("negative fraction cut toward zero") << -0.5 << 0;
+  QTest::newRow("low end") << 0.0 << 0;
+  QTest::newRow("high end") << 180.0 << 180;
+  QTest::newRow("above") << 181.0 << 180;
+  QTest::newRow("below") << -1.0 << 0;
+  QTest::newRow("INT_MIN") << -2147483648.0 << 0;
+  QTest::newRow("beyond int") << 1e15 << 180;
+  QTest::newRow("2^53") << 9007199254740992.0 << 180;
+  QTest::newRow("1e300") << 1e300 << 180;
+  QTest::newRow("-1e300") << -1e300 << 0;
+  QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << 180;
+  QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << 0;
+}
+
+void TestTicketHelpers::clampWhole() {
+  QFETCH(double, value);
+  QFETCH(int, expected);
+  QCOMPARE(shell::clampWhole(value, 0, 180), expected);
 }
 
 QTEST_APPLESS_MAIN(TestTicketHelpers)
