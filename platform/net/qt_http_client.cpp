@@ -5,6 +5,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 
 namespace platform {
 
@@ -29,10 +30,25 @@ bool isRefusal(QNetworkReply::NetworkError e) {
   }
 }
 
+// The query may hold the login token and error texts go to the trace, so every spelling of it is
+// cut out. Only the query's own getter may decode fully; the whole address may not.
+QString withoutQuery(QString text, const QUrl& url) {
+  for (const auto form : {QUrl::PrettyDecoded, QUrl::FullyEncoded})
+    text.replace(url.toString(form), url.toString(form | QUrl::RemoveQuery));
+  for (const auto form : {QUrl::PrettyDecoded, QUrl::FullyEncoded, QUrl::FullyDecoded}) {
+    const QString query = url.query(form);
+    if (!query.isEmpty()) text.replace(query, QString());
+  }
+  return text;
+}
+
 }  // namespace
 
-QtHttpClient::QtHttpClient(int transferTimeoutMs, QObject* parent)
-    : QObject(parent), manager_(new QNetworkAccessManager(this)), timeoutMs_(transferTimeoutMs) {}
+QtHttpClient::QtHttpClient(int transferTimeoutMs, QObject* parent, int deadlineMs)
+    : QObject(parent),
+      manager_(new QNetworkAccessManager(this)),
+      timeoutMs_(transferTimeoutMs),
+      deadlineMs_(deadlineMs) {}
 
 QtHttpClient::~QtHttpClient() = default;
 
@@ -62,6 +78,15 @@ void QtHttpClient::post(const QUrl& url, const QByteArray& contentType, const QB
   request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
   request.setTransferTimeout(timeoutMs_);
   QNetworkReply* reply = manager_->post(request, body);
+  // The transfer timeout restarts with every byte; this one does not. The reply is the timer's
+  // context, so the timer goes with it.
+  auto* deadline = new QTimer(reply);
+  deadline->setSingleShot(true);
+  connect(deadline, &QTimer::timeout, reply, [reply] {
+    reply->setProperty("deadlinePassed", true);
+    reply->abort();
+  });
+  deadline->start(deadlineMs_);
   connect(reply, &QNetworkReply::finished, this, [reply, url, h = std::move(handlers)] {
     reply->deleteLater();
     const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -71,20 +96,21 @@ void QtHttpClient::post(const QUrl& url, const QByteArray& contentType, const QB
       if (h.reply) h.reply(QString::fromUtf8(reply->readAll()));
       return;
     }
-    // The query may hold the login token; error texts go to the trace, so it is cut out.
     QString text = reply->errorString();
-    for (const auto form : {QUrl::PrettyDecoded, QUrl::FullyEncoded, QUrl::FullyDecoded})
-      text.replace(url.toString(form), url.toString(form | QUrl::RemoveQuery));
-    if (error == QNetworkReply::OperationCanceledError) text = QStringLiteral("Request timed out");
+    if (error == QNetworkReply::OperationCanceledError)
+      text = reply->property("deadlinePassed").toBool() ? QStringLiteral("Request took too long")
+                                                        : QStringLiteral("Request timed out");
     if (status != 0 && (status < 200 || status >= 300)) {
       // The peer's own error text when it sent one (the print agent explains itself).
       const QString said = QString::fromUtf8(reply->readAll()).trimmed();
-      text = !said.isEmpty() ? said.left(500)
+      // An error page may echo the request, so the query is cut out before the text is cut short.
+      text = !said.isEmpty() ? withoutQuery(said, url).left(500)
                              : QStringLiteral("HTTP status %1 %2")
                                    .arg(status)
                                    .arg(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString())
                                    .trimmed();
     }
+    text = withoutQuery(text, url);
     if (isRefusal(error)) {
       if (h.refused) h.refused(text);
     } else if (h.transportError) {

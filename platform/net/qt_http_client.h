@@ -13,8 +13,9 @@ namespace platform {
 class QtHttpClient final : public QObject, public HttpClient {
   Q_OBJECT
  public:
-  // A request whose transfer stalls for `transferTimeoutMs` ends as a transport error.
-  explicit QtHttpClient(int transferTimeoutMs = 30000, QObject* parent = nullptr);
+  // A request whose transfer stalls for `transferTimeoutMs`, or that has not ended `deadlineMs`
+  // after it was sent (a peer trickling bytes), ends as a transport error.
+  explicit QtHttpClient(int transferTimeoutMs = 30000, QObject* parent = nullptr, int deadlineMs = 30000);
   ~QtHttpClient() override;
 
   void postForm(const QUrl& url, const FormFields& fields, HttpHandlers handlers) override;
@@ -26,6 +27,7 @@ class QtHttpClient final : public QObject, public HttpClient {
 
   QNetworkAccessManager* manager_;
   int timeoutMs_;
+  int deadlineMs_;
 };
 
 }  // namespace platform

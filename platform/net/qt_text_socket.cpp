@@ -6,7 +6,7 @@
 
 namespace platform {
 
-QtTextSocket::QtTextSocket(QObject* parent) : QObject(parent) {}
+QtTextSocket::QtTextSocket(QObject* parent, qsizetype messageLimit) : QObject(parent), framing_(messageLimit) {}
 
 QtTextSocket::~QtTextSocket() {
   *live_ = false;
@@ -66,6 +66,13 @@ void QtTextSocket::readAvailable() {
     // A copy: the handler may destroy this object and with it `handlers_`.
     if (const auto f = handlers_.message) f(m);
   }
+  if (!*live || !framing_.overflowed()) return;
+  const QString error = QStringLiteral("message longer than %1 bytes").arg(framing_.limit());
+  trace("net", QStringLiteral("text socket dropped: ") + error);
+  *live_ = false;
+  framing_.clear();
+  detach();
+  if (const auto f = handlers_.error) f(error);
 }
 
 bool QtTextSocket::isOpen() const { return socket_ && socket_->state() == QAbstractSocket::ConnectedState; }

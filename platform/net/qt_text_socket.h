@@ -15,7 +15,8 @@ namespace platform {
 class QtTextSocket final : public QObject, public TextSocket {
   Q_OBJECT
  public:
-  explicit QtTextSocket(QObject* parent = nullptr);
+  // A message longer than `messageLimit` bytes drops the connection as a transport error.
+  explicit QtTextSocket(QObject* parent = nullptr, qsizetype messageLimit = ZeroFraming::kDefaultLimit);
   ~QtTextSocket() override;
 
   void setHandlers(TextSocketHandlers handlers) override;

@@ -40,6 +40,7 @@ QUrl GameServer::address(const ServerRequest& request) const {
 
 void GameServer::send(const ServerRequest& request, ServerHandlers handlers) {
   const QString call = request.call;
+  platform::hideInTrace(state_->api);  // whoever set it, the token never shows in the trace
   platform::trace("server", QStringLiteral("send ") + call);
   platform::HttpHandlers h;
   auto shown = handlers.screenShown;

@@ -1,5 +1,6 @@
 #include "shell/server/shell_calls.h"
 
+#include "platform/trace/trace.h"
 #include "shell/server/reply_status.h"
 
 namespace shell {
@@ -58,6 +59,7 @@ void LoginReply::fill(TerminalState& s) const {
   s.uid = uid;
   s.game_balance = credit;
   s.api = api_token;
+  platform::hideInTrace(api_token);
   s.agent_id = name;
   s.stock_id = stocke;
   s.admin_message = welcome_message;

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 struct SeenRequest {
   QByteArray method, target, contentType, body;
@@ -13,11 +14,14 @@ struct SeenRequest {
 
 class LoopbackHttpServer : public QObject {
  public:
-  enum class Mode { Answer, Silent, Drop };
+  // Trickle: the head and then one body byte every 100 ms, never ending the body.
+  // Echo: the answer's body is the request line, as some error pages do.
+  enum class Mode { Answer, Silent, Drop, Trickle, Echo };
   Mode mode = Mode::Answer;
   int status = 200;
   QByteArray body = "{\"status\":true}";
   QList<SeenRequest> seen;
+  int trickled = 0;  // bytes sent in Trickle mode
 
   LoopbackHttpServer() {
     server_.listen(QHostAddress::LocalHost, 0);
@@ -58,6 +62,17 @@ class LoopbackHttpServer : public QObject {
       s->abort();
       return;
     }
+    if (mode == Mode::Trickle) {
+      s->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 100000\r\n\r\n");
+      auto* drip = new QTimer(s);
+      connect(drip, &QTimer::timeout, s, [this, s] {
+        s->write(" ");
+        ++trickled;
+      });
+      drip->start(100);
+      return;
+    }
+    if (mode == Mode::Echo) body = r.method + ' ' + r.target;
     s->write("HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Type: application/json\r\nContent-Length: " +
              QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
     s->disconnectFromHost();

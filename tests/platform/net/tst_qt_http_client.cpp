@@ -30,6 +30,9 @@ class TestQtHttpClient : public QObject {
   void outcomes_data();
   void outcomes();
   void stalledTransferTimesOut();
+  void tricklingPeerMeetsTheDeadline();
+  void errorTextsCarryNoTokenAndNoWarning_data();
+  void errorTextsCarryNoTokenAndNoWarning();
   void unusableAddressIsRefusedLater();
   void formEncoding_data();
   void formEncoding();
@@ -101,6 +104,65 @@ void TestQtHttpClient::stalledTransferTimesOut() {
   client.postForm(QUrl(server.base() + "/api/win?api_token=t"), {}, o.handlers());
   QTRY_COMPARE_WITH_TIMEOUT(o.log.size(), 1, 5000);
   QCOMPARE(o.log[0], QString("transport"));
+}
+
+void TestQtHttpClient::tricklingPeerMeetsTheDeadline() {
+  LoopbackHttpServer server;
+  server.mode = LoopbackHttpServer::Mode::Trickle;
+  QtHttpClient client(400, nullptr, 1500);  // bytes come every 100 ms: the transfer never stalls
+  QStringList errors;
+  HttpHandlers h;
+  h.reply = [&](const QString&) { errors << "reply"; };
+  h.transportError = [&](const QString& e) { errors << e; };
+  h.refused = [&](const QString&) { errors << "refused"; };
+  client.postForm(QUrl(server.base() + "/api/bet?api_token=t"), {}, h);
+  QTRY_COMPARE_WITH_TIMEOUT(errors.size(), 1, 10000);
+  QCOMPARE(errors[0], QString("Request took too long"));
+  QVERIFY2(server.trickled >= 5, "the peer kept the transfer alive past the transfer timeout");
+  QTest::qWait(200);
+  QCOMPARE(errors.size(), 1);
+}
+
+namespace {
+QStringList warnings;
+void collectWarning(QtMsgType type, const QMessageLogContext&, const QString& text) {
+  if (type != QtDebugMsg) warnings << text;
+}
+}  // namespace
+
+void TestQtHttpClient::errorTextsCarryNoTokenAndNoWarning_data() {
+  QTest::addColumn<int>("mode");
+  QTest::addColumn<int>("status");
+  using M = LoopbackHttpServer::Mode;
+  QTest::newRow("dropped connection") << int(M::Drop) << 200;
+  QTest::newRow("error page echoing the request") << int(M::Echo) << 500;
+  QTest::newRow("not found without a body") << int(M::Answer) << 404;
+}
+
+// The token may need encoding in the query ('+', '/', '='); no spelling of it may survive.
+void TestQtHttpClient::errorTextsCarryNoTokenAndNoWarning() {
+  QFETCH(int, mode);
+  QFETCH(int, status);
+  LoopbackHttpServer server;
+  server.mode = LoopbackHttpServer::Mode(mode);
+  server.status = status;
+  server.body.clear();
+  const QString token = "s3cr+t/to=ken";
+  QUrl url(server.base() + "/api/start");
+  url.setQuery("api_token=" + QString::fromLatin1(QUrl::toPercentEncoding(token)));
+  QtHttpClient client;
+  QStringList errors;
+  HttpHandlers h;
+  h.transportError = [&](const QString& e) { errors << e; };
+  warnings.clear();
+  const QtMessageHandler before = qInstallMessageHandler(collectWarning);
+  client.postForm(url, {}, h);
+  QTRY_COMPARE(errors.size(), 1);
+  qInstallMessageHandler(before);
+  QCOMPARE(warnings, QStringList());
+  for (const QString& spelling : {token, QString::fromLatin1(QUrl::toPercentEncoding(token)), QString("to=ken")})
+    QVERIFY2(!errors[0].contains(spelling), qPrintable(errors[0]));
+  if (mode == int(LoopbackHttpServer::Mode::Echo)) QVERIFY2(errors[0].contains("/api/start"), qPrintable(errors[0]));
 }
 
 void TestQtHttpClient::unusableAddressIsRefusedLater() {

@@ -58,6 +58,9 @@ class TestQtTextSocket : public QObject {
   void failedConnectIsAnError();
   void handlerMayDestroyTheSocketMidBatch();
   void closeStopsDelivery();
+  void messageBound_data();
+  void messageBound();
+  void overlongMessageDropsTheConnection();
 };
 
 void TestQtTextSocket::framing_data() {
@@ -187,6 +190,59 @@ void TestQtTextSocket::closeStopsDelivery() {
   QTest::qWait(50);
   QCOMPARE(e.log, (QStringList{"connected", "message:a"}));
   QVERIFY(!socket.isOpen());
+}
+
+void TestQtTextSocket::messageBound_data() {
+  QTest::addColumn<Chunks>("chunks");
+  QTest::addColumn<QStringList>("messages");
+  QTest::addColumn<bool>("overflowed");
+  QTest::newRow("at the bound") << Chunks{QByteArray("12345678\0", 9)} << QStringList{"12345678"} << false;
+  QTest::newRow("at the bound over reads")
+      << Chunks{"1234", "5678", QByteArray("\0", 1)} << QStringList{"12345678"} << false;
+  QTest::newRow("one past the bound") << Chunks{QByteArray("123456789\0", 10)} << QStringList{} << true;
+  QTest::newRow("an unended tail past it") << Chunks{"12345", "6789"} << QStringList{} << true;
+  QTest::newRow("messages before the long one arrive")
+      << Chunks{QByteArray("a\0b\0", 4) + "123456789"} << QStringList{"a", "b"} << true;
+  QTest::newRow("nothing after it") << Chunks{"123456789", QByteArray("\0c\0", 3)} << QStringList{} << true;
+  QTest::newRow("the bound is per message") << Chunks{QByteArray("12345678\0", 9) + QByteArray("12345678\0", 9)}
+                                            << QStringList{"12345678", "12345678"} << false;
+}
+
+void TestQtTextSocket::messageBound() {
+  QFETCH(Chunks, chunks);
+  QFETCH(QStringList, messages);
+  QFETCH(bool, overflowed);
+  ZeroFraming f(8);
+  QStringList out;
+  for (const QByteArray& c : chunks) out += f.feed(c);
+  QCOMPARE(out, messages);
+  QCOMPARE(f.overflowed(), overflowed);
+  QVERIFY(f.pending() <= 8);
+}
+
+// A peer that never sends a zero: the connection goes once the bound is passed, as an error,
+// and nothing it sends afterwards is read.
+void TestQtTextSocket::overlongMessageDropsTheConnection() {
+  Peer peer;
+  QtTextSocket socket(nullptr, 64 * 1024);
+  Events e;
+  socket.setHandlers(e.handlers());
+  socket.connectTo("127.0.0.1", peer.server.serverPort());
+  QTRY_VERIFY(peer.conn && socket.isOpen());
+  peer.write(QByteArray("first\0", 6));
+  QTRY_COMPARE(e.log, (QStringList{"connected", "message:first"}));
+  bool peerSawTheDrop = false;
+  QObject::connect(peer.conn, &QTcpSocket::disconnected, [&] { peerSawTheDrop = true; });
+  const QByteArray piece(4096, 'x');
+  for (int i = 0; i < 40 && socket.isOpen(); ++i) {
+    peer.write(piece);
+    QTest::qWait(5);
+  }
+  QTRY_COMPARE(e.log, (QStringList{"connected", "message:first", "error"}));
+  QVERIFY(!socket.isOpen());
+  QTRY_VERIFY(peerSawTheDrop);
+  QTest::qWait(50);
+  QCOMPARE(e.log.size(), 3);
 }
 
 QTEST_GUILESS_MAIN(TestQtTextSocket)
