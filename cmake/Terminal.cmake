@@ -1,6 +1,9 @@
 # Shared build helpers.
 
 set(TERMINAL_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  set(TERMINAL_WARNINGS -Wall -Wextra -Wpedantic -Wshadow-uncaptured-local -Wno-missing-field-initializers)
+endif()
 
 # Adds every folder under `root` (including itself) that holds a CMakeLists.txt,
 # outermost first. A folder's CMakeLists.txt must not add its own sub-folders.

@@ -1,0 +1,44 @@
+// The zero-byte framing of the text socket, fed a stream cut into reads at random places: the
+// messages it gives are exactly the stream's zero-ended pieces, whatever the cuts.
+#include "platform/net/zero_framing.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+void check(bool ok) {
+  if (!ok) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size == 0) return 0;
+  // The first byte seeds where the stream is cut into reads.
+  unsigned cut = data[0] | 1u;
+  const QByteArray stream(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
+
+  platform::ZeroFraming framing;
+  QStringList got;
+  for (qsizetype at = 0; at < stream.size();) {
+    cut = cut * 1103515245u + 12345u;
+    const qsizetype n = std::min<qsizetype>(stream.size() - at, 1 + (cut >> 16) % 97);
+    got << framing.feed(stream.mid(at, n));
+    at += n;
+  }
+
+  QList<QByteArray> pieces = stream.split('\0');
+  const QByteArray unended = pieces.takeLast();
+  check(got.size() == pieces.size());
+  for (qsizetype i = 0; i < pieces.size(); ++i) check(got.at(i) == QString::fromUtf8(pieces.at(i)));
+  check(framing.pending() == unended.size());
+
+  // A framed text reads back as itself.
+  for (const QString& m : got) {
+    platform::ZeroFraming again;
+    const QStringList back = again.feed(platform::ZeroFraming::frame(m));
+    check(back.size() == 1 && back.first() == m && again.pending() == 0);
+  }
+  return 0;
+}
