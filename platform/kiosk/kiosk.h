@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 
 class QWidget;
 
@@ -30,8 +31,13 @@ class Kiosk {
   std::vector<std::function<void()>> beforeQuit_;
 };
 
+class X11Awake;
+
 // The real kiosk around the terminal's window. `windowed` (a development setting) keeps a
-// normal window instead of full screen.
+// normal window instead of full screen. Once locked, the window refuses every close that does
+// not come through quit(), and while shown full screen it holds the keyboard, so no key reaches
+// the window system as a shortcut. The display is kept awake by the desktop's screen-saver
+// service, or where none answers, on X11 directly.
 class WindowKiosk : public Kiosk {
  public:
   WindowKiosk(QWidget* window, bool windowed);
@@ -48,8 +54,11 @@ class WindowKiosk : public Kiosk {
   bool awake_ = false;
   bool locked_ = false;
   quint32 inhibitCookie_ = 0;
+  std::unique_ptr<X11Awake> x11Awake_;
   class KeyTrap;
   KeyTrap* trap_ = nullptr;
+  class WindowGuard;
+  WindowGuard* guard_ = nullptr;
 };
 
 // For tests: remembers what was asked of it; quit only marks the terminal as ended.

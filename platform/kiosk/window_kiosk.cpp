@@ -1,16 +1,26 @@
 #include "platform/kiosk/kiosk.h"
+#include "platform/kiosk/x11_awake.h"
 #include "platform/trace/trace.h"
 
 #include <QApplication>
 #include <QDBusConnection>
-#include <QDBusInterface>
-#include <QDBusReply>
+#include <QDBusMessage>
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace platform {
+
+namespace {
+const QString kSaverService = QStringLiteral("org.freedesktop.ScreenSaver");
+const QString kSaverPath = QStringLiteral("/org/freedesktop/ScreenSaver");
+constexpr int kSaverTimeoutMs = 2000;  // a desktop that answers does so at once
+constexpr int kGrabRetryMs = 200;
+constexpr int kGrabTries = 50;
+}  // namespace
 
 // Swallows shortcuts so no key acts on the window as a shortcut of the window system or of Qt;
 // the key itself still reaches the focused control as an ordinary key press.
@@ -27,32 +37,103 @@ class WindowKiosk::KeyTrap : public QObject {
   }
 };
 
+// On the locked window: refuses closes from outside and, when `grab`, holds the keyboard while
+// the window is shown. A grab is refused while the window is not yet viewable or another client
+// holds one, so it is tried again for a while.
+class WindowKiosk::WindowGuard : public QObject {
+ public:
+  WindowGuard(QWidget* window, bool grab) : QObject(window), window_(window), grab_(grab) {
+    retry_.setInterval(kGrabRetryMs);
+    connect(&retry_, &QTimer::timeout, this, [this] { tryGrab(); });
+    window->installEventFilter(this);
+    if (window->isVisible()) startGrab();
+  }
+  bool quitting = false;
+
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (watched != window_) return false;
+    switch (e->type()) {
+      case QEvent::Close:
+        if (quitting) return false;
+        e->ignore();
+        trace("kiosk", QStringLiteral("close request refused: the terminal ends through its exit buttons"));
+        return true;
+      case QEvent::Show:
+      case QEvent::WindowActivate:
+        startGrab();
+        break;
+      case QEvent::Hide:
+        retry_.stop();
+        if (grabbed_ && window_->windowHandle()) window_->windowHandle()->setKeyboardGrabEnabled(false);
+        grabbed_ = false;
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  void startGrab() {
+    if (!grab_) return;
+    tries_ = 0;
+    if (!tryGrab()) retry_.start();
+  }
+  bool tryGrab() {
+    QWindow* w = window_->windowHandle();
+    const bool ok = w && window_->isVisible() && w->setKeyboardGrabEnabled(true);
+    if (ok) {
+      retry_.stop();
+      if (!grabbed_) trace("kiosk", QStringLiteral("keyboard grabbed"));
+      grabbed_ = true;
+    } else if (++tries_ >= kGrabTries) {
+      retry_.stop();
+      trace("kiosk", QStringLiteral("the keyboard could not be grabbed: shortcuts of the window system may act"));
+    }
+    return ok;
+  }
+
+  QWidget* window_;
+  bool grab_;
+  bool grabbed_ = false;
+  int tries_ = 0;
+  QTimer retry_;
+};
+
 WindowKiosk::WindowKiosk(QWidget* window, bool windowed) : window_(window), windowed_(windowed) {}
 
 WindowKiosk::~WindowKiosk() {
   if (inhibitCookie_) {
-    QDBusInterface ss(QStringLiteral("org.freedesktop.ScreenSaver"), QStringLiteral("/org/freedesktop/ScreenSaver"),
-                      QStringLiteral("org.freedesktop.ScreenSaver"));
-    ss.call(QStringLiteral("UnInhibit"), inhibitCookie_);
+    auto bus = QDBusConnection::sessionBus();
+    bus.call(QDBusMessage::createMethodCall(kSaverService, kSaverPath, kSaverService, QStringLiteral("UnInhibit"))
+                 << inhibitCookie_,
+             QDBus::Block, kSaverTimeoutMs);
   }
 }
 
 void WindowKiosk::keepAwake() {
   if (awake_) return;
   awake_ = true;
+  QString why = QStringLiteral("no session bus");
   auto bus = QDBusConnection::sessionBus();
-  if (!bus.isConnected()) {
-    trace("kiosk", QStringLiteral("no session bus: the display is not kept awake"));
-    return;
+  if (bus.isConnected()) {
+    const QDBusMessage reply =
+        bus.call(QDBusMessage::createMethodCall(kSaverService, kSaverPath, kSaverService, QStringLiteral("Inhibit"))
+                     << QStringLiteral("terminal") << QStringLiteral("game terminal on display"),
+                 QDBus::Block, kSaverTimeoutMs);
+    if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()) {
+      inhibitCookie_ = reply.arguments().first().toUInt();
+      trace("kiosk", QStringLiteral("display kept awake by the desktop's screen-saver service"));
+      return;
+    }
+    why = QStringLiteral("no screen-saver service answered (%1)").arg(reply.errorMessage());
   }
-  QDBusInterface ss(QStringLiteral("org.freedesktop.ScreenSaver"), QStringLiteral("/org/freedesktop/ScreenSaver"),
-                    QStringLiteral("org.freedesktop.ScreenSaver"), bus);
-  QDBusReply<quint32> reply =
-      ss.call(QStringLiteral("Inhibit"), QStringLiteral("terminal"), QStringLiteral("game terminal on display"));
-  if (reply.isValid())
-    inhibitCookie_ = reply.value();
+  x11Awake_ = std::make_unique<X11Awake>();
+  QString how;
+  if (x11Awake_->start(&how))
+    trace("kiosk", QStringLiteral("%1: display kept awake on X11: %2").arg(why, how));
   else
-    trace("kiosk", QStringLiteral("screen saver inhibit not answered: %1").arg(reply.error().message()));
+    trace("kiosk", QStringLiteral("%1, %2: the display is not kept awake").arg(why, how));
 }
 
 void WindowKiosk::security() {
@@ -61,6 +142,7 @@ void WindowKiosk::security() {
   trap_ = new KeyTrap(window_);
   qApp->installEventFilter(trap_);
   window_->setContextMenuPolicy(Qt::NoContextMenu);
+  guard_ = new WindowGuard(window_, !windowed_);
 }
 
 void WindowKiosk::fitScreen() {
@@ -79,6 +161,7 @@ void WindowKiosk::fitScreen() {
 }
 
 void WindowKiosk::quit() {
+  if (guard_) guard_->quitting = true;
   runBeforeQuit();
   QApplication::exit(0);
 }

@@ -36,6 +36,7 @@ class TstKiosk : public QObject {
   void recordingKioskRecordsAndQuitsOnce();
   void keepAwakeWithoutSessionBusOnlyNotes();
   void securityTrapsShortcutsButKeysArrive();
+  void lockedWindowRefusesCloses();
   void fitScreen_data();
   void fitScreen();
   void quitRunsBeforeQuitHooks();  // last: it ends the application's event loop
@@ -105,6 +106,22 @@ void TstKiosk::securityTrapsShortcutsButKeysArrive() {
   QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5), window.mapToGlobal(QPoint(5, 5)));
   QApplication::sendEvent(&window, &menu);
   QCOMPARE(window.menus, 0);
+}
+
+// Once locked, nothing but quit() ends the window: a close, from the window system or from code,
+// is refused and the window stays shown.
+void TstKiosk::lockedWindowRefusesCloses() {
+  setTraceSink(collect);
+  QWidget window;
+  WindowKiosk k(&window, true);
+  k.fitScreen();
+  QVERIFY(window.close());  // not locked yet: an ordinary window
+  k.fitScreen();
+  k.security();
+  QVERIFY(!window.close());
+  QVERIFY(window.isVisible());
+  setTraceSink(nullptr);
+  QVERIFY(traceLines.join('\n').contains("close request refused"));
 }
 
 void TstKiosk::fitScreen_data() {
