@@ -1,26 +1,52 @@
 #include "games/kernel/board.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace games {
 
 Board::Board(int positions, StakeRules rules) : positions_(static_cast<std::size_t>(positions)), rules_(rules) {}
 
-QList<double> Board::stakes() const {
+QList<double> Board::stakes() const { return stakes(0, size()); }
+
+QList<double> Board::stakes(int first, int count) const {
   QList<double> out;
-  for (const auto& p : positions_) out << p.value;
+  for (int i = first; i < first + count && i < size(); ++i) out << positions_[i].value;
   return out;
 }
 
-StakeOutcome Board::stake(int i, double coin, double& balance) {
-  auto& p = positions_.at(i);
-  if (balance >= coin && p.value + coin <= p.maxValue && total_ + coin <= rules_.tableLimit) {
-    balance -= coin;
-    p.value += coin;
-    total_ += coin;
-    return StakeOutcome::Placed;
+StakeOutcome Board::refusal(bool limitOk, bool balanceOk, bool tableOk) const {
+  for (StakeOutcome o : rules_.order) {
+    if (o == StakeOutcome::DrawLimit && !limitOk) return o;
+    if (o == StakeOutcome::TopUp && !balanceOk) return o;
+    if (o == StakeOutcome::TableLimit && !tableOk) return o;
   }
-  if (p.value + coin > p.maxValue) return StakeOutcome::DrawLimit;
-  if (balance < coin) return StakeOutcome::TopUp;
+  // An order that leaves a test out still refuses on it.
+  if (!limitOk) return StakeOutcome::DrawLimit;
+  if (!balanceOk) return StakeOutcome::TopUp;
   return StakeOutcome::TableLimit;
+}
+
+void Board::add(BetPosition& p, double amount) {
+  p.value += amount;
+  p.coins << amount;
+  total_ += amount;
+}
+
+StakeOutcome Board::stake(int i, double coin, double& balance) { return stakeList({i}, coin, balance); }
+
+StakeOutcome Board::stakeList(const QList<int>& list, double coin, double& balance) {
+  if (gate_ && !gate_()) return StakeOutcome::Gated;
+  if (list.isEmpty()) return StakeOutcome::Placed;
+  const double sum = coin * list.size();
+  bool limitOk = true;
+  for (int i : list) limitOk = limitOk && positions_.at(i).value + coin <= positions_.at(i).maxValue;
+  const bool balanceOk = balance >= sum;
+  const bool tableOk = total_ + sum <= rules_.tableLimit;
+  if (!(limitOk && balanceOk && tableOk)) return refusal(limitOk, balanceOk, tableOk);
+  balance -= sum;
+  for (int i : list) add(positions_[i], coin);
+  return StakeOutcome::Placed;
 }
 
 bool Board::takeBack(int i, double& balance) {
@@ -29,56 +55,80 @@ bool Board::takeBack(int i, double& balance) {
   total_ -= p.value;
   balance += p.value;
   p.value = 0;
+  p.coins.clear();
+  return true;
+}
+
+bool Board::takeBackLast(int i, double& balance) {
+  auto& p = positions_.at(i);
+  if (p.coins.isEmpty()) return takeBack(i, balance);
+  const double last = p.coins.takeLast();
+  p.value -= last;
+  total_ -= last;
+  balance += last;
   return true;
 }
 
 double Board::clear(double& balance) {
   const double refund = total_;
   balance += refund;
-  total_ = 0;
-  for (auto& p : positions_) p.value = 0;
-  ++generation_;
+  empty();
   return refund;
 }
 
-DoubleOutcome Board::doubleAll(double& balance) {
+DoubleOutcome Board::multiply(const MultiplyRules& m, double& balance) {
   DoubleOutcome out;
-  if (2 * total_ > rules_.tableLimit) {
+  const double added = (m.factor - 1) * total_;
+  if (m.tableTest && m.factor * total_ > rules_.tableLimit) {
     out.kind = DoubleOutcome::TableLimit;
     return out;
   }
-  if (total_ > 0 && balance >= total_) {
-    out.kind = DoubleOutcome::Doubled;
-    for (int i = 0; i < size(); ++i) {
-      auto& p = positions_[i];
-      if (p.value == 0) continue;
-      if (2 * p.value <= p.maxValue) {
-        balance -= p.value;
-        total_ += p.value;
-        p.value *= 2;
-      } else {
-        out.refused << i;
-      }
-    }
+  bool covered = true;
+  switch (m.balance) {
+    case MultiplyBalance::WholeBoard:
+      covered = balance >= added;
+      break;
+    case MultiplyBalance::MoreThanTotal:
+      covered = balance > m.factor * total_;
+      break;
+    case MultiplyBalance::PerPosition:
+      break;
+  }
+  if (total_ <= 0) return out;
+  if (!covered) {
+    out.kind = DoubleOutcome::TopUp;
     return out;
   }
-  if (balance < total_) out.kind = DoubleOutcome::TopUp;
+  out.kind = DoubleOutcome::Doubled;
+  for (int i = 0; i < size(); ++i) {
+    auto& p = positions_[i];
+    if (p.value <= 0) continue;
+    const double more = (m.factor - 1) * p.value;
+    if (m.factor * p.value > p.maxValue) {
+      out.refused << i;
+    } else if (m.balance == MultiplyBalance::PerPosition && more > balance) {
+      out.uncovered << i;
+    } else {
+      balance -= more;
+      add(p, more);
+    }
+  }
   return out;
 }
 
-RepeatOutcome Board::repeat(double& balance) {
+RepeatOutcome Board::repeat(double& balance, bool limitTest) {
   RepeatOutcome out;
   if (!repeatShown(balance) || total_ != 0) return out;
   out.done = true;
   for (int i = 0; i < size(); ++i) {
     auto& p = positions_[i];
-    if (p.rebet <= p.maxValue) {
-      p.value = p.rebet;
-      total_ += p.value;
-      balance -= p.value;
-    } else {
+    if (p.rebet <= 0) continue;
+    if (limitTest && p.rebet > p.maxValue) {
       out.refused << i;
+      continue;
     }
+    balance -= p.rebet;
+    add(p, p.rebet);
   }
   return out;
 }
@@ -101,12 +151,32 @@ void Board::forgetRepeat() {
 
 void Board::empty() {
   total_ = 0;
-  for (auto& p : positions_) p.value = 0;
+  for (auto& p : positions_) {
+    p.value = 0;
+    p.coins.clear();
+  }
   ++generation_;
 }
 
-void Board::setLimits(const QList<double>& limits) {
-  for (int i = 0; i < size(); ++i) positions_[i].maxValue = i < limits.size() ? limits[i] : 0;
+void Board::setLimits(const QList<double>& limits, int first, int count, int listOffset) {
+  const int end = count < 0 ? size() : std::min(size(), first + count);
+  for (int i = std::max(0, first); i < end; ++i) {
+    const int k = i - first + listOffset;
+    positions_[i].maxValue = k >= 0 && k < limits.size() ? limits[k] : 0;
+  }
+}
+
+QList<int> pickDistinct(int n, int positions, const std::function<double()>& random) {
+  QList<int> pool;
+  for (int i = 0; i < positions; ++i) pool << i;
+  QList<int> out;
+  n = std::clamp(n, 0, positions);
+  for (int k = 0; k < n; ++k) {
+    const double r = random ? random() : 0;
+    const int at = std::clamp(static_cast<int>(std::floor(r * pool.size())), 0, static_cast<int>(pool.size()) - 1);
+    out << pool.takeAt(at);
+  }
+  return out;
 }
 
 }  // namespace games

@@ -3,6 +3,7 @@
 // only; the game shows them. The balance is the terminal's, passed in by reference.
 #include <QList>
 
+#include <functional>
 #include <vector>
 
 namespace games {
@@ -11,17 +12,37 @@ struct BetPosition {
   double value = 0;     // staked on the ticket being built
   double maxValue = 0;  // the server's limit for this position; none sent: no stake fits
   double rebet = 0;     // stake on the last accepted ticket
+  QList<double> coins;  // each addition to `value` in turn (a coin, a doubling, a repeat)
 };
+
+enum class StakeOutcome { Placed, DrawLimit, TopUp, TableLimit, Gated };
 
 struct StakeRules {
   double tableLimit = 100000;  // the most the whole board may hold
+  // The refusals in the order they are tested once a stake does not pass all of them.
+  QList<StakeOutcome> order{StakeOutcome::DrawLimit, StakeOutcome::TopUp, StakeOutcome::TableLimit};
+  QList<StakeOutcome> silent;  // refusals that show nothing
+  double minimumTicket = 1;    // the least total a ticket is bought with
+  bool isSilent(StakeOutcome o) const { return o == StakeOutcome::Gated || silent.contains(o); }
 };
 
-enum class StakeOutcome { Placed, DrawLimit, TopUp, TableLimit };
+// Double and Triple: how the balance must cover the added stakes.
+enum class MultiplyBalance {
+  WholeBoard,     // B >= (factor - 1) T, tested once
+  MoreThanTotal,  // B > factor T, tested once
+  PerPosition,    // each position against the running balance; uncovered ones stay silently
+};
+
+struct MultiplyRules {
+  int factor = 2;
+  MultiplyBalance balance = MultiplyBalance::WholeBoard;
+  bool tableTest = true;  // factor T above the table limit refuses the whole multiplication
+};
 
 struct DoubleOutcome {
   enum Kind { Ignored, Doubled, TableLimit, TopUp } kind = Ignored;
-  QList<int> refused;  // positions left as they were: the doubled stake passes their limit
+  QList<int> refused;    // positions left as they were: the multiplied stake passes their limit
+  QList<int> uncovered;  // PerPosition: positions the balance could not cover
 };
 
 struct RepeatOutcome {
@@ -39,31 +60,56 @@ class Board {
   double previousTotal() const { return previousTotal_; }
   const StakeRules& rules() const { return rules_; }
   QList<double> stakes() const;
+  QList<double> stakes(int first, int count) const;  // one section's stakes
   // Changes whenever the board is emptied or cleared: a ticket reply knows if its board is gone.
   int generation() const { return generation_; }
+  bool ticketDue() const { return total_ >= rules_.minimumTicket; }
 
-  // The stake rule: one coin on position i, tested in the order balance-and-limits first, then
-  // the position's limit, the balance, the table limit.
+  // A test before any stake (seconds left, a phase); false refuses silently as Gated.
+  void setGate(std::function<bool()> gate) { gate_ = std::move(gate); }
+
+  // The stake rule: one coin on position i. Passing every test places it; otherwise the first
+  // failing test in the rules' order names the refusal.
   StakeOutcome stake(int i, double coin, double& balance);
+  // One coin on each of `positions` (a line, a group), all or none, under the same rule for the
+  // whole list.
+  StakeOutcome stakeList(const QList<int>& positions, double coin, double& balance);
   // Whether the coin would pass only the position's limit (the held-key repeat's own test).
   bool fits(int i, double coin) const { return positions_.at(i).value + coin <= positions_.at(i).maxValue; }
-  bool takeBack(int i, double& balance);  // the whole stake of i back to the balance
-  double clear(double& balance);          // every stake back; gives the amount refunded
-  DoubleOutcome doubleAll(double& balance);
+  bool takeBack(int i, double& balance);      // the whole stake of i back to the balance
+  bool takeBackLast(int i, double& balance);  // the last addition to i back to the balance
+  double clear(double& balance);              // every stake back; gives the amount refunded
+  DoubleOutcome multiply(const MultiplyRules& rules, double& balance);
+  DoubleOutcome doubleAll(double& balance) { return multiply({}, balance); }
   bool repeatShown(double balance) const { return previousTotal_ > 0 && previousTotal_ <= balance; }
-  RepeatOutcome repeat(double& balance);
+  // The last accepted ticket's stakes again, on an empty board; `limitTest` false puts them
+  // back whatever the limits say.
+  RepeatOutcome repeat(double& balance, bool limitTest = true);
   void rememberForRepeat();  // the board is the accepted ticket
   void rememberForRepeat(const QList<double>& sent);
   void forgetRepeat();
-  void empty();  // no refund: the stakes were bought, or the balance already holds the credit
-  void setLimits(const QList<double>& limits);
+  void empty();  // no refund: the stakes were bought
+  // Position first + k takes limits[k + listOffset] for k below `count` (-1: to the board's
+  // end); a list too short leaves the rest without a limit.
+  void setLimits(const QList<double>& limits, int first = 0, int count = -1, int listOffset = 0);
+
+  // Every server amount that replaces the balance (a result's credit, a claim's balance, a
+  // restart's credit) knows nothing of the stakes on this board, which were debited here.
+  double creditLessBoard(double serverAmount) const { return serverAmount - total_; }
 
  private:
+  StakeOutcome refusal(bool limitOk, bool balanceOk, bool tableOk) const;
+  void add(BetPosition& p, double amount);
+
   std::vector<BetPosition> positions_;
   StakeRules rules_;
+  std::function<bool()> gate_;
   double total_ = 0;
   double previousTotal_ = 0;
   int generation_ = 0;
 };
+
+// N distinct positions out of `positions`, drawn from `random` (uniform in [0, 1)).
+QList<int> pickDistinct(int n, int positions, const std::function<double()>& random);
 
 }  // namespace games

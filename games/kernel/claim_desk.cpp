@@ -6,19 +6,41 @@
 
 namespace games {
 
-bool claimStatusPays(const QJsonValue& s) { return shell::statusIsTrue(s) || (s.isDouble() && s.toDouble() == 1); }
-bool claimStatusRefuses(const QJsonValue& s) { return shell::statusIsFalse(s) || (s.isDouble() && s.toDouble() == 0); }
+bool claimStatusPays(ClaimStatusRule rule, const QJsonValue& s) {
+  switch (rule) {
+    case ClaimStatusRule::TrueOrOne:
+      return shell::statusIsTrue(s) || (s.isDouble() && s.toDouble() == 1);
+    case ClaimStatusRule::JsonOnly:
+      return shell::statusIsTrue(s);
+    case ClaimStatusRule::Loose:
+      return shell::statusLooselyTrue(s);
+  }
+  return false;
+}
+
+bool claimStatusRefuses(ClaimStatusRule rule, const QJsonValue& s) {
+  switch (rule) {
+    case ClaimStatusRule::TrueOrOne:
+      return shell::statusIsFalse(s) || (s.isDouble() && s.toDouble() == 0);
+    case ClaimStatusRule::JsonOnly:
+      return shell::statusIsFalse(s);
+    case ClaimStatusRule::Loose:
+      return shell::statusLooselyFalse(s);
+  }
+  return false;
+}
 
 bool sendClaim(shell::Host& host, const QString& gameId, const QString& ticketId, ClaimActions a) {
   if (ticketId.isEmpty()) return false;
   shell::GuardedHandlers h;
   h.screenShown = a.screenShown;
   h.reply = [a](const shell::ServerReply& r) {
-    if (claimStatusPays(r.status())) {
+    if (claimStatusPays(a.rule, r.status())) {
+      // Every key is read before the paid handler writes anything.
       const QString won = r.text(QStringLiteral("total_won"));
       const double balance = r.number(a.balanceKey);
-      if (a.paid) a.paid(won, balance);
-    } else if (claimStatusRefuses(r.status())) {
+      if (a.paid) a.paid(won, balance, r);
+    } else if (claimStatusRefuses(a.rule, r.status())) {
       if (a.refused) a.refused(r.text(QStringLiteral("msg")));
     }
   };

@@ -8,18 +8,27 @@
 
 namespace games {
 
+// Which statuses pay and which refuse.
+enum class ClaimStatusRule {
+  TrueOrOne,  // pays on true or the number 1, refuses on false or 0; a text "1" is neither
+  JsonOnly,   // pays on true, refuses on false, nothing else counts
+  Loose,      // pays on true or a number or text reading as 1, refuses likewise on 0
+};
+
+bool claimStatusPays(ClaimStatusRule rule, const QJsonValue& status);
+bool claimStatusRefuses(ClaimStatusRule rule, const QJsonValue& status);
+inline bool claimStatusPays(const QJsonValue& s) { return claimStatusPays(ClaimStatusRule::TrueOrOne, s); }
+inline bool claimStatusRefuses(const QJsonValue& s) { return claimStatusRefuses(ClaimStatusRule::TrueOrOne, s); }
+
 struct ClaimActions {
-  std::function<bool()> screenShown;
-  std::function<void(const QString& won, double balance)> paid;
+  std::function<bool()> screenShown;  // a visit's stillCurrent()
+  // `won` the reply's total_won as text, `balance` its balance key; the whole reply for the rest.
+  std::function<void(const QString& won, double balance, const shell::ServerReply& reply)> paid;
   std::function<void(const QString& message)> refused;
   std::function<void()> leave;                     // unreadable reply, transport error or refusal
   QString balanceKey = QStringLiteral("balance");  // the reply key of the new balance
+  ClaimStatusRule rule = ClaimStatusRule::TrueOrOne;
 };
-
-// A claim pays on true or the number 1 and shows the refusal on false or the number 0; any other
-// status (a text "1" among them) does nothing.
-bool claimStatusPays(const QJsonValue& status);
-bool claimStatusRefuses(const QJsonValue& status);
 
 // Posts the claim of `ticketId`; false (and nothing sent) when the id is empty.
 bool sendClaim(shell::Host& host, const QString& gameId, const QString& ticketId, ClaimActions actions);

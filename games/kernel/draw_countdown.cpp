@@ -68,6 +68,8 @@ void DrawCountdown::setHandlers(Tick tick, std::function<void()> complete) {
   };
 }
 
+QString countdownText(int r) { return QStringLiteral("0%1 : %2").arg(r / 60).arg(r % 60, 2, 10, QLatin1Char('0')); }
+
 void DrawCountdown::stop() { cd_->stop(); }
 
 void DrawCountdown::replace(int seconds) { cd_->replace(scheduler_, seconds); }

@@ -60,6 +60,9 @@ class DrawCountdown {
   void setRemaining(int r) { *remaining_ = r; }
   const std::shared_ptr<platform::RepeatTimer>& timer() const { return cd_->timer(); }
   bool running() const { return cd_->running(); }
+  // While the show waits for a late result the countdown's text stays as it is.
+  void freeze(bool frozen) { frozen_ = frozen; }
+  bool frozen() const { return frozen_; }
 
  private:
   struct Own {
@@ -77,6 +80,10 @@ class DrawCountdown {
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   Tick tick_;
   std::function<void()> complete_;
+  bool frozen_ = false;
 };
+
+// Seconds left as the countdowns show them: "02 : 05".
+QString countdownText(int seconds);
 
 }  // namespace games

@@ -1,5 +1,7 @@
 #include "games/kernel/result_request.h"
 
+#include "shell/server/reply_status.h"
+
 namespace games {
 
 ResultRequest::ResultRequest(platform::Scheduler& scheduler, ResultPolicy policy, QString handlerKey)
@@ -40,6 +42,21 @@ void ResultRequest::pauseEnded() {
 }
 
 void ResultRequest::failed() { spend(); }
+
+ResultAction ResultStatusTable::of(const QJsonValue& s) const {
+  if (shell::statusIsWait(s)) return wait;
+  if (shell::statusIsTrue(s)) return isTrue;
+  if (s.isDouble() && s.toDouble() == 1) return one;
+  if (s.isString() && s.toString() == QLatin1String("fail")) return fail;
+  return other;
+}
+
+ResultAction ResultRequest::answer(const QJsonValue& status) {
+  const ResultAction a = policy_.status.of(status);
+  if (a == ResultAction::Wait) wait();
+  if (a == ResultAction::Retry) failed();
+  return a;
+}
 
 void ResultRequest::spend() {
   left_ -= 1;

@@ -1,18 +1,41 @@
 #pragma once
 // Asking for a draw's result within a budget of tries. A "wait" answer asks again after a pause,
 // either from the same budget or with a fresh one; a transport failure spends a try and asks
-// again at once; a spent budget gives up (the game leaves).
+// again at once; a spent budget gives up (the game leaves). What each status means is the
+// game's table.
 #include "platform/timing/repeat_timer.h"
+
+#include <QJsonValue>
 
 #include <functional>
 #include <memory>
 
 namespace games {
 
+enum class ResultAction {
+  Wait,   // ask again after the pause
+  Apply,  // the result is in
+  Retry,  // counts as a failed try
+  Leave,  // the game leaves
+  Ignore  // nothing happens
+};
+
+// A reply status read against the game's table: the text "wait", the JSON true, the number 1,
+// the text "fail", anything else.
+struct ResultStatusTable {
+  ResultAction wait = ResultAction::Wait;
+  ResultAction isTrue = ResultAction::Apply;
+  ResultAction one = ResultAction::Apply;
+  ResultAction fail = ResultAction::Leave;
+  ResultAction other = ResultAction::Leave;
+  ResultAction of(const QJsonValue& status) const;
+};
+
 struct ResultPolicy {
   int tries = 5;
   bool waitSpendsTry = true;  // false: each "wait" re-asks with a fresh budget, without limit
   int waitMs = 1000;
+  ResultStatusTable status;
 };
 
 class ResultRequest {
@@ -31,8 +54,12 @@ class ResultRequest {
   void wait();    // a "wait" answer
   void failed();  // a transport failure or refusal
   void cancel();  // stops the pause and unhooks it
+  // Does the table's bookkeeping for `status` (wait, retry) and gives the action, so the game
+  // acts only on Apply and Leave.
+  ResultAction answer(const QJsonValue& status);
   int triesLeft() const { return left_; }
   bool waiting() const { return pause_ && pause_->running(); }
+  const ResultPolicy& policy() const { return policy_; }
 
  private:
   void spend();

@@ -5,24 +5,49 @@
 
 namespace games {
 
+namespace {
+
+QList<shell::TicketStake> stakesOf(const QJsonArray& details, const QList<int>& order,
+                                   const std::function<QString(int)>& label) {
+  QList<int> indices = order;
+  if (indices.isEmpty())
+    for (int i = 0; i < details.size(); ++i) indices << i;
+  QList<shell::TicketStake> stakes;
+  for (int i : indices) {
+    if (i < 0 || i >= details.size() || shell::stakeIsEmpty(details.at(i))) continue;
+    stakes.append({label(i), details.at(i)});
+  }
+  return stakes;
+}
+
+}  // namespace
+
 QString ticketFromReply(const TicketLayout& layout, const shell::TerminalState& state,
                         const shell::ServerReply& reply) {
-  const QJsonArray details = reply.list(QStringLiteral("play_details"));
   const QStringList labels = state.idPositions.isEmpty() ? shell::tallyLabels() : state.idPositions;
-  QList<shell::TicketStake> stakes;
-  for (int i = 0; i < details.size(); ++i) {
-    if (shell::stakeIsEmpty(details.at(i))) continue;
-    stakes.append({shell::toRoman(layout.labelNumber(i), labels), details.at(i)});
-  }
+  const std::function<QString(int)> tableLabel =
+      layout.label ? layout.label : [&layout, labels](int i) { return shell::toRoman(layout.labelNumber(i), labels); };
   shell::TicketFrame frame;
   frame.printName = state.printName;
   frame.gameCode = layout.gameCode;
+  frame.blankBeforeColon = layout.blankBeforeColon;
+  frame.emptyLineAfterTotal = layout.emptyLineAfterTotal;
+  if (layout.sections.isEmpty()) {
+    const auto stakes = stakesOf(reply.list(layout.detailsKey), layout.printOrder, tableLabel);
+    frame.drawTime = reply.text(QStringLiteral("draw_time"));
+    frame.ticketTime = reply.text(QStringLiteral("bet_time"));
+    frame.total = reply.number(QStringLiteral("total_bet"));
+    return shell::ticketText(frame, stakes);
+  }
+  QList<shell::TicketSection> sections;
+  for (const auto& s : layout.sections)
+    sections.append({s.letter, stakesOf(reply.list(s.detailsKey), s.order, s.label ? s.label : tableLabel)});
   frame.drawTime = reply.text(QStringLiteral("draw_time"));
   frame.ticketTime = reply.text(QStringLiteral("bet_time"));
   frame.total = reply.number(QStringLiteral("total_bet"));
-  frame.blankBeforeColon = layout.blankBeforeColon;
-  frame.emptyLineAfterTotal = layout.emptyLineAfterTotal;
-  return shell::ticketText(frame, stakes);
+  return shell::ticketText(frame, sections);
 }
+
+QString ticketNotPrinted(const QString& ticketId) { return QStringLiteral("Ticket not printed: ") + ticketId; }
 
 }  // namespace games

@@ -4,18 +4,54 @@
 
 namespace games {
 
-shell::ServerRequest ticketRequest(const shell::TerminalState& state, const QString& gameId, const StakeLists& stakes,
-                                   double totalBet, double printStat) {
-  shell::ServerRequest r = shell::betRequest(state, gameId, totalBet, printStat);
-  qsizetype at = r.fields.size();
-  for (qsizetype i = 0; i < r.fields.size(); ++i)
-    if (r.fields[i].first == QLatin1String("dev")) at = i + 1;
-  for (const auto& [name, list] : stakes) {
-    shell::ServerRequest one;
-    one.json(name, list);  // the same compact JSON text as every list field
-    r.fields.insert(at++, one.fields.constFirst());
+BetLayout betLayoutWithLists(const QStringList& jsonLists) {
+  BetLayout l{{QStringLiteral("uid")}, {QStringLiteral("game_id")}, {QStringLiteral("dev")}};
+  for (const QString& name : jsonLists) l.append({name, BetFieldKind::JsonList});
+  l.append({{QStringLiteral("current_balance")}, {QStringLiteral("total_bet")}, {QStringLiteral("print_stat")}});
+  return l;
+}
+
+shell::ServerRequest ticketRequest(const shell::TerminalState& state, const QString& gameId, const BetLayout& layout,
+                                   const BetValues& v) {
+  const shell::ServerRequest common = shell::betRequest(state, gameId, v.totalBet, v.printStat);
+  shell::ServerRequest r{common.call, common.query, {}};
+  for (const BetField& f : layout) {
+    switch (f.kind) {
+      case BetFieldKind::Common:
+        r.fields.append({f.name, common.field(f.name)});
+        break;
+      case BetFieldKind::JsonList: {
+        QJsonArray a;
+        for (double s : v.lists.value(f.name)) a.append(s);
+        r.json(f.name, a);
+        break;
+      }
+      case BetFieldKind::CommaList: {
+        QStringList items;
+        shell::ServerRequest one;
+        for (double s : v.lists.value(f.name)) items << one.number(f.name, s).fields.takeLast().second;
+        r.joined(f.name, items);
+        break;
+      }
+      case BetFieldKind::Value:
+        r.text(f.name, v.values.value(f.name));
+        break;
+    }
   }
   return r;
+}
+
+shell::ServerRequest ticketRequest(const shell::TerminalState& state, const QString& gameId, const StakeLists& stakes,
+                                   double totalBet, double printStat) {
+  QStringList names;
+  BetValues v{{}, {}, totalBet, printStat};
+  for (const auto& [name, list] : stakes) {
+    names << name;
+    QList<double> values;
+    for (const auto& x : list) values << x.toDouble();
+    v.lists.insert(name, values);
+  }
+  return ticketRequest(state, gameId, betLayoutWithLists(names), v);
 }
 
 }  // namespace games

@@ -1,17 +1,45 @@
 #pragma once
-// A ticket's bet request: the common fields with the game's stake lists in their place, right
-// after the device code and before the balance, total and auto-claim position.
+// A ticket's bet request as the game lays it out: every field in the game's order, the common
+// ones (uid, game_id, dev, current_balance, total_bet, print_stat) filled from the terminal,
+// the game's stake lists and extra values from the send.
 #include "shell/server/server_request.h"
 #include "shell/state/terminal_state.h"
 
 #include <QJsonArray>
 #include <QList>
+#include <QMap>
 #include <QPair>
 
 namespace games {
 
-using StakeLists = QList<QPair<QString, QJsonArray>>;  // field name, stakes in position order
+enum class BetFieldKind {
+  Common,     // uid, game_id, dev, current_balance, total_bet, print_stat
+  JsonList,   // a stake list as compact JSON: [10,0,5]
+  CommaList,  // a stake list as decimals joined by commas: 10,0,5
+  Value,      // an extra value as text (game_play ...)
+};
 
+struct BetField {
+  QString name;
+  BetFieldKind kind = BetFieldKind::Common;
+};
+using BetLayout = QList<BetField>;
+
+// The common fields with one JSON list after dev: the layout of most games.
+BetLayout betLayoutWithLists(const QStringList& jsonLists);
+
+struct BetValues {
+  QMap<QString, QList<double>> lists;  // by field name, stakes in position order
+  QMap<QString, QString> values;
+  double totalBet = 0;
+  double printStat = 1;
+};
+
+shell::ServerRequest ticketRequest(const shell::TerminalState& state, const QString& gameId, const BetLayout& layout,
+                                   const BetValues& values);
+
+using StakeLists = QList<QPair<QString, QJsonArray>>;  // field name, stakes in position order
+// The common fields with `stakes` as JSON lists right after dev.
 shell::ServerRequest ticketRequest(const shell::TerminalState& state, const QString& gameId, const StakeLists& stakes,
                                    double totalBet, double printStat);
 

@@ -86,7 +86,7 @@ void Tweener::frame() {
     Node* n = t.node;
     if (!t.started) {  // values start from where the control is when the tween begins
       t.started = true;
-      t.from = {n->x(), n->y(), n->scaleX(), n->rotation(), n->opacity()};
+      t.from = {n->x(), n->y(), n->scaleX(), n->rotation(), n->opacity(), n->scaleX(), n->scaleY()};
     }
     const double k = t.durUs == 0 ? 1.0 : ease(t.e, double(now - t.startUs) / double(t.durUs));
     auto lerp = [k](double a, double b) { return a + (b - a) * k; };
@@ -96,6 +96,9 @@ void Tweener::frame() {
       const double s = lerp(*t.from.scale, *t.target.scale);
       n->setScaleXY(s, s);
     }
+    if (t.target.scaleX || t.target.scaleY)
+      n->setScaleXY(t.target.scaleX ? lerp(*t.from.scaleX, *t.target.scaleX) : n->scaleX(),
+                    t.target.scaleY ? lerp(*t.from.scaleY, *t.target.scaleY) : n->scaleY());
     if (t.target.rotation) n->setRotation(lerp(*t.from.rotation, *t.target.rotation));
     if (t.target.alpha) n->setOpacity(lerp(*t.from.alpha, *t.target.alpha));
     if (now >= t.startUs + t.durUs) {

@@ -35,7 +35,9 @@ void Launchers::launch(const QString& prefix) {
   host_.services().server->send(startRequest(host_.state().uid, s->gameId, s->withPrinter), std::move(h));
 }
 
-void Launchers::takeStarted(const LaunchRow& s, const ServerReply& reply) {
+void Launchers::takeStarted(const LaunchRow& s, const ServerReply& reply) { takeStarted(s, reply, s.keys); }
+
+void Launchers::takeStarted(const LaunchRow& s, const ServerReply& reply, const KeyMap& keys) {
   const double credit = reply.number(QStringLiteral("credit"));
   const double elapsed = reply.number(s.elapsedKey);
   double cycle = s.cycle > 0 ? s.cycle : reply.number(QStringLiteral("game_time"));
@@ -46,7 +48,7 @@ void Launchers::takeStarted(const LaunchRow& s, const ServerReply& reply) {
   if (s.nextDrawRequired || reply.has(QStringLiteral("next_draw")))
     nextDraw = cutNextDraw(reply.text(QStringLiteral("next_draw")), s.cut);
   std::vector<Commit> commits;
-  for (const auto& k : s.keys) commits.push_back(k(reply));
+  for (const auto& k : keys) commits.push_back(k(reply));
 
   // Everything is read: write it.
   host_.state().game_balance = credit;

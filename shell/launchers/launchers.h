@@ -27,6 +27,8 @@ class Launchers {
   // Takes a successful start reply into the game's group and replaces its countdown; throws
   // ReplyError, changing nothing, when the reply cannot be used.
   void takeStarted(const LaunchRow& row, const ServerReply& reply);
+  // The same with another key map (a game's restart that reads fewer keys).
+  void takeStarted(const LaunchRow& row, const ServerReply& reply, const KeyMap& keys);
 
  private:
   void handleReply(const LaunchRow& row, const ServerReply& reply);

@@ -1,6 +1,7 @@
 #include "games/number_wheels/fun_target/fun_target.h"
 
 #include "games/number_wheels/fun_target/fun_target_design.h"
+#include "shell/clips/coin_shower.h"
 #include "platform/trace/trace.h"
 #include "shell/clips/message_box.h"
 #include "shell/launchers/launchers.h"
@@ -17,14 +18,14 @@ const TimedGameTable& funTargetTable() {
   static const TimedGameTable t = [] {
     TimedGameTable g;
     g.prefix = QStringLiteral("fortune");
-    g.screen = shell::screens::fortune;
-    g.gameId = QStringLiteral("118");
-    g.period = 180;
-    g.elapsedKey = QStringLiteral("fortune_time");
     g.positions = 10;
     g.coins = {1, 5, 10, 50, 100, 500, 1000, 5000};
     g.stakes.tableLimit = 100000;
-    g.result = ResultPolicy{5, true, 1000};
+    g.result.tries = 5;
+    g.result.waitSpendsTry = true;
+    g.result.status.fail = ResultAction::Leave;
+    g.resync.marks = {30};
+    g.bet = betLayoutWithLists({QStringLiteral("bet_values")});
     g.ticket.gameCode = QStringLiteral("FT");
     g.ticket.blankBeforeColon = true;
     g.ticket.labelNumber = [](int i) { return i == 0 ? 10 : i; };
@@ -35,26 +36,32 @@ const TimedGameTable& funTargetTable() {
 
 FunTarget::FunTarget(shell::Host& host)
     : host_(host),
-      table_(funTargetTable()),
+      table_(bindLaunchRow(host, funTargetTable())),
       g_(shell::gameGroups(host).fortune),
+      visit_(host.scheduler(), [this] { return shown(); }),
       board_(table_.positions, table_.stakes),
       countdown_(host.scheduler(), g_.fortuneTimer, g_.fortune_time_left, g_.fortune_time_remaining),
       result_(host.scheduler(), table_.result, QStringLiteral("fortune_win")),
-      betting_(host) {
+      betting_(host),
+      sounds_(host),
+      spin_(table_.spin, {[this](double step) { turnWheel(step); }, [this] { spinMark(); }}),
+      winDisplay_(visit_, table_.win,
+                  {[this] { shell::clips::playCoinShower(c(QStringLiteral("winCoins"))); }, [this] { winPopup(); },
+                   [this] { endWinDisplay(); }}) {
   countdown_.setHandlers([this](int r) { fortune_gameTimer_fn(r); }, [this] { fortune_gameTimerComplete_fn(); });
-  marks_.set({
-      {table_.resyncAt, [this] { fortune_timeFix_fn(); }},
-      {table_.lastCallAt, [this] { showMessage(QStringLiteral("last_chance"), {}, 0.5); }},
-      {table_.closeAt,
-       [this] {
-         fortune_disableBetting_fn();
-         showMessage(QStringLiteral("no_more"), {}, 0.5);
-         play(QStringLiteral("no_more_sound"));
-         if (c(QStringLiteral("fortune_print_enable_btn")).look() == 1 && !flight_.busy() && board_.total() >= 1)
-           fortune_buyCoupon_fn();
-       }},
-      {table_.askAt, [this] { result_.begin(); }},
-  });
+  std::vector<CountdownMark> marks;
+  for (int at : table_.resync.marks) marks.push_back({at, [this] { fortune_timeFix_fn(); }});
+  marks.push_back({table_.lastCallAt, [this] { showMessage(QStringLiteral("last_chance"), {}, 0.5); }});
+  marks.push_back({table_.closeAt, [this] {
+                     fortune_disableBetting_fn();
+                     showMessage(QStringLiteral("no_more"), {}, 0.5);
+                     sounds_.fresh(QStringLiteral("no_more_sound"));
+                     if (c(QStringLiteral("fortune_print_enable_btn")).look() == 1 && !flight_.busy() &&
+                         board_.ticketDue())
+                       fortune_buyCoupon_fn();
+                   }});
+  marks.push_back({table_.askAt, [this] { askResult(); }});
+  marks_.set(std::move(marks));
   result_.setActions({[this] {
                         syncGroup();
                         fortune_accessWinValue_fn();
@@ -65,31 +72,24 @@ FunTarget::FunTarget(shell::Host& host)
                       },
                       [this] { return shown(); }});
   betTimer_ = host.scheduler().makeTimer(150, 0);
-  betTimer_->onTick(QStringLiteral("fortune"), [this](int) { fortune_bet_timer_addCoins(); });
   wireBetting();
 }
 
-FunTarget::~FunTarget() {
-  host_.scheduler().offFrame(this);
-  cancelInterval();
-  betTimer_->stop();
-}
+FunTarget::~FunTarget() = default;
 
-bool FunTarget::shown() const { return host_.isShown(table_.screen); }
-
-void FunTarget::play(const QString& librarySound) {
-  if (auto* lib = host_.services().sounds) lib->playFresh(librarySound);
-}
+bool FunTarget::shown() const { return host_.isShown(table_.screen()); }
 
 void FunTarget::resetState() {
   // The group itself is put back by the launcher's reset, which runs first.
   countdown_.stop();
+  visit_.end();
   s_ = FunTargetState{};
   board_.empty();
   board_.forgetRepeat();
   flight_.reset();
   marks_.newPeriod();
   result_.resetBudget();
+  spin_.restart();
   syncGroup();
 }
 
@@ -102,13 +102,14 @@ void FunTarget::syncGroup() {
   g_.fortune_previous_total = board_.previousTotal();
   g_.fortune_betSend = flight_.busy();
   g_.fortune_win_access_counter = result_.triesLeft();
+  g_.fortune_timer_whl_rotation_val = spin_.step();
   g_.fortuneMaxBet = table_.stakes.tableLimit;
 }
 
 int FunTarget::winPosition() const { return std::clamp(static_cast<int>(g_.fortune_win_position), 0, 9); }
 
 void FunTarget::setUp() {
-  ++visit_;
+  visit_.begin();
   c(QStringLiteral("player_txt")).setText(QStringLiteral("Welcome"));
   c(QStringLiteral("balance_txt")).setText(money(balance()));
   c(QStringLiteral("fortune_total_bet")).setText({});
@@ -117,8 +118,8 @@ void FunTarget::setUp() {
   g_.fortune_coinValue = 1;
   g_.fortune_game_rotation_wait = false;
   g_.fortune_draw_completed = false;
-  g_.fortune_timer_whl_rotation_val = 20;
-  s_.creditTaken = false;
+  countdown_.freeze(false);
+  spin_.restart();
   s_.historyUnreadable = false;  // the launcher has just written the lists
   flight_.reset();
   result_.cancel();
@@ -127,10 +128,10 @@ void FunTarget::setUp() {
   c(QStringLiteral("fortune_wheel_glow")).gotoLook(1);
   c(QStringLiteral("inner_circle")).gotoLook(1);
   c(QStringLiteral("timer_blink")).gotoLook(20);
-  if (auto* lib = host_.services().sounds) drum5_ = lib->create(QStringLiteral("spin_win_sound"));
   for (const char* b : {"fortune_double_btn", "fortune_previous_btn", "fortune_clear_btn", "fortune_bet_btn"})
     c(QLatin1String(b)).setVisible(false);
-  betTimer_->stop();
+  betTimer_ = visit_.timer(150, 0);
+  betTimer_->onTick(QStringLiteral("fortune"), [this](int) { fortune_bet_timer_addCoins(); });
   for (int v : table_.coins)
     c(QStringLiteral("fortune_coin_%1").arg(v))
         .on(platform::Input::Click, QStringLiteral("coin"), [this, v](const auto&) {
@@ -141,7 +142,16 @@ void FunTarget::setUp() {
   board_.forgetRepeat();
   fortune_reset_values_fn();
   fortune_initialLoading_fn();
+  wireToggles();
+  fortune_setBetMaxvalues(g_.fortune_maxValues);
+  for (const char* b : {"fortune_closeGame", "close_fortune_small"})
+    c(QLatin1String(b)).on(platform::Input::Press, QStringLiteral("close"), [this](const auto&) {
+      close_fortune_game_fn();
+    });
+  syncGroup();
+}
 
+void FunTarget::wireToggles() {
   auto print = c(QStringLiteral("fortune_print_enable_btn"));
   print.gotoLook(host_.state().print_enabled ? 2 : 1);
   print.on(platform::Input::Press, QStringLiteral("toggle"), [this](const auto&) {
@@ -156,12 +166,6 @@ void FunTarget::setUp() {
     auto t = c(QStringLiteral("fortune_claim_enable_btn"));
     t.gotoLook(t.look() == 1 ? 2 : 1);
   });
-  fortune_setBetMaxvalues(g_.fortune_maxValues);
-  for (const char* b : {"fortune_closeGame", "close_fortune_small"})
-    c(QLatin1String(b)).on(platform::Input::Press, QStringLiteral("close"), [this](const auto&) {
-      close_fortune_game_fn();
-    });
-  syncGroup();
 }
 
 void FunTarget::fortune_initialLoading_fn() {
@@ -177,10 +181,10 @@ void FunTarget::fortune_initialLoading_fn() {
   if (r >= table_.reopenFrom) {
     fortune_enableBetting_fn();
     showMessage(QStringLiteral("place_chip"), {}, 0.8);
-    play(QStringLiteral("place_bet_sound"));
+    sounds_.fresh(QStringLiteral("place_bet_sound"));
   } else {
     fortune_disableBetting_fn();
-    if (r <= table_.askAt) result_.begin();
+    if (r <= table_.askAt) askResult();
   }
 }
 
@@ -202,20 +206,18 @@ void FunTarget::showMessage(const QString& look, const QString& text, double sca
 void FunTarget::hideMessage() { shell::clips::hideMessage(c(QStringLiteral("fortune_msg"))); }
 
 void FunTarget::close_fortune_game_fn() {
-  // A result's credit already left the unsent stakes out of the balance: refunding them again
-  // would count them twice.
-  if (s_.creditTaken || !table_.refundOnLeave) {
+  // Every server amount that replaced the balance left the board's stakes out of it: they go back.
+  if (table_.refundOnLeave) {
+    fortune_clearAll_Bets();
+  } else {
     board_.empty();
     for (int i = 0; i < board_.size(); ++i) fortune_displayCoin_fn(i);
-  } else {
-    fortune_clearAll_Bets();
   }
   fortune_disableBetting_fn();
-  cancelInterval();
-  host_.scheduler().offFrame(this);
+  visit_.end();
   result_.cancel();
   countdown_.stop();
-  host_.stopAllSounds();
+  sounds_.stopAll();
   syncGroup();
   host_.show(shell::screens::lobby);
 }

@@ -4,11 +4,14 @@
 #include "games/kernel/betting_switch.h"
 #include "games/kernel/board.h"
 #include "games/kernel/draw_countdown.h"
+#include "games/kernel/frame_spin.h"
+#include "games/kernel/game_sounds.h"
 #include "games/kernel/result_request.h"
 #include "games/kernel/ticket_flight.h"
 #include "games/kernel/timed_game_table.h"
+#include "games/kernel/visit.h"
+#include "games/kernel/win_display.h"
 #include "games/number_wheels/fun_target/fun_target_state.h"
-#include "platform/sound/sound_library.h"
 #include "shell/host/host.h"
 #include "shell/launchers/game_groups.h"
 #include "shell/server/server_reply.h"
@@ -17,6 +20,7 @@
 
 namespace games {
 
+// Fun Target's differences, not yet bound to a host's launcher row.
 const TimedGameTable& funTargetTable();
 // The wheel rotation in degrees that shows number i.
 extern const double fortune_wheelAngle[10];
@@ -66,7 +70,6 @@ class FunTarget {
   void fortune_gameTimerComplete_fn();
   void fortune_timeFix_fn();
   void fortune_accessWinValue_fn();
-  void fortune_rotate_wheel_fn();
   void fortune_historyfN();
   // Tickets and claims.
   void fortune_buyCoupon_fn();
@@ -81,16 +84,19 @@ class FunTarget {
   platform::Control c(const QString& name) const { return host_.find(name); }
   double& balance() { return host_.state().game_balance; }
   QString money(double v) const { return QString::number(v, 'f', 2); }
-  void play(const QString& librarySound);
   void showBoardButtons(bool stakes);
   void showRepeatIfDue();
   void stakeMessage(StakeOutcome outcome);
   void wireBetting();
+  void wireToggles();
+  void askResult();
+  void turnWheel(double step);
+  void spinMark();
   void wheelStop();
   void showBonus();
   void winPopup();
   void endWinDisplay();
-  void cancelInterval();
+  void reopenIfBettingPhase(double scale);
   void applyResult(const shell::ServerReply& r);
   int winPosition() const;
   void applyTicket(const SentTicket& sent, const shell::ServerReply& r);
@@ -99,19 +105,20 @@ class FunTarget {
   void syncGroup();
 
   shell::Host& host_;
-  const TimedGameTable& table_;
+  const TimedGameTable table_;
   shell::FortuneGroup& g_;
   FunTargetState s_;
+  Visit visit_;
   Board board_;
   DrawCountdown countdown_;
   CountdownMarks marks_;
   ResultRequest result_;
   BettingSwitch betting_;
   TicketFlight flight_;
-  std::shared_ptr<platform::RepeatTimer> betTimer_;  // fortune_bet_timer
-  std::unique_ptr<platform::Sound> drum5_;
-  platform::TaskId fortune_Interval_ = 0;
-  int visit_ = 0;
+  GameSounds sounds_;
+  SlowingSpin spin_;
+  WinDisplay winDisplay_;
+  std::shared_ptr<platform::RepeatTimer> betTimer_;  // fortune_bet_timer, made each visit
 };
 
 // Registers Fun Target with the host: its entry, screen design and set-up.

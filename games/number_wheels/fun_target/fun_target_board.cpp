@@ -68,8 +68,10 @@ void FunTarget::fortune_displayCoin_fn(int i) {
 }
 
 void FunTarget::stakeMessage(StakeOutcome outcome) {
+  if (table_.stakes.isSilent(outcome)) return;
   switch (outcome) {
     case StakeOutcome::Placed:
+    case StakeOutcome::Gated:
       break;
     case StakeOutcome::DrawLimit:
       fortune_displayDrawlimit();
@@ -97,7 +99,7 @@ void FunTarget::fortune_addBets_fn(int i) {
   showBoardButtons(true);
   c(QStringLiteral("fortune_previous_btn")).setVisible(false);
   hideMessage();
-  play(QStringLiteral("bet_sound"));
+  sounds_.fresh(QStringLiteral("bet_sound"));
   syncGroup();
 }
 

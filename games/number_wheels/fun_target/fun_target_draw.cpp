@@ -2,11 +2,9 @@
 // wheel spin counted in displayed frames, the win display and the history strip.
 #include "games/number_wheels/fun_target/fun_target.h"
 
-#include "shell/clips/coin_shower.h"
 #include "shell/launchers/reply_keys.h"
 #include "shell/server/game_calls.h"
 #include "shell/server/game_server.h"
-#include "shell/server/reply_status.h"
 #include "shell/ticket/number_text.h"
 #include "shell/ticket/time_text.h"
 
@@ -15,9 +13,7 @@
 namespace games {
 
 void FunTarget::fortune_gameTimer_fn(int r) {
-  if (!g_.fortune_game_rotation_wait && r < table_.period)
-    c(QStringLiteral("fortune_time_txt"))
-        .setText(QStringLiteral("0%1 : %2").arg(r / 60).arg(r % 60, 2, 10, QLatin1Char('0')));
+  if (!countdown_.frozen() && r < table_.period()) c(QStringLiteral("fortune_time_txt")).setText(countdownText(r));
   auto blink = c(QStringLiteral("timer_blink"));
   if (r < 10) {
     if (!blink.playing()) blink.play();
@@ -30,95 +26,120 @@ void FunTarget::fortune_gameTimer_fn(int r) {
 
 void FunTarget::fortune_gameTimerComplete_fn() {
   auto wheel = c(QStringLiteral("fortune_wheel"));
-  if (g_.fortune_draw_completed)
+  spin_.restart();
+  if (g_.fortune_draw_completed) {
     wheel.setRotation(fortune_wheelAngle[winPosition()] + 170);
-  else
+    spin_.land();
+  } else {
     g_.fortune_game_rotation_wait = true;
-  host_.stopAllSounds();
-  if (drum5_) drum5_->play();
-  host_.scheduler().onFrame(this, [this] { fortune_rotate_wheel_fn(); });
+    countdown_.freeze(true);
+  }
+  sounds_.stopAll();
+  if (auto* drum = sounds_.kept(QStringLiteral("spin_win_sound"))) drum->play();
+  visit_.setShowing(true);
+  runSpin(visit_, spin_, [this] { wheelStop(); });
   c(QStringLiteral("inner_circle")).play();
-  countdown_.replace(table_.period);
+  countdown_.replace(table_.period());
   marks_.newPeriod();
 }
 
 void FunTarget::fortune_timeFix_fn() {
   shell::GuardedHandlers h;
-  h.screenShown = [this] { return shown(); };
   h.reply = [this](const shell::ServerReply& r) {
-    const int s = table_.period - static_cast<int>(r.number(QStringLiteral("seconds")));
-    if (countdown_.remaining() > s) {
-      countdown_.replace(s);
-      host_.state().time_fix = 0;
+    const int s = table_.period() - static_cast<int>(r.number(QStringLiteral("seconds")));
+    switch (resyncAction(table_.resync, countdown_.remaining(), s)) {
+      case ResyncAction::Adopt:
+        countdown_.replace(s);
+        host_.state().time_fix = 0;
+        break;
+      case ResyncAction::Close:
+        close_fortune_game_fn();
+        break;
+      case ResyncAction::Keep:
+        break;
     }
   };
   h.unreadable = [this] { close_fortune_game_fn(); };
   h.failure = [](const QString&) {};
-  host_.services().server->send(shell::timeRequest(table_.gameId), h);
+  host_.services().server->send(shell::timeRequest(table_.gameId()), visit_.guard(h));
+}
+
+void FunTarget::askResult() {
+  visit_.nextDraw();
+  result_.begin();
 }
 
 void FunTarget::fortune_accessWinValue_fn() {
   shell::GuardedHandlers h;
-  h.screenShown = [this] { return shown(); };
   h.reply = [this](const shell::ServerReply& r) {
-    if (shell::statusIsWait(r.status())) {
-      result_.wait();
-    } else if (shell::statusIsTrue(r.status()) || r.status() == QJsonValue(1)) {
-      applyResult(r);
-    } else {
-      close_fortune_game_fn();
+    switch (result_.answer(r.status())) {
+      case ResultAction::Apply:
+        applyResult(r);
+        break;
+      case ResultAction::Leave:
+        close_fortune_game_fn();
+        break;
+      default:
+        break;
     }
   };
   h.unreadable = [this] { close_fortune_game_fn(); };
   h.failure = [this](const QString&) { result_.failed(); };
-  host_.services().server->send(shell::winRequest(host_.state(), table_.gameId), h);
+  host_.services().server->send(shell::winRequest(host_.state(), table_.gameId()), visit_.guard(h, Belongs::Draw));
 }
 
 void FunTarget::applyResult(const shell::ServerReply& r) {
-  g_.fortune_draw_completed = true;
-  host_.state().game_balance = r.number(QStringLiteral("credit"));
-  s_.creditTaken = true;
-  g_.fortune_win_position = std::clamp(static_cast<int>(r.number(QStringLiteral("winNumber"))), 0, 9);
-  host_.state().next_draw_time = r.text(QStringLiteral("next_draw")).mid(11, 5);
-  g_.fortune_joker = r.number(QStringLiteral("double_bonus"));
-  g_.fortune_won_amount = r.number(QStringLiteral("winAmount"));
+  // Every key is read before anything is written: an unreadable one leaves all as it was.
+  const double credit = r.number(QStringLiteral("credit"));
+  const double win = std::clamp(r.number(QStringLiteral("winNumber")), 0.0, 9.0);
+  const QString nextDraw = r.text(QStringLiteral("next_draw")).mid(11, 5);
+  const double joker = r.number(QStringLiteral("double_bonus"));
+  const double won = r.number(QStringLiteral("winAmount"));
   QList<double> limits;
   for (const auto& v : r.list(QStringLiteral("max_limit")))
     limits << shell::ServerReply::number(v, QStringLiteral("max_limit"));
+  // History lists that cannot be read leave the strip as it is from the first row on.
+  bool historyRead = true;
+  std::vector<shell::Commit> history;
+  try {
+    for (const auto& k : {shell::numbersKey(QStringLiteral("history"), g_.fortune_history),
+                          shell::textsKey(QStringLiteral("fortune_history_time"), g_.fortune_history_time),
+                          shell::numbersKey(QStringLiteral("fortune_history_bonus"), g_.fortune_history_bonus)})
+      history.push_back(k(r));
+  } catch (const shell::ReplyError&) {
+    historyRead = false;
+  }
+
+  g_.fortune_draw_completed = true;
+  balance() = board_.creditLessBoard(credit);
+  g_.fortune_win_position = static_cast<int>(win);
+  host_.state().next_draw_time = nextDraw;
+  g_.fortune_joker = joker;
+  g_.fortune_won_amount = won;
   fortune_setBetMaxvalues(limits);
   if (g_.fortune_game_rotation_wait) {
     g_.fortune_game_rotation_wait = false;
+    countdown_.freeze(false);
     c(QStringLiteral("fortune_wheel")).setRotation(fortune_wheelAngle[winPosition()] + 170);
+    spin_.land();
   }
-  // History lists that cannot be read leave the strip as it is from the first row on.
-  try {
-    shell::applyKeys(r, {shell::numbersKey(QStringLiteral("history"), g_.fortune_history),
-                         shell::textsKey(QStringLiteral("fortune_history_time"), g_.fortune_history_time),
-                         shell::numbersKey(QStringLiteral("fortune_history_bonus"), g_.fortune_history_bonus)});
-    s_.historyUnreadable = false;
-  } catch (const shell::ReplyError&) {
-    s_.historyUnreadable = true;
-  }
+  s_.historyUnreadable = !historyRead;
+  if (historyRead)
+    for (const auto& write : history) write();
 }
 
-void FunTarget::fortune_rotate_wheel_fn() {
+void FunTarget::turnWheel(double step) {
   auto wheel = c(QStringLiteral("fortune_wheel"));
-  wheel.setRotation(std::fmod(wheel.rotation() + g_.fortune_timer_whl_rotation_val, 360.0));
-  if (!g_.fortune_draw_completed || g_.fortune_game_rotation_wait) return;
-  double& step = g_.fortune_timer_whl_rotation_val;
-  if (QString::number(step, 'f', 1) == QLatin1String("15.0")) {
-    host_.stopAllSounds();
-    if (drum5_) drum5_->play();
-  }
-  if (step > 2)
-    step -= 0.1;
-  else
-    wheelStop();
+  wheel.setRotation(std::fmod(wheel.rotation() + step, 360.0));
+}
+
+void FunTarget::spinMark() {
+  sounds_.stopAll();
+  if (auto* drum = sounds_.kept(QStringLiteral("spin_win_sound"))) drum->play();
 }
 
 void FunTarget::wheelStop() {
   c(QStringLiteral("fortune_wheel")).setRotation(fortune_wheelAngle[winPosition()]);
-  host_.scheduler().offFrame(this);
   c(QStringLiteral("fortune_wheel_glow")).play();
   c(QStringLiteral("fortune_totalwin")).setText(money(g_.fortune_won_amount));
   c(QStringLiteral("nextDraw_time")).setText(shell::am_pm_fun(host_.state().next_draw_time));
@@ -126,45 +147,36 @@ void FunTarget::wheelStop() {
   ring.stop();
   showBonus();
   g_.fortune_draw_completed = false;
-  host_.stopAllSounds();
-  play(QStringLiteral("for_wheel_end"));
+  sounds_.stopAll();
+  sounds_.fresh(QStringLiteral("for_wheel_end"));
   fortune_historyfN();
-  cancelInterval();
-  if (g_.fortune_won_amount > 0) {
-    shell::clips::playCoinShower(c(QStringLiteral("winCoins")));
-    fortune_Interval_ = host_.scheduler().delay(1700, [this] { winPopup(); });
-  } else {
-    fortune_Interval_ = host_.scheduler().delay(3000, [this] { endWinDisplay(); });
-  }
-}
-
-void FunTarget::cancelInterval() {
-  if (fortune_Interval_) host_.scheduler().cancel(fortune_Interval_);
-  fortune_Interval_ = 0;
+  syncGroup();
+  winDisplay_.start(g_.fortune_won_amount);
 }
 
 void FunTarget::winPopup() {
-  cancelInterval();
-  if (!shown()) return;
   c(QStringLiteral("fortune_win_popup")).setVisible(true);
   c(QStringLiteral("win_txt")).setText(shell::numberText(g_.fortune_won_amount));
-  fortune_Interval_ = host_.scheduler().delay(4000, [this] { endWinDisplay(); });
 }
 
 void FunTarget::endWinDisplay() {
-  cancelInterval();
-  if (!shown()) return;
   c(QStringLiteral("fortune_win_popup")).setVisible(false);
   c(QStringLiteral("win_txt")).setText({});
   c(QStringLiteral("fortune_wheel_glow")).gotoLook(1);
   g_.fortune_won_amount = 0;
+  // Stakes left unsent on the board were kept out of the result's credit: they go back.
+  board_.clear(balance());
   fortune_reset_values_fn();
-  s_.creditTaken = false;
-  if (countdown_.remaining() >= table_.reopenFrom) {
-    fortune_enableBetting_fn();
-    showMessage(QStringLiteral("place_chip"), {}, 0.5);
-    play(QStringLiteral("place_bet_sound"));
-  }
+  visit_.setShowing(false);
+  reopenIfBettingPhase(0.5);
+}
+
+void FunTarget::reopenIfBettingPhase(double scale) {
+  if (!visit_.bettingPhase() || countdown_.remaining() < table_.reopenFrom || betting_.isOpen()) return;
+  fortune_enableBetting_fn();
+  if (scale <= 0) return;
+  showMessage(QStringLiteral("place_chip"), {}, scale);
+  sounds_.fresh(QStringLiteral("place_bet_sound"));
 }
 
 void FunTarget::fortune_historyfN() {

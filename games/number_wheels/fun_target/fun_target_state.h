@@ -6,9 +6,6 @@ namespace games {
 
 struct FunTargetState {
   int fortune_bet_point = -1;  // the keypad number held down
-  // Set when a result's credit has replaced the balance: the stakes left unsent on the board
-  // are then already outside the balance and leave without refund.
-  bool creditTaken = false;
   // The last result's history lists could not be read: the strip keeps what it shows.
   bool historyUnreadable = false;
 };

@@ -12,23 +12,16 @@
 namespace games {
 
 void FunTarget::fortune_buyCoupon_fn() {
-  if (flight_.busy() || board_.total() < 1) return;
-  const SentTicket sent = flight_.send(visit_, board_.generation(), board_.stakes());
+  if (flight_.busy() || !board_.ticketDue()) return;
+  const SentTicket sent = flight_.send(visit_.number(), board_.generation(), board_.stakes());
   g_.fortune_betSend = true;
   fortune_disableBetting_fn();
-  QJsonArray values;
-  for (double v : sent.stakes) values.append(v);
-  const double printStat = c(QStringLiteral("fortune_claim_enable_btn")).look() == 2 ? 2 : 1;
-  const shell::ServerRequest req =
-      ticketRequest(host_.state(), table_.gameId, {{QStringLiteral("bet_values"), values}}, board_.total(), printStat);
+  BetValues values;
+  values.lists.insert(QStringLiteral("bet_values"), sent.stakes);
+  values.totalBet = board_.total();
+  values.printStat = c(QStringLiteral("fortune_claim_enable_btn")).look() == 2 ? 2 : 1;
 
   shell::GuardedHandlers h;
-  // The in-flight flag clears on any screen; the rest only on this visit of the screen.
-  h.screenShown = [this, sent] {
-    flight_.landed(sent);
-    g_.fortune_betSend = flight_.busy();
-    return shown() && sent.visit == visit_;
-  };
   h.reply = [this, sent](const shell::ServerReply& r) {
     if (!shell::statusIsTrue(r.status())) {
       close_fortune_game_fn();
@@ -38,16 +31,21 @@ void FunTarget::fortune_buyCoupon_fn() {
   };
   h.unreadable = [this] { close_fortune_game_fn(); };
   h.failure = [this](const QString&) { close_fortune_game_fn(); };
-  host_.services().server->send(req, h);
+  // The in-flight flag clears on any screen; the rest only on this visit of the screen.
+  auto landed = [this, sent] {
+    flight_.landed(sent);
+    g_.fortune_betSend = flight_.busy();
+  };
+  host_.services().server->send(ticketRequest(host_.state(), table_.gameId(), table_.bet, values),
+                                visit_.guard(h, Belongs::Visit, landed));
 }
 
 void FunTarget::applyTicket(const SentTicket& sent, const shell::ServerReply& r) {
   // The acceptance first: the stakes now belong to the ticket, so nothing after this point may
   // give them back.
-  play(QStringLiteral("got_my_ticket"));
-  showMessage(QStringLiteral("bet_accepted"),
-              QStringLiteral("BET ACCEPTED WITH ID: ") + shell::ticketIdText(r.value(QStringLiteral("unique_id"))),
-              0.5);
+  const QString id = shell::ticketIdText(r.value(QStringLiteral("unique_id")));
+  sounds_.fresh(QStringLiteral("got_my_ticket"));
+  showMessage(QStringLiteral("bet_accepted"), QStringLiteral("BET ACCEPTED WITH ID: ") + id, 0.5);
   board_.rememberForRepeat(sent.stakes);
   syncGroup();
   if (sent.boardGeneration == board_.generation()) fortune_reset_values_fn();
@@ -61,14 +59,22 @@ void FunTarget::applyTicket(const SentTicket& sent, const shell::ServerReply& r)
       // Unusable limits: the old ones stay.
     }
   }
-  if (countdown_.remaining() >= table_.reopenFrom && !betting_.isOpen()) fortune_enableBetting_fn();
+  // A reply answered late, after the draw's show began, leaves betting closed.
+  reopenIfBettingPhase(0);
   if (c(QStringLiteral("fortune_print_enable_btn")).look() == 2) printTicket(r);
 }
 
 void FunTarget::printTicket(const shell::ServerReply& r) {
-  const QString text = ticketFromReply(table_.ticket, host_.state(), r);  // throws: leave
-  if (auto* printer = host_.services().printer)
-    printer->sendToPrinter(text, shell::ticketIdText(r.value(QStringLiteral("unique_id"))));
+  const QString id = shell::ticketIdText(r.value(QStringLiteral("unique_id")));
+  QString text;
+  try {
+    text = ticketFromReply(table_.ticket, host_.state(), r);
+  } catch (const shell::ReplyError&) {
+    // The ticket is bought all the same: the player is told it did not print.
+    showPrintError(ticketNotPrinted(id));
+    return;
+  }
+  if (auto* printer = host_.services().printer) printer->sendToPrinter(text, id);
 }
 
 void FunTarget::fortune_claim_fn(const QString& id) {
@@ -77,18 +83,18 @@ void FunTarget::fortune_claim_fn(const QString& id) {
     return;
   }
   ClaimActions a;
-  a.screenShown = [this] { return shown(); };
-  a.paid = [this](const QString& won, double newBalance) {
+  a.screenShown = visit_.stillCurrent();
+  a.rule = table_.claimRule;
+  a.balanceKey = table_.claimBalanceKey;
+  a.paid = [this](const QString& won, double newBalance, const shell::ServerReply&) {
     showMessage(QStringLiteral("dynamic"), QStringLiteral("Win points : ") + won, 0.8);
-    // The server's balance knows nothing of stakes still on the board, which were debited here;
-    // taking it as it stands would hand those stakes back a second time when they leave the board.
-    balance() = flight_.busy() ? newBalance : newBalance - board_.total();
+    balance() = board_.creditLessBoard(newBalance);
     c(QStringLiteral("balance_txt")).setText(money(balance()));
-    play(QStringLiteral("got_my_ticket"));
+    sounds_.fresh(QStringLiteral("got_my_ticket"));
   };
   a.refused = [this](const QString& msg) { showMessage(QStringLiteral("dynamic"), msg); };
   a.leave = [this] { close_fortune_game_fn(); };
-  sendClaim(host_, table_.gameId, id, a);
+  sendClaim(host_, table_.gameId(), id, a);
   c(QStringLiteral("fortune_claim_txt")).setText({});
 }
 

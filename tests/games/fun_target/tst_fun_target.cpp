@@ -417,7 +417,7 @@ void TestFunTarget::acceptedTicketMissingKeysKeepsTheTicket_data() {
   QTest::addColumn<bool>("printing");
   QTest::addColumn<bool>("stays");
   QTest::newRow("no limits: the old ones hold") << false << true << true << true;
-  QTest::newRow("no details, printing on: leaves") << true << false << true << false;
+  QTest::newRow("no details, printing on: not printed, stays") << true << false << true << true;
   QTest::newRow("no details, printing off") << true << false << false << true;
 }
 
@@ -437,6 +437,8 @@ void TestFunTarget::acceptedTicketMissingKeysKeepsTheTicket() {
   QCOMPARE(t.state().game_balance, 990.0);  // bought: never given back
   QCOMPARE(t.http.indexesOf(QStringLiteral("/print")).isEmpty(), !(printing && withDetails));
   if (!stays) return;
+  QCOMPARE(text(t, "fortune_info_txt"),
+           printing && !withDetails ? QStringLiteral("Ticket not printed: 118000042") : QString());
   QCOMPARE(text(t, "fortune_bet1.bet_txt"), QString());
   t.press("fortune_bet1");  // the limits (old or new) still hold
   QCOMPARE(text(t, "fortune_bet1.bet_txt"), QStringLiteral("10"));

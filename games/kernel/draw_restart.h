@@ -1,0 +1,25 @@
+#pragma once
+// A new draw period asked of the server through /api/start, as the launcher asks it: a started
+// reply is taken through the launcher's key map (balance, group, countdown replaced). The reply
+// belongs to the draw it was asked in.
+#include "games/kernel/board.h"
+#include "games/kernel/visit.h"
+#include "shell/host/host.h"
+#include "shell/launchers/launch_table.h"
+
+#include <functional>
+
+namespace games {
+
+struct RestartActions {
+  std::function<void()> taken;                      // the group is filled, the countdown replaced
+  std::function<void(const QString& msg)> refused;  // status false, with the server's message
+  std::function<void()> leave;                      // unreadable reply or transport error
+};
+
+// `keys` empty: the row's own key map. The start reply's credit replaces the balance less the
+// stakes on `board`.
+void sendRestart(shell::Host& host, const Visit& visit, const shell::LaunchRow& row, const Board& board,
+                 RestartActions actions, const shell::KeyMap& keys = {});
+
+}  // namespace games
