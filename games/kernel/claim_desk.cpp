@@ -37,7 +37,7 @@ bool sendClaim(shell::Host& host, const QString& gameId, const QString& ticketId
   h.reply = [a](const shell::ServerReply& r) {
     if (claimStatusPays(a.rule, r.status())) {
       // Every key is read before the paid handler writes anything.
-      const QString won = r.text(QStringLiteral("total_won"));
+      const QString won = a.wonKey.isEmpty() ? QString() : r.text(a.wonKey);
       const double balance = r.number(a.balanceKey);
       if (a.paid) a.paid(won, balance, r);
     } else if (claimStatusRefuses(a.rule, r.status())) {

@@ -22,11 +22,12 @@ inline bool claimStatusRefuses(const QJsonValue& s) { return claimStatusRefuses(
 
 struct ClaimActions {
   std::function<bool()> screenShown;  // a visit's stillCurrent()
-  // `won` the reply's total_won as text, `balance` its balance key; the whole reply for the rest.
+  // `won` the reply's won key as text, `balance` its balance key; the whole reply for the rest.
   std::function<void(const QString& won, double balance, const shell::ServerReply& reply)> paid;
   std::function<void(const QString& message)> refused;
   std::function<void()> leave;                     // unreadable reply, transport error or refusal
   QString balanceKey = QStringLiteral("balance");  // the reply key of the new balance
+  QString wonKey = QStringLiteral("total_won");    // empty: the reply carries no won amount
   ClaimStatusRule rule = ClaimStatusRule::TrueOrOne;
 };
 

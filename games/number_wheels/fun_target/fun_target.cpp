@@ -6,6 +6,7 @@
 #include "shell/clips/message_box.h"
 #include "shell/launchers/launchers.h"
 #include "shell/host/screens.h"
+#include "shell/ticket/number_text.h"
 #include "shell/ticket/time_text.h"
 
 #include <algorithm>
@@ -106,7 +107,7 @@ void FunTarget::syncGroup() {
   g_.fortuneMaxBet = table_.stakes.tableLimit;
 }
 
-int FunTarget::winPosition() const { return std::clamp(static_cast<int>(g_.fortune_win_position), 0, 9); }
+int FunTarget::winPosition() const { return shell::clampWhole(g_.fortune_win_position, 0, 9); }
 
 void FunTarget::setUp() {
   visit_.begin();

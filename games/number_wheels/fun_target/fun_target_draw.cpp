@@ -46,7 +46,7 @@ void FunTarget::fortune_gameTimerComplete_fn() {
 void FunTarget::fortune_timeFix_fn() {
   shell::GuardedHandlers h;
   h.reply = [this](const shell::ServerReply& r) {
-    const int s = table_.period() - static_cast<int>(r.number(QStringLiteral("seconds")));
+    const int s = table_.period() - r.whole(QStringLiteral("seconds"), 0, table_.period());
     switch (resyncAction(table_.resync, countdown_.remaining(), s)) {
       case ResyncAction::Adopt:
         countdown_.replace(s);
@@ -91,7 +91,7 @@ void FunTarget::fortune_accessWinValue_fn() {
 void FunTarget::applyResult(const shell::ServerReply& r) {
   // Every key is read before anything is written: an unreadable one leaves all as it was.
   const double credit = r.number(QStringLiteral("credit"));
-  const double win = std::clamp(r.number(QStringLiteral("winNumber")), 0.0, 9.0);
+  const int win = r.whole(QStringLiteral("winNumber"), 0, 9);
   const QString nextDraw = r.text(QStringLiteral("next_draw")).mid(11, 5);
   const double joker = r.number(QStringLiteral("double_bonus"));
   const double won = r.number(QStringLiteral("winAmount"));
@@ -112,7 +112,7 @@ void FunTarget::applyResult(const shell::ServerReply& r) {
 
   g_.fortune_draw_completed = true;
   balance() = board_.creditLessBoard(credit);
-  g_.fortune_win_position = static_cast<int>(win);
+  g_.fortune_win_position = win;
   host_.state().next_draw_time = nextDraw;
   g_.fortune_joker = joker;
   g_.fortune_won_amount = won;
