@@ -92,7 +92,7 @@ std::vector<LaunchRow> launchTable(GameGroups& groups, TerminalState& state) {
               numbersKey(QStringLiteral("fortune_history"), g.fortune_history),
               numbersKey(QStringLiteral("fortune_history_bonus"), g.fortune_history_bonus),
               textsKey(QStringLiteral("fortune_history_time"), g.fortune_history_time),
-              numbersKey(kLimit, g.fortune_maxValues, 10),
+              limitsKey(kLimit, g.fortune_maxValues),
               numberKey(kPlay, g.fortune_gamePlay)};
   }
   {
@@ -112,9 +112,9 @@ std::vector<LaunchRow> launchTable(GameGroups& groups, TerminalState& state) {
               numbersKey(QStringLiteral("double_history"), g.double_history_doubles),
               textsKey(QStringLiteral("history_time"), g.double_history_time),
               numbersKey(QStringLiteral("history_bonus"), g.double_history_bonus),
-              numbersKey(QStringLiteral("andar_limit"), g.doubles_andarMaxValues, 10),
-              numbersKey(QStringLiteral("bahar_limit"), g.doubles_baharMaxValues, 10),
-              numbersKey(QStringLiteral("double_limit"), g.doubles_maxValues, 100),
+              limitsKey(QStringLiteral("andar_limit"), g.doubles_andarMaxValues),
+              limitsKey(QStringLiteral("bahar_limit"), g.doubles_baharMaxValues),
+              limitsKey(QStringLiteral("double_limit"), g.doubles_maxValues),
               numberKey(kPlay, g.double_game_count)};
   }
   {
@@ -129,7 +129,7 @@ std::vector<LaunchRow> launchTable(GameGroups& groups, TerminalState& state) {
     s.elapsedKey = QStringLiteral("time");
     s.nextDraw = &state.next_draw_time2;
     s.cut = DrawCut::HourMinuteSecond;
-    s.keys = {numberKey(kWin, g.joker_win_position), jokerHistoryKey(g), numbersKey(kLimit, g.joker_maxValues, 19),
+    s.keys = {numberKey(kWin, g.joker_win_position), jokerHistoryKey(g), limitsKey(kLimit, g.joker_maxValues),
               numberKey(kPlay, g.joker_game_count)};
   }
   {
@@ -148,7 +148,7 @@ std::vector<LaunchRow> launchTable(GameGroups& groups, TerminalState& state) {
               numbersKey(QStringLiteral("history"), g.ace_history),
               numbersKey(QStringLiteral("history_bonus"), g.ace_history_bonus),
               textsKey(QStringLiteral("history_time"), g.ace_history_time),
-              numbersKey(kLimit, g.ace_maxValues, 16),
+              limitsKey(kLimit, g.ace_maxValues),
               numberKey(kPlay, g.ace_game_count)};
   }
   {
@@ -168,7 +168,7 @@ std::vector<LaunchRow> launchTable(GameGroups& groups, TerminalState& state) {
               numbersKey(QStringLiteral("history"), g.card52_history),
               textsKey(QStringLiteral("times"), g.card52_history_time),
               numbersKey(QStringLiteral("history_bonus"), g.card52_history_bonus),
-              numbersKey(kLimit, g.card52_maxValues, 52),
+              limitsKey(kLimit, g.card52_maxValues),
               numberKey(kPlay, g.card52_game_count)};
   }
   {
@@ -186,7 +186,7 @@ std::vector<LaunchRow> launchTable(GameGroups& groups, TerminalState& state) {
               numbersKey(QStringLiteral("history"), g.kr_history),
               textsKey(QStringLiteral("history_time"), g.kr_history_time),
               numbersKey(QStringLiteral("history_bonus"), g.kr_history_bonus),
-              numbersKey(kLimit, g.kr_maxValues, 12),
+              limitsKey(kLimit, g.kr_maxValues),
               numberKey(kPlay, g.kr_game_count)};
   }
   {
@@ -205,7 +205,7 @@ std::vector<LaunchRow> launchTable(GameGroups& groups, TerminalState& state) {
               numbersKey(QStringLiteral("history"), g.LJ_history),
               textsKey(QStringLiteral("fortune_history_time"), g.LJ_history_time),
               numbersKey(QStringLiteral("fortune_history_bonus"), g.LJ_history_bonus),
-              numbersKey(kLimit, g.LJ_maxValues, 12),
+              limitsKey(kLimit, g.LJ_maxValues),
               numberKey(kPlay, state.game_count)};
   }
   {
@@ -225,7 +225,7 @@ std::vector<LaunchRow> launchTable(GameGroups& groups, TerminalState& state) {
               numbersKey(QStringLiteral("history"), g.hrs_history),
               numbersKey(QStringLiteral("history_bonus"), g.hrs_historyBonus),
               textsKey(QStringLiteral("history_time"), g.hrs_history_time),
-              numbersKey(kLimit, g.hrs_maxValues, 12),
+              limitsKey(kLimit, g.hrs_maxValues),
               numberKey(kPlay, g.hrs_game_count)};
   }
   {
@@ -245,7 +245,7 @@ std::vector<LaunchRow> launchTable(GameGroups& groups, TerminalState& state) {
               numbersKey(QStringLiteral("fortune_history"), g.pingpong_history),
               numbersKey(QStringLiteral("bonus_history"), g.pingpong_history_bonus),
               textsKey(QStringLiteral("time_history"), g.pingpong_history_time),
-              numbersKey(kLimit, g.pingpong_maxValues, 12),
+              limitsKey(kLimit, g.pingpong_maxValues),
               numberKey(kPlay, state.game_count)};
   }
   {

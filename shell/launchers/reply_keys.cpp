@@ -9,14 +9,27 @@ KeyBinding numberKey(const QString& key, double& field) {
   };
 }
 
-KeyBinding numbersKey(const QString& key, Numbers& field, int minLength) {
-  return [key, &field, minLength](const ServerReply& reply) -> Commit {
-    const QJsonArray list = reply.list(key);
-    if (list.size() < minLength)
-      throw ReplyError(QStringLiteral("%1 holds %2 items, %3 wanted").arg(key).arg(list.size()).arg(minLength));
-    Numbers v;
-    v.reserve(list.size());
-    for (const QJsonValue& item : list) v << ServerReply::number(item, key);
+namespace {
+
+Numbers readNumbers(const QJsonArray& list, const QString& key) {
+  Numbers v;
+  v.reserve(list.size());
+  for (const QJsonValue& item : list) v << ServerReply::number(item, key);
+  return v;
+}
+
+}  // namespace
+
+KeyBinding numbersKey(const QString& key, Numbers& field) {
+  return [key, &field](const ServerReply& reply) -> Commit {
+    const Numbers v = readNumbers(reply.list(key), key);
+    return [&field, v] { field = v; };
+  };
+}
+
+KeyBinding limitsKey(const QString& key, Numbers& field) {
+  return [key, &field](const ServerReply& reply) -> Commit {
+    const Numbers v = reply.has(key) ? readNumbers(reply.list(key), key) : Numbers();
     return [&field, v] { field = v; };
   };
 }

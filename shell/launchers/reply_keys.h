@@ -16,8 +16,10 @@ using KeyBinding = std::function<Commit(const ServerReply& reply)>;
 using KeyMap = std::vector<KeyBinding>;
 
 KeyBinding numberKey(const QString& key, double& field);
-// A list of numbers; fewer than `minLength` items cannot be used.
-KeyBinding numbersKey(const QString& key, Numbers& field, int minLength = 0);
+KeyBinding numbersKey(const QString& key, Numbers& field);
+// Per-position stake limits: a list of numbers that may be shorter than the board or missing
+// (null or absent reads as empty); positions it does not cover have no limit and take no stake.
+KeyBinding limitsKey(const QString& key, Numbers& field);
 // A list of texts (numbers taken as their text), such as draw times.
 KeyBinding textsKey(const QString& key, QStringList& field);
 // A list kept as the server sent it.

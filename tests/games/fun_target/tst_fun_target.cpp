@@ -77,6 +77,7 @@ class TestFunTarget : public QObject {
   void entryOpensOrClosesBetting();
   void stakeRefusals_data();
   void stakeRefusals();
+  void shortLimitListLimitsOnlyItsPositions();
   void doubleClearRepeatAndRightPress();
   void keypadStakesAndHeldRepeat();
   void keypadDigitsInTheClaimFieldStayThere();
@@ -178,6 +179,34 @@ void TestFunTarget::stakeRefusals() {
   QCOMPARE(t.find("fortune_msg").visible(), !look.isEmpty());
   if (!look.isEmpty()) QCOMPARE(t.find("fortune_msg.contents").lookLabel(), look);
   if (!message.isEmpty()) QCOMPARE(text(t, "txt_msg"), message);
+}
+
+// A start reply with limits for three positions enters the game; the seven left out take no stake.
+void TestFunTarget::shortLimitListLimitsOnlyItsPositions() {
+  TestTerminal t;
+  const auto* e = t.host->gameById(QStringLiteral("118"));
+  QJsonObject reply{{"status", true},
+                    {"credit", 1000},
+                    {"win_position", 4},
+                    {"last_bonus", 1},
+                    {"fortune_history", QJsonArray{4}},
+                    {"fortune_history_time", QJsonArray{"13:05"}},
+                    {"fortune_history_bonus", QJsonArray{1}},
+                    {"max_limit", QJsonArray{100, 100, 100}},
+                    {"game_play", 7},
+                    {"next_draw", "2024-05-01 13:08:00"},
+                    {"fortune_time", 0}};
+  QVERIFY(e && e->takeStartReply(reply));
+  t.host->show(screens::fortune);
+  t.click("fortune_coin_10");
+  t.find("fortune_msg").setVisible(false);
+  t.press("fortune_bet2");
+  QCOMPARE(text(t, "fortune_bet2.bet_txt"), QStringLiteral("10"));
+  QVERIFY(!t.find("fortune_msg").visible());
+  t.press("fortune_bet5");
+  QCOMPARE(text(t, "fortune_bet5.bet_txt"), QString());
+  QCOMPARE(text(t, "txt_msg"), QStringLiteral("Draw limit reached."));
+  QCOMPARE(text(t, "fortune_total_bet"), QStringLiteral("10.00"));
 }
 
 void TestFunTarget::doubleClearRepeatAndRightPress() {

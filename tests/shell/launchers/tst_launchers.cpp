@@ -73,6 +73,8 @@ class TestLaunchers : public QObject {
   void refusals();
   void unreadableReplies_data();
   void unreadableReplies();
+  void shortAndMissingLimitsEnterTheGame_data();
+  void shortAndMissingLimitsEnterTheGame();
   void transportErrors_data();
   void transportErrors();
   void repliesAfterTheLobbyAreDropped();
@@ -409,14 +411,10 @@ void TestLaunchers::unreadableReplies_data() {
                                              << "game_time"
                                              << ""
                                              << "login";
-  QTest::newRow("no limits, horse race") << "hrs"
-                                         << "max_limit"
-                                         << ""
-                                         << "login";
-  QTest::newRow("short limits, fun target") << "fortune"
-                                            << "short:max_limit"
-                                            << ""
-                                            << "lobby";
+  QTest::newRow("text in a limit list, 52 card drops") << "card52"
+                                                       << "text:max_limit"
+                                                       << ""
+                                                       << "lobby";
   QTest::newRow("text in a number list, double") << "double"
                                                  << "text:double_history"
                                                  << ""
@@ -462,6 +460,67 @@ void TestLaunchers::unreadableReplies() {
   QVERIFY(!countdownOf(f.groups, prefix).running());
   QCOMPARE(f.t.state().game_balance, 1500.0);  // nothing half-written
   QCOMPARE(g.fortune.fortune_history, fortuneBefore);
+}
+
+Numbers& limitsOf(GameGroups& g, const QString& key) {
+  if (key == "fortune") return g.fortune.fortune_maxValues;
+  if (key == "andar_limit") return g.doubles.doubles_andarMaxValues;
+  if (key == "bahar_limit") return g.doubles.doubles_baharMaxValues;
+  if (key == "double_limit") return g.doubles.doubles_maxValues;
+  if (key == "joker") return g.joker.joker_maxValues;
+  return g.hrs.hrs_maxValues;
+}
+
+// A limit list shorter than the board, or none, is no fault of the reply: the positions it does
+// not cover have no limit (and refuse stakes on the board), and the game is entered as usual.
+void TestLaunchers::shortAndMissingLimitsEnterTheGame_data() {
+  QTest::addColumn<QString>("prefix");
+  QTest::addColumn<QString>("key");
+  QTest::addColumn<QString>("field");
+  QTest::addColumn<QJsonValue>("limits");
+  const QJsonValue absent = QJsonValue(QJsonValue::Undefined);
+  QTest::newRow("fun target, three of ten") << "fortune"
+                                            << "max_limit"
+                                            << "fortune" << QJsonValue(filled(3, 50));
+  QTest::newRow("jeeto joker, 18 of 19") << "joker"
+                                         << "max_limit"
+                                         << "joker" << QJsonValue(filled(18, 40));
+  QTest::newRow("double chance, 99 of 100") << "double"
+                                            << "double_limit"
+                                            << "double_limit" << QJsonValue(filled(99, 30));
+  QTest::newRow("double chance, no andar limits") << "double"
+                                                  << "andar_limit"
+                                                  << "andar_limit" << absent;
+  QTest::newRow("double chance, null bahar limits") << "double"
+                                                    << "bahar_limit"
+                                                    << "bahar_limit" << QJsonValue();
+  QTest::newRow("horse race, no limits") << "hrs"
+                                         << "max_limit"
+                                         << "hrs" << absent;
+  QTest::newRow("horse race, empty list") << "hrs"
+                                          << "max_limit"
+                                          << "hrs" << QJsonValue(QJsonArray());
+}
+
+void TestLaunchers::shortAndMissingLimitsEnterTheGame() {
+  QFETCH(QString, prefix);
+  QFETCH(QString, key);
+  QFETCH(QString, field);
+  QFETCH(QJsonValue, limits);
+  Numbers expected;  // the list as sent, or none
+  for (const QJsonValue& v : limits.toArray()) expected << v.toDouble();
+  Fixture f;
+  limitsOf(f.groups, field) = Numbers(5, 999);  // an earlier visit's limits go
+  QJsonObject r = startReply(prefix);
+  if (limits.isUndefined())
+    r.remove(key);
+  else
+    r[key] = limits;
+  f.start(prefix, r);
+  QCOMPARE(f.t.host->shown(), shell::launchers(*f.t.host).row(prefix)->screen);
+  QCOMPARE(limitsOf(f.groups, field), expected);
+  QVERIFY(countdownOf(f.groups, prefix).running());
+  QCOMPARE(f.t.state().game_balance, 875.5);
 }
 
 void TestLaunchers::transportErrors_data() {
