@@ -174,8 +174,8 @@ void addBanner(Node& root) {
 }
 
 void addNetworkErrorPopup(Node& root) {
+  // No shade under it: the pop-up leaves the rest of the lobby working.
   auto* pop = root.add(QStringLiteral("errorPopup"));
-  ui::addShade(*pop, QStringLiteral("error_shade"));
   auto* panel = pop->add(QStringLiteral("error_panel"));
   panel->setPos(383, 194);
   const QRectF r(0, 0, 600, 380);

@@ -3,6 +3,9 @@
 #include "shell/lobby/lobby_design.h"
 #include "tests/shell/lobby/lobby_fixture.h"
 
+#include <QCoreApplication>
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
 #include <QTest>
 
 using namespace testsupport;
@@ -31,6 +34,7 @@ class TestLobby : public QObject {
   void cardRouletteStartsNothing();
   void classicIconShowsItsScreen();
   void networkErrorPopup();
+  void networkErrorPopupBlocksNothingElse();
   void exitQuits();
 };
 
@@ -155,6 +159,47 @@ void TestLobby::networkErrorPopup() {
   // The next visit hides it again.
   enterLobby(t);
   QVERIFY(!t.find("errorPopup").visible());
+}
+
+// A press as the pointer gives it: the scene finds what lies under the point.
+void pressAt(TestTerminal& t, QPointF at) {
+  QGraphicsSceneMouseEvent e(QEvent::GraphicsSceneMousePress);
+  e.setScenePos(at);
+  e.setButton(Qt::LeftButton);
+  e.setButtons(Qt::LeftButton);
+  QCoreApplication::sendEvent(t.stage.scene(), &e);
+  QGraphicsSceneMouseEvent up(QEvent::GraphicsSceneMouseRelease);
+  up.setScenePos(at);
+  up.setButton(Qt::LeftButton);
+  QCoreApplication::sendEvent(t.stage.scene(), &up);
+}
+
+// The pop-up shows over the lobby without a shade: the icons beside it still take presses.
+void TestLobby::networkErrorPopupBlocksNothingElse() {
+  TestTerminal t;
+  enterLobby(t);
+  QVERIFY(t.press("pingPong_btn"));
+  QVERIFY(t.http.fail("down", t.lastRequest("start")));
+  QVERIFY(t.find("errorPopup").visible());
+  const QRectF panel = t.find("error_panel").node()->sceneBoundingRect();
+  int pressed = 0;
+  for (const QString& icon : shell::switchableIcons() + shell::fixedIcons()) {
+    if (icon == "AB_Prime_icon" || icon == "cardRoulette") continue;  // these send no start
+    // The icon's middle, or its name plate when the panel covers the middle.
+    const QRectF r = t.find(icon).node()->sceneBoundingRect();
+    QPointF at = r.center();
+    if (panel.contains(at)) at.setY(r.bottom() - 25);
+    if (!t.find(icon).visible() || panel.contains(at)) continue;
+    const auto before = t.http.indexesOf("start").size();
+    pressAt(t, at);
+    QVERIFY2(t.http.indexesOf("start").size() == before + 1, qPrintable(icon));
+    ++pressed;
+  }
+  QVERIFY2(pressed >= 5, qPrintable(QString::number(pressed)));
+  QVERIFY(t.find("errorPopup").visible());
+  QVERIFY(!t.kiosk.quitted);
+  pressAt(t, t.find("okBtn").node()->sceneBoundingRect().center());
+  QVERIFY(t.kiosk.quitted);
 }
 
 void TestLobby::exitQuits() {
