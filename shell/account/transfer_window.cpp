@@ -141,9 +141,12 @@ void TransferWindow::send(const ServerRequest& request, TransferCall call, bool 
           if (call != TransferCall::List) send(getTransfersRequest(), TransferCall::List, true);
         });
   };
-  handlers.failure = [this](const QString&) {
+  // The server may have done the call before the connection broke (the reply was lost): the
+  // lists and the balance are asked again, so a retry does not send the points twice unseen.
+  handlers.failure = [this, call](const QString&) {
     message(QStringLiteral("Network failure."));
     addpointtransfer_events();
+    if (call != TransferCall::List) send(getTransfersRequest(), TransferCall::List, true);
   };
   if (!quiet) message({});
   host_.services().server->send(request, std::move(handlers));

@@ -42,7 +42,7 @@ HttpReply ControlInterface::handle(const HttpRequest& request) {
     const QString call = body.value(QStringLiteral("call")).toString();
     const std::optional<Fault::Kind> kind = Fault::kindFrom(body.value(QStringLiteral("kind")).toString());
     if (call.isEmpty() || !kind)
-      return bad("A fault needs a call and a kind: delay, drop, garbage, status, refuse or wait");
+      return bad("A fault needs a call and a kind: delay, drop, drop-after, garbage, status, refuse or wait");
     Fault f;
     f.kind = *kind;
     f.ms = qMax(0, body.value(QStringLiteral("ms")).toInt());

@@ -4,9 +4,13 @@ namespace standin {
 
 std::optional<Fault::Kind> Fault::kindFrom(const QString& name) {
   static const QHash<QString, Kind> kinds = {
-      {QStringLiteral("delay"), Kind::Delay},     {QStringLiteral("drop"), Kind::Drop},
-      {QStringLiteral("garbage"), Kind::Garbage}, {QStringLiteral("status"), Kind::Status},
-      {QStringLiteral("refuse"), Kind::Refuse},   {QStringLiteral("wait"), Kind::Wait},
+      {QStringLiteral("delay"), Kind::Delay},
+      {QStringLiteral("drop"), Kind::Drop},
+      {QStringLiteral("drop-after"), Kind::DropAfter},
+      {QStringLiteral("garbage"), Kind::Garbage},
+      {QStringLiteral("status"), Kind::Status},
+      {QStringLiteral("refuse"), Kind::Refuse},
+      {QStringLiteral("wait"), Kind::Wait},
   };
   const auto it = kinds.find(name);
   if (it == kinds.end()) return std::nullopt;

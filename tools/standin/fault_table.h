@@ -10,7 +10,9 @@ namespace standin {
 
 // A fault the control interface arms for the next requests of one call.
 struct Fault {
-  enum class Kind { Delay, Drop, Garbage, Status, Refuse, Wait };
+  // Drop breaks the connection before the call runs; DropAfter runs the call (points move,
+  // tickets are sold) and then breaks the connection, as when a reply is lost on its way back.
+  enum class Kind { Delay, Drop, DropAfter, Garbage, Status, Refuse, Wait };
   Kind kind = Kind::Delay;
   int ms = 0;        // wait this long before acting (the whole fault for Delay)
   int status = 500;  // HTTP status for Status

@@ -57,11 +57,15 @@ HttpReply GameServer::handle(const HttpRequest& request) {
   const QString call = request.path.mid(prefix.size());
 
   int delayMs = 0;
+  bool dropAfter = false;
   if (const std::optional<Fault> fault = faults_.take(call)) {
     delayMs = fault->ms;
     HttpReply r;
     switch (fault->kind) {
       case Fault::Kind::Delay:
+        break;
+      case Fault::Kind::DropAfter:
+        dropAfter = true;
         break;
       case Fault::Kind::Drop:
         r.breakOff = true;
@@ -80,7 +84,7 @@ HttpReply GameServer::handle(const HttpRequest& request) {
         r = jsonReply({{QStringLiteral("status"), QStringLiteral("wait")}});
         break;
     }
-    if (fault->kind != Fault::Kind::Delay) {
+    if (fault->kind != Fault::Kind::Delay && !dropAfter) {
       r.delayMs = delayMs;
       return r;
     }
@@ -106,6 +110,7 @@ HttpReply GameServer::handle(const HttpRequest& request) {
       } else {
         HttpReply missing = HttpReply::text(404, "No such call for this game");
         missing.delayMs = delayMs;
+        missing.breakOff = dropAfter;
         return missing;
       }
     }
@@ -114,6 +119,7 @@ HttpReply GameServer::handle(const HttpRequest& request) {
   }
   HttpReply r = jsonReply(reply);
   r.delayMs = delayMs;
+  r.breakOff = dropAfter;  // done, but the terminal never hears of it
   return r;
 }
 

@@ -64,7 +64,8 @@ class TestTransfers : public QObject {
   void sendingEmptiesInputsWhateverTheReply_data();
   void sendingEmptiesInputsWhateverTheReply();
   void refusedListingLeavesGridsEmpty();
-  void transportFailureKeepsEverything();
+  void transportFailureAsksTheServersState_data();
+  void transportFailureAsksTheServersState();
   void unreadableReplyAsksForTheLists();
   void unreadableListingArmsAgain();
   void repliesAfterTheLobbyAreDropped();
@@ -238,16 +239,57 @@ void TestTransfers::refusedListingLeavesGridsEmpty() {
   QVERIFY(armed(t));
 }
 
-void TestTransfers::transportFailureKeepsEverything() {
+void TestTransfers::transportFailureAsksTheServersState_data() {
+  QTest::addColumn<QString>("action");
+  QTest::addColumn<bool>("refused");
+  QTest::addColumn<QString>("call");
+  QTest::newRow("reject, transport error") << "reject" << false << "rejecttransfer";
+  QTest::newRow("accept, refused connection") << "accept" << true << "accepttransfer";
+  QTest::newRow("send, transport error") << "send" << false << "dotransfer";
+  QTest::newRow("listing: nothing moved, nothing asked") << "list" << false << "gettransfers";
+}
+
+// A send whose reply is lost may have been done by the server: the window asks the lists and the
+// balance again and shows the server's state, keeping "Network failure." said.
+void TestTransfers::transportFailureAsksTheServersState() {
+  QFETCH(QString, action);
+  QFETCH(bool, refused);
+  QFETCH(QString, call);
   TestTerminal t;
   openWindow(t);
   grid(t, "recieve_grid")->selectRow(0);
-  QVERIFY(t.press("reject_received_btn"));
-  QVERIFY(t.http.fail("down", t.lastRequest("rejecttransfer")));
+  if (action == "reject") QVERIFY(t.press("reject_received_btn"));
+  if (action == "accept") QVERIFY(t.press("accep_received_btn"));
+  if (action == "list") QVERIFY(t.press("refresh_btn"));
+  if (action == "send") {
+    t.type("account_no", "player2");
+    t.type("amount_txt", "100");
+    t.type("password_txt", "1234");
+    QVERIFY(t.press("tansfer_btn"));
+  }
+  const int lists = t.http.indexesOf("gettransfers").size();
+  QVERIFY(refused ? t.http.refuse("no", t.lastRequest(call)) : t.http.fail("down", t.lastRequest(call)));
   QCOMPARE(t.find("response_msg").text(), QString("Network failure."));
+  if (action == "list") {
+    QCOMPARE(t.http.indexesOf("gettransfers").size(), lists);
+    QVERIFY(armed(t));
+    return;
+  }
+  QCOMPARE(t.http.indexesOf("gettransfers").size(), lists + 1);
+  QVERIFY(disarmed(t));  // no retry before the server's state is known
   QCOMPARE(grid(t, "recieve_grid")->rowCount(), 2);
-  QCOMPARE(t.state().game_balance, 1200.5);
+  QVERIFY(t.answerLast("gettransfers", listing(1100.5, {transfer("agent7", 12.9, "x502")},
+                                               {transfer("player9", 75, 503), transfer("player2", 100, 504)})));
+  QCOMPARE(t.find("response_msg").text(), QString("Network failure."));
+  QCOMPARE(grid(t, "recieve_grid")->rowCount(), 1);
+  QCOMPARE(grid(t, "transfer_grid")->rowCount(), 2);
+  QCOMPARE(t.state().game_balance, 1100.5);
+  QCOMPARE(t.find("balance_txt").text(), QString("1100.50"));
   QVERIFY(armed(t));
+  // The re-asked listing failing as well asks nothing more.
+  t.press("refresh_btn");
+  QVERIFY(t.http.fail("down", t.lastRequest("gettransfers")));
+  QCOMPARE(t.http.indexesOf("gettransfers").size(), lists + 2);
 }
 
 void TestTransfers::unreadableReplyAsksForTheLists() {

@@ -49,6 +49,7 @@ class TestStandin : public QObject {
   void faults_data();
   void faults();
   void faultCountRunsOut();
+  void dropAfterDoesTheCallFirst();
 
   void changePassword();
   void transfersMoveBalances();
@@ -254,6 +255,20 @@ void TestStandin::faultCountRunsOut() {
   QCOMPARE(control("/fault", {{"call", "start"}, {"kind", "garbage"}}).httpStatus, 200);
   QCOMPARE(call("credit", token, {}).json().value("status"), QJsonValue(true));
   QCOMPARE(control("/fault", {{"call", "start"}, {"kind", "nonsense"}}).httpStatus, 400);
+}
+
+// The reply is lost, not the call: the points moved although the sender heard nothing.
+void TestStandin::dropAfterDoesTheCallFirst() {
+  const QString token = loginToken("demo", "demo123");
+  const double before = call("credit", token, {}).json().value("credit").toDouble();
+  QCOMPARE(control("/fault", {{"call", "dotransfer"}, {"kind", "drop-after"}}).httpStatus, 200);
+  const Reply lost = call("dotransfer", token, {{"username", "player2"}, {"amount", "40"}, {"tpin", "1234"}});
+  QCOMPARE(lost.error, QNetworkReply::RemoteHostClosedError);
+  QVERIFY(lost.body.isEmpty());
+  QCOMPARE(call("credit", token, {}).json().value("credit").toDouble(), before - 40);
+  const QJsonArray sent = call("gettransfers", token, {}).json().value("debits").toArray();
+  QVERIFY(!sent.isEmpty());
+  QCOMPARE(sent.last().toObject().value("amount").toDouble(), 40.0);
 }
 
 void TestStandin::changePassword() {
