@@ -2,6 +2,8 @@
 
 #include "app/install/agent_routing.h"
 #include "games/number_wheels/fun_target/fun_target.h"
+#include "games/twelve_boards/ping_pong/ping_pong.h"
+#include "games/twelve_boards/titli_sorat/titli_sorat.h"
 #include "shell/host/host.h"
 #include "shell/lobby/lobby.h"
 #include "shell/startup/startup.h"
@@ -13,6 +15,8 @@ void installTerminal(shell::Host& host) {
   shell::installLogin(host);
   shell::installLobby(host);
   games::installFunTarget(host);
+  games::installTitliSorat(host);
+  games::installPingPong(host);
 }
 
 }  // namespace app

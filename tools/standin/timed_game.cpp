@@ -1,5 +1,7 @@
 #include "tools/standin/timed_game.h"
 
+#include <QJsonDocument>
+
 #include <cmath>
 
 namespace standin {
@@ -20,6 +22,95 @@ QJsonArray timesOf(const QList<Draw>& draws) {
   QJsonArray a;
   for (const Draw& d : draws) a.append(DrawClock::hourMinuteText(d.at));
   return a;
+}
+
+QJsonObject refusal(const QString& text) { return {{QStringLiteral("status"), false}, {QStringLiteral("msg"), text}}; }
+
+namespace {
+// A result asked this early in a period is taken to be about the draw that just ended.
+constexpr int kLateAskGrace = 10;
+}  // namespace
+
+std::optional<QJsonObject> TimedGame::call(const QString& name, Account& account, const Fields& fields) {
+  if (rules_.positions <= 0) return std::nullopt;
+  if (name == QLatin1String("time")) return timeReply();
+  if (name == QLatin1String("bet")) return betReply(account, fields);
+  if (name == QLatin1String("win")) return winReply(account);
+  if (name == QLatin1String("take")) return takeReply(account, fields);
+  return std::nullopt;
+}
+
+QJsonObject TimedGame::timeReply() const {
+  return QJsonObject{{QStringLiteral("status"), true}, {QStringLiteral("seconds"), elapsed()}};
+}
+
+QJsonObject TimedGame::betReply(Account& account, const Fields& fields) {
+  const QJsonDocument doc = QJsonDocument::fromJson(fields.value(QStringLiteral("bet_values")).toUtf8());
+  const QJsonArray values = doc.array();
+  if (!doc.isArray() || values.size() != rules_.positions) return refusal(QStringLiteral("Invalid bet"));
+  QList<double> stakes;
+  for (const QJsonValue& v : values) {
+    if (!v.isDouble()) return refusal(QStringLiteral("Invalid bet"));
+    stakes.append(v.toDouble());
+  }
+  Ticket* t = nullptr;
+  if (const QString refused = placeBet(account, stakes, fields, &t); !refused.isEmpty()) return refusal(refused);
+  QJsonArray details;
+  for (double s : t->stakes) details.append(s);
+  return {
+      {QStringLiteral("status"), true},
+      {QStringLiteral("unique_id"), t->id},
+      {QStringLiteral("max_limit"), limitsFor(account, rules_.positions, t->period)},
+      {QStringLiteral("play_details"), details},
+      {QStringLiteral("draw_time"), DrawClock::dateTimeText((t->period + 1) * rules_.cycle)},
+      {QStringLiteral("bet_time"), DrawClock::dateTimeText(t->placedAt)},
+      {QStringLiteral("total_bet"), QString::number(t->total, 'g', 15)},
+  };
+}
+
+QJsonObject TimedGame::winReply(Account& account) {
+  qint64 p = currentPeriod();
+  if (!isDrawn(p)) {
+    if (elapsed() >= kLateAskGrace) return {{QStringLiteral("status"), QStringLiteral("wait")}};
+    --p;
+  }
+  const Draw d = drawOf(p);
+  QList<Draw> past;
+  for (int i = 0; i < rules_.historyLength; ++i) past.append(drawOf(p - i));
+  QJsonObject r{
+      {QStringLiteral("status"), true},
+      {QStringLiteral("credit"), account.balance},
+      {rules_.winNumberKey, d.result},
+      {QStringLiteral("next_draw"), DrawClock::dateTimeText((p + 2) * rules_.cycle)},
+      {rules_.multiplierKey, d.multiplier},
+      {rules_.wonKey, winningsOf(account, p)},
+      {QStringLiteral("max_limit"), limitsFor(account, rules_.positions, p + 1)},
+  };
+  if (rules_.winSendsDrawNumber) r.insert(QStringLiteral("game_play"), p);
+  if (rules_.winHistory)
+    rules_.winHistory(r, past);
+  else if (rules_.history)
+    rules_.history(r, past);
+  return r;
+}
+
+double TimedGame::winningsOf(const Account& account, qint64 period) const {
+  double sum = 0;
+  const Draw d = drawOf(period);
+  for (const Ticket& t : world_.tickets.all())
+    if (t.gameId == rules_.id && t.uid == account.uid && t.period == period) sum += winOf(t, d);
+  return sum;
+}
+
+QJsonObject TimedGame::takeReply(Account& account, const Fields& fields) {
+  Ticket* t = nullptr;
+  if (const QString refused = claim(account, fields.value(QStringLiteral("unique_id")), &t); !refused.isEmpty())
+    return refusal(refused);
+  return {
+      {QStringLiteral("status"), true},
+      {QStringLiteral("total_won"), t->win},
+      {rules_.claimBalanceKey, account.balance},
+  };
 }
 
 bool TimedGame::isDrawn(qint64 period) const { return world_.clock.now() >= (period + 1) * rules_.cycle - kDrawLead; }

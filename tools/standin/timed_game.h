@@ -22,6 +22,16 @@ struct TimedGameRules {
   std::function<void(QJsonObject&, const QList<Draw>&)> history;
   // Keys of the game's own beyond the common ones.
   std::function<void(QJsonObject&, const TimedGameRules&)> extra;
+
+  // The common calls (time, bet, win, take) of a game with one stake list of `positions`.
+  int positions = 0;  // 0: the game answers its calls itself
+  QString winNumberKey = QStringLiteral("winNumber");
+  QString wonKey = QStringLiteral("winAmount");
+  QString multiplierKey = QStringLiteral("double_bonus");
+  bool winSendsDrawNumber = false;  // the result's game_play
+  QString claimBalanceKey = QStringLiteral("balance");
+  // The result's history keys; empty: the start reply's.
+  std::function<void(QJsonObject&, const QList<Draw>&)> winHistory;
 };
 
 // A game drawn in fixed periods aligned to the clock. The draw is made `kDrawLead` seconds
@@ -34,6 +44,7 @@ class TimedGame : public GameModule {
 
   QString id() const override { return rules_.id; }
   QJsonObject start(Account& account, const Fields& fields) override;
+  std::optional<QJsonObject> call(const QString& name, Account& account, const Fields& fields) override;
   void catchUp() override;
   bool forceNextDraw(int result, int multiplier) override;
 
@@ -56,8 +67,17 @@ class TimedGame : public GameModule {
   // The win of `ticket` in `draw`: its stake on the drawn position, times payout and multiplier.
   virtual double winOf(const Ticket& ticket, const Draw& draw) const;
 
+  // The common calls, for a game with `rules_.positions` set.
+  QJsonObject timeReply() const;
+  QJsonObject betReply(Account& account, const Fields& fields);
+  QJsonObject winReply(Account& account);
+  QJsonObject takeReply(Account& account, const Fields& fields);
+  double winningsOf(const Account& account, qint64 period) const;
+
   TimedGameRules rules_;
 };
+
+QJsonObject refusal(const QString& text);
 
 // Common shapes of history keys.
 QJsonArray resultsOf(const QList<Draw>& draws);

@@ -17,6 +17,13 @@ TimedGameRules rules() {
     o.insert(QStringLiteral("bonus_history"), multipliersOf(past));
     o.insert(QStringLiteral("time_history"), timesOf(past));
   };
+  s.positions = 12;
+  s.winSendsDrawNumber = true;
+  s.winHistory = [](QJsonObject& o, const QList<Draw>& past) {
+    o.insert(QStringLiteral("history"), resultsOf(past));
+    o.insert(QStringLiteral("bonus_history"), multipliersOf(past));
+    o.insert(QStringLiteral("time_history"), timesOf(past));
+  };
   return s;
 }
 

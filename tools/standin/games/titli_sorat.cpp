@@ -1,4 +1,4 @@
-// Titli Sorat, game "100": twelve symbols, 120 s periods.
+// Titli Sorat, game "100": twelve symbols, 120 s periods; every period starts with /api/start.
 #include "tools/standin/timed_game.h"
 
 namespace standin {
@@ -16,6 +16,11 @@ TimedGameRules rules() {
     o.insert(QStringLiteral("fortune_history_time"), timesOf(past));
     o.insert(QStringLiteral("fortune_history_bonus"), multipliersOf(past));
   };
+  s.positions = 12;
+  s.wonKey = QStringLiteral("won");
+  s.multiplierKey = QStringLiteral("bonus");
+  s.winSendsDrawNumber = true;
+  s.claimBalanceKey = QStringLiteral("credit");
   return s;
 }
 

@@ -1,0 +1,54 @@
+#pragma once
+// A highlight running over the positions of a board, lap after lap: each step pulses one
+// position up and back down; from the second lap on the run stops on the position it is told
+// to, and a run that finishes its last lap without stopping has overrun.
+#include "platform/display/control.h"
+#include "platform/tween/tween.h"
+
+#include <functional>
+#include <optional>
+
+namespace games {
+
+struct HighlightRunSpec {
+  int positions = 12;
+  int laps = 3;  // the run overruns once this many laps are done
+  double fromScale = 0.1, peakScale = 1.1, restScale = 1;
+  int growMs = 200, shrinkMs = 100;
+};
+
+struct HighlightRunHooks {
+  std::function<platform::Control(int position)> position;
+  std::function<std::optional<int>()> stopAt;  // where to stop, once it is known
+  std::function<void(int position)> step;      // a step begins
+  std::function<void(int position)> stopped;
+  std::function<void()> overran;
+  std::function<bool()> live;  // the screen is still the run's
+};
+
+class HighlightRun {
+ public:
+  HighlightRun(platform::Tweener& tweens, HighlightRunSpec spec = {}) : tweens_(tweens), spec_(spec) {}
+  void setHooks(HighlightRunHooks hooks) { hooks_ = std::move(hooks); }
+
+  void start();
+  void stop() { running_ = false; }
+  bool running() const { return running_; }
+  int current() const { return current_; }
+  int lap() const { return lap_; }
+  const HighlightRunSpec& spec() const { return spec_; }
+
+ private:
+  void stepOn();
+  void stepEnded(int position);
+
+  platform::Tweener& tweens_;
+  HighlightRunSpec spec_;
+  HighlightRunHooks hooks_;
+  bool running_ = false;
+  int current_ = 0;
+  int lap_ = 0;
+  int serial_ = 0;  // a new run drops the steps of the last
+};
+
+}  // namespace games

@@ -1,0 +1,221 @@
+#include "games/twelve_boards/ping_pong/ping_pong.h"
+
+#include "games/twelve_boards/ping_pong/ping_pong_design.h"
+#include "shell/clips/coin_shower.h"
+#include "shell/host/screens.h"
+
+#include <algorithm>
+
+namespace games {
+
+// The position sounds, by index.
+const QStringList kPingPongSounds{
+    QStringLiteral("titli_snd_lion"),    QStringLiteral("titli_snd_bird"),   QStringLiteral("titli_snd_cat"),
+    QStringLiteral("titli_snd_koel"),    QStringLiteral("titli_snd_crow"),   QStringLiteral("titli_snd_goat"),
+    QStringLiteral("titli_snd_rooster"), QStringLiteral("titli_snd_horse"),  QStringLiteral("titli_snd_dog"),
+    QStringLiteral("titli_snd_cow"),     QStringLiteral("titli_snd_monkey"), QStringLiteral("titli_snd_elephant")};
+
+const TwelveBoardTable& pingPongTable() {
+  static const TwelveBoardTable t = [] {
+    TwelveBoardTable g;
+    g.prefix = QStringLiteral("pingpong");
+    g.screen = shell::screens::pingpong;
+    g.gameId = QStringLiteral("205");
+    g.period = 180;
+    g.coins = {2, 5, 10, 20, 50, 100, 500, 1000};
+    g.firstCoin = 2;
+    g.stakes.tableLimit = 100000;
+    g.stakes.order = {StakeOutcome::TopUp, StakeOutcome::DrawLimit, StakeOutcome::TableLimit};
+    g.groupOrder = {StakeOutcome::DrawLimit, StakeOutcome::TableLimit, StakeOutcome::TopUp};
+    g.groupSkipsShortBalance = true;
+    g.result = ResultPolicy{5, true, 1000};  // waits and failures share one budget per draw
+    g.ticket.gameCode = QStringLiteral("PP");
+    g.ticket.labelNumber = [](int i) { return i + 1; };
+    auto& n = g.names;
+    n.position = QStringLiteral("pingpong_bet%1");
+    n.positionText = QStringLiteral("bet_txt");
+    n.coin = QStringLiteral("pingpong_coin%1");
+    n.doubleButton = QStringLiteral("pingpong_btn_double");
+    n.clearButton = QStringLiteral("pingpong_btn_clear");
+    n.repeatButton = QStringLiteral("pingpong_btn_repeat");
+    n.buyButton = QStringLiteral("pingpong_btn_bet");
+    n.infoButton = QStringLiteral("pingpong_btn_info");
+    n.claimButton = QStringLiteral("pingpong_claim_btn");
+    n.claimField = QStringLiteral("pingpong_claim_txt");
+    n.printToggle = QStringLiteral("pingpong_print_enable_btn");
+    n.claimToggle = QStringLiteral("pingpong_claim_enable_btn");
+    n.closeButtons = {QStringLiteral("close_png"), QStringLiteral("close_pingpong_small")};
+    n.time = QStringLiteral("pingpong_time_txt");
+    n.nextDraw = QStringLiteral("nextDraw_time");
+    n.balance = QStringLiteral("pingpong_balance_txt");
+    n.total = QStringLiteral("pingpong_total_bet_txt");
+    n.win = QStringLiteral("pingpong_total_win_txt");
+    n.player = QStringLiteral("player_txt");
+    n.drawNumber = QStringLiteral("unique_id_txt");
+    n.strip = QStringLiteral("pingpong_msg");
+    n.popup = QStringLiteral("ping_msg");
+    n.historyPanel = QStringLiteral("pingpong_history");
+    n.historyCell = QStringLiteral("pingpong_his%1");
+    auto& x = g.texts;
+    x.welcome = QStringLiteral("Welcome ");
+    x.placeBets = QStringLiteral("Place Your Bets.");
+    x.noMoreBets = QStringLiteral("No More Bets.");
+    x.lastChance = QStringLiteral("Last Chance");
+    x.topUp = QStringLiteral("Top Up Your Account");
+    x.minimumTicket = QStringLiteral("Bet must be 2 or more !");
+    x.accepted = QStringLiteral("Bet Accepted with ID: ");
+    x.specifyId = QStringLiteral("Specify your ticket id");
+    auto& s = g.sounds;
+    s.stake = QStringLiteral("bet_sound");
+    s.accepted = QStringLiteral("got_my_ticket");
+    s.tick = QStringLiteral("tic_sound");
+    g.groups = {{QStringLiteral("pingpong_btn_odd"), {0, 2, 4, 6, 8, 10}},
+                {QStringLiteral("pingpong_btn_even"), {1, 3, 5, 7, 9, 11}}};
+    g.topUpNotice = Notice::Strip;
+    g.stakedLook = 0;
+    g.doubledLook = 5;
+    g.buttonLooks = true;
+    g.clearedTotalText = QStringLiteral("0");
+    g.togglesFollowSwitches = false;
+    g.sendFrom = 1;
+    g.tellMinimumBelow = 2;
+    // The claim's balance leaves the stakes still on the board debited.
+    g.claimBalanceKey = QStringLiteral("balance");
+    g.resyncAt = {90, 30};
+    g.lastCallAt = 20;
+    g.clockText = [](int r) {
+      r = std::max(r, 0);
+      return QStringLiteral("0%1 : %2").arg(r / 60).arg(r % 60, 2, 10, QLatin1Char('0'));
+    };
+    g.clockColour = QColor(0x23, 0xe0, 0x51);
+    g.clockUrgentColour = QColor(0xff, 0x00, 0x00);
+    g.nextDrawChars = 5;
+    g.nextDrawPrefix = QStringLiteral("D.T : ");
+    g.wonKey = QStringLiteral("winAmount");
+    g.historyKey = QStringLiteral("history");
+    g.historyTimeKey = QStringLiteral("time_history");
+    g.historyBonusKey = QStringLiteral("bonus_history");
+    g.historyCells = 8;
+    return g;
+  }();
+  return t;
+}
+
+namespace {
+
+BoardGroup pingpongGroup(shell::Host& host) {
+  auto& g = shell::gameGroups(host).pingpong;
+  return {g.pingpongTimer,    g.pingpong_time_left,    g.pingpong_time_remaining, g.pingpong_win_position,
+          g.pingpong_history, g.pingpong_history_time, g.pingpong_history_bonus,  g.pingpong_maxValues};
+}
+
+}  // namespace
+
+PingPong::PingPong(shell::Host& host) : TwelveBoard(host, pingPongTable(), pingpongGroup(host)), run_(host.tweens()) {
+  HighlightRunHooks h;
+  h.position = [this](int i) { return position(i); };
+  h.stopAt = [this]() -> std::optional<int> {
+    if (!drawn_.received) return std::nullopt;
+    return drawn_.position;
+  };
+  h.step = [this](int) { play(QStringLiteral("snd_pingpong_anim")); };
+  h.stopped = [this](int p) { reveal(p); };
+  h.overran = [this] { leave(shell::screens::lobby); };
+  h.live = [this] { return shown(); };
+  run_.setHooks(std::move(h));
+}
+
+void PingPong::showSetUp() {
+  run_.stop();
+  rotationWait_ = false;
+  c(QStringLiteral("pingpong_win_popup")).setVisible(false);
+  auto clip = c(QStringLiteral("pingpong_result_clip"));
+  clip.setVisible(false);
+  clip.setX(-1000);
+  c(QStringLiteral("pingpong_fade_bg")).setVisible(false);
+  auto cheer = c(QStringLiteral("pingpong_cheergirl"));
+  cheer.gotoLook(1);
+  cheer.setVisible(false);
+}
+
+void PingPong::resultDue() {
+  c(QStringLiteral("pingpong_fade_bg")).setVisible(true);
+  auto cheer = c(QStringLiteral("pingpong_cheergirl"));
+  cheer.play(1);
+  cheer.setVisible(true);
+}
+
+void PingPong::countdownEnded() {
+  if (!drawn_.received) rotationWait_ = true;
+  phase_ = Phase::Show;
+  closeBetting();
+  startShow();
+  countdown_.replace(table_.period);
+  host_.state().time_fix = 0;
+  beginPeriod();
+}
+
+void PingPong::startShow() {
+  hideStrip();
+  c(table_.names.nextDraw).setText({});
+  c(QStringLiteral("pingpong_fade_bg")).setVisible(false);
+  auto cheer = c(QStringLiteral("pingpong_cheergirl"));
+  cheer.stop();
+  cheer.gotoLook(1);
+  cheer.setVisible(false);
+  run_.start();
+}
+
+void PingPong::reveal(int p) {
+  host_.stopAllSounds();
+  c(QStringLiteral("pingpong_fade_bg")).setVisible(true);
+  auto clip = c(QStringLiteral("pingpong_result_clip"));
+  const auto from = position(p);
+  clip.gotoLook(p + 1);
+  clip.setX(from.x());
+  clip.setY(from.y());
+  clip.setVisible(true);
+  const BoardResult drawn = drawn_;
+  host_.tweens().to(clip.node(), {.x = kPingPongResultX, .y = kPingPongResultY}, 1000, platform::Ease::QuadOut,
+                    onThisVisit([this, drawn] { symbolArrived(drawn); }));
+}
+
+void PingPong::symbolArrived(const BoardResult& drawn) {
+  host_.tweens().stopAll(c(QStringLiteral("pingpong_result_clip")).node());
+  play(kPingPongSounds.value(drawn.position));
+  resetBoard();  // stakes never sent go too: the result's credit never held them
+  finishDraw();
+  g_.winPosition = -1;
+  c(table_.names.balance).setText(money(balance()));
+  showHistory();
+  c(table_.names.win).setText(plain(drawn.won));
+  if (drawn.won > 0) {
+    auto popup = c(QStringLiteral("pingpong_win_popup"));
+    popup.child(QStringLiteral("win_txt")).setText(QStringLiteral("You Have Won: ") + plain(drawn.won));
+    popup.setVisible(true);
+    shell::clips::playCoinShower(c(QStringLiteral("winCoins")));
+    play(QStringLiteral("slotWinSound"));
+  }
+  later(7000, [this] { showEnded(); });
+}
+
+void PingPong::showEnded() {
+  c(QStringLiteral("pingpong_win_popup")).setVisible(false);
+  showNextDraw();
+  c(QStringLiteral("pingpong_fade_bg")).setVisible(false);
+  auto clip = c(QStringLiteral("pingpong_result_clip"));
+  clip.setVisible(false);
+  clip.setX(-1000);
+  if (remaining() >= table_.reopenFrom) {
+    phase_ = Phase::Betting;
+    openBetting();
+    play(QStringLiteral("place_bet_sound"));
+    notice(Notice::Strip, table_.texts.placeBets);
+  } else {
+    phase_ = Phase::Closed;
+  }
+}
+
+void installPingPong(shell::Host& host) { registerBoardGame(host, std::make_shared<PingPong>(host), pingPongDesign()); }
+
+}  // namespace games

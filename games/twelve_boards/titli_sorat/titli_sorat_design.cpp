@@ -1,0 +1,171 @@
+#include "games/twelve_boards/titli_sorat/titli_sorat_design.h"
+
+#include "art/art.h"
+#include "games/twelve_boards/titli_sorat/titli_sorat.h"
+#include "games/twelve_boards/twelve_board_design.h"
+#include "shell/clips/coin_shower.h"
+
+#include <QPainter>
+#include <QtMath>
+
+namespace games {
+
+using platform::Look;
+using platform::Node;
+using namespace art;
+
+namespace {
+
+constexpr int kBonusLooks = 10;  // multipliers 1 to 10
+constexpr int kPulseLooks = 24;
+
+void symbol(QPainter& p, const QRectF& box, int i) {
+  drawSymbolIcon(p, box, {static_cast<BoardSymbol>(std::clamp(i, 0, kBoardSymbolCount - 1))});
+}
+
+BoardTheme theme() {
+  BoardTheme t;
+  t.title = QStringLiteral("TITLI SORAT");
+  t.centre = QColor(0xb0, 0x2a, 0x8c);
+  t.edge = QColor(0x2a, 0x08, 0x3a);
+  t.accent = colour::gold;
+  t.tile = QColor(0x6a, 0x1c, 0x9a);
+  t.symbol = symbol;
+  t.caption = [](int i) { return boardSymbolName(static_cast<BoardSymbol>(i)); };
+  t.groupLabels = {QStringLiteral("EVEN"), QStringLiteral("ODD"), QStringLiteral("1 - 6"), QStringLiteral("7 - 12")};
+  return t;
+}
+
+// The slot window over the board's middle: a reel frame with the turning symbol and the
+// multiplier under it.
+void slotWindow(Node& root) {
+  auto* w = root.add(QStringLiteral("LJ_lot_anim_window"));
+  const QRectF frame(0, 0, 300, 330);
+  w->setPos(kBoardArea.center().x() - frame.width() / 2, kBoardArea.top() + 40);
+  w->addLook(Look{{}, frame.adjusted(-20, -20, 20, 20), [frame](QPainter& p) {
+                    drawGlow(p, roundedRect(frame, 26), withAlpha(colour::lit, 0.8), 18);
+                    drawPanel(p, frame,
+                              PanelStyle{QColor(0x3a, 0x0c, 0x52), colour::ink, colour::gold, colour::cyan, 26, 6, true,
+                                         QStringLiteral("DRAW")});
+                    const QRectF reel(30, 40, 240, 210);
+                    QLinearGradient g(reel.topLeft(), reel.bottomLeft());
+                    g.setColorAt(0, QColor(0xd8, 0xd0, 0xe8));
+                    g.setColorAt(0.5, colour::white);
+                    g.setColorAt(1, QColor(0xd8, 0xd0, 0xe8));
+                    p.setPen(QPen(colour::goldDark, 3));
+                    p.setBrush(g);
+                    p.drawRoundedRect(reel, 14, 14);
+                  }});
+  w->gotoLook(1);
+  w->setMouseEnabled(false);
+  auto* item = w->add(QStringLiteral("Item"));
+  item->setPos(150, 145);
+  const QRectF icon(-95, -95, 190, 190);
+  for (int s = 0; s < kBoardPositions; ++s)
+    item->addLook(Look{{}, icon, [icon, s](QPainter& p) { symbol(p, icon, s); }});
+  item->gotoLook(1);
+  auto* bonus = w->add(QStringLiteral("Bonus"));
+  bonus->setPos(150, 290);
+  const QRectF badge(-80, -26, 160, 52);
+  for (int m = 1; m <= kBonusLooks; ++m)
+    bonus->addLook(Look{{}, badge, [badge, m](QPainter& p) {
+                          p.setPen(QPen(colour::gold, 3));
+                          p.setBrush(m > 1 ? colour::red : colour::royal);
+                          p.drawRoundedRect(badge, 26, 26);
+                          drawOutlinedText(p, badge, QStringLiteral("%1X").arg(m), font(FontRole::Title, 34),
+                                           colour::white, colour::textOutline, 3);
+                        }});
+  bonus->gotoLook(1);
+  w->setVisible(false);
+}
+
+// The light on the winning position: still at look 1, pulsing while it plays.
+void winHighlight(Node& root) {
+  auto* light = root.add(QStringLiteral("LJ_win_highlight"));
+  light->setMouseEnabled(false);
+  const QRectF tile = boardTile(0);
+  const QRectF r(-tile.width() / 2, -tile.height() / 2, tile.width(), tile.height());
+  auto* anim = light->add(QStringLiteral("slotAnimation"));
+  anim->setMouseEnabled(false);
+  anim->addLook(Look{});
+  for (int k = 1; k < kPulseLooks; ++k) {
+    const qreal a = 0.45 + 0.55 * std::abs(std::sin(k * M_PI / 12));
+    anim->addLook(Look{{}, r.adjusted(-30, -30, 30, 30), [r, a](QPainter& p) {
+                         const QPainterPath shape = roundedRect(r.adjusted(-4, -4, 4, 4), 18);
+                         drawGlow(p, shape, withAlpha(colour::lit, a), 24);
+                         p.setPen(QPen(withAlpha(colour::lit, a), 6));
+                         p.setBrush(Qt::NoBrush);
+                         p.drawPath(shape);
+                       }});
+  }
+  anim->gotoLook(1);
+  addText(*light, QStringLiteral("txt_bonus"), QRectF(r.left(), r.top() - 30, r.width(), 28), size::body, colour::lit);
+  light->setVisible(false);
+}
+
+void winPopup(Node& root) {
+  auto* popup = root.add(QStringLiteral("LJ_youWin_popup"));
+  popup->setPos(kBoardArea.center().x(), 596);  // below the board: the lit position stays in view
+  popup->setMouseEnabled(false);
+  const QRectF box(-250, -100, 500, 200);
+  for (int k = 0; k < kPulseLooks; ++k) {
+    const qreal a = 0.5 + 0.5 * std::abs(std::sin(k * M_PI / 12));
+    popup->addLook(Look{{}, box.adjusted(-40, -40, 40, 40), [box, a](QPainter& p) {
+                          drawGlow(p, roundedRect(box, 24), withAlpha(colour::gold, a), 30);
+                          drawMessagePanel(p, box, {QStringLiteral("YOU WIN"), {}, MessageKind::Win});
+                        }});
+  }
+  popup->gotoLook(1);
+  addText(*popup, QStringLiteral("win_txt"), QRectF(-230, -46, 460, 130), size::display + 16, colour::lit);
+  popup->setVisible(false);
+}
+
+// Four bursts at the board's corners, shown when the draw carries a multiplier.
+void bonusBursts(Node& root) {
+  const QPointF at[] = {{230, 150}, {860, 150}, {230, 450}, {860, 450}};
+  for (int b = 0; b < 4; ++b) {
+    auto* n = root.add(QStringLiteral("LJ_bonus_animation%1").arg(b + 1));
+    n->setPos(at[b]);
+    n->setMouseEnabled(false);
+    n->addLook(Look{});
+    for (int k = 1; k < kPulseLooks; ++k) {
+      const qreal grow = 0.7 + 0.3 * std::abs(std::sin(k * M_PI / 12));
+      n->addLook(Look{{}, QRectF(-80, -80, 160, 160), [grow, k](QPainter& p) {
+                        p.save();
+                        p.rotate(k * 7.5);
+                        QPainterPath star;
+                        for (int i = 0; i < 16; ++i) {
+                          const qreal rad = (i % 2 ? 30 : 70) * grow;
+                          const qreal ang = i * M_PI / 8;
+                          const QPointF pt(rad * std::cos(ang), rad * std::sin(ang));
+                          i == 0 ? star.moveTo(pt) : star.lineTo(pt);
+                        }
+                        star.closeSubpath();
+                        drawGlow(p, star, withAlpha(colour::gold, 0.7), 12);
+                        p.setPen(QPen(colour::orange, 3));
+                        p.setBrush(colour::lit);
+                        p.drawPath(star);
+                        p.restore();
+                        drawOutlinedText(p, QRectF(-70, -18, 140, 36), QStringLiteral("BONUS"),
+                                         font(FontRole::Heading, 26), colour::red, colour::white, 3);
+                      }});
+    }
+    n->gotoLook(1);
+    n->setVisible(false);
+  }
+}
+
+}  // namespace
+
+platform::Design titliSoratDesign() {
+  return [](Node& root) {
+    addBoardScreen(root, titliSoratTable(), theme());
+    winHighlight(root);
+    slotWindow(root);
+    bonusBursts(root);
+    winPopup(root);
+    shell::clips::addCoinShower(root, QRectF(0, 0, 1366, 768));
+  };
+}
+
+}  // namespace games

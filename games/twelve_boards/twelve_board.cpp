@@ -1,0 +1,249 @@
+#include "games/twelve_boards/twelve_board.h"
+
+#include "shell/clips/message_box.h"
+#include "shell/host/screens.h"
+#include "shell/launchers/launchers.h"
+#include "shell/ticket/time_text.h"
+
+namespace games {
+
+using platform::Input;
+
+TwelveBoard::TwelveBoard(shell::Host& host, const TwelveBoardTable& table, BoardGroup group)
+    : host_(host),
+      table_(table),
+      g_(group),
+      board_(kBoardPositions, table.stakes),
+      countdown_(host.scheduler(), group.countdown, group.left, group.remaining),
+      result_(host.scheduler(), table.result, table.prefix + QStringLiteral("_win")),
+      betting_(host) {
+  countdown_.setHandlers([this](int r) { tick(r); }, [this] { countdownEnded(); });
+  std::vector<CountdownMark> marks;
+  for (int at : table_.resyncAt) marks.push_back({at, [this] { resync(); }});
+  if (table_.lastCallAt >= 0)
+    marks.push_back({table_.lastCallAt, [this] { notice(Notice::Strip, table_.texts.lastChance); }});
+  marks.push_back({table_.closeAt, [this] { markClose(); }});
+  marks.push_back({table_.askAt, [this] {
+                     resultDue();
+                     result_.begin();
+                   }});
+  marks_.set(std::move(marks));
+  result_.setActions({[this] { askResult(); }, [this] { leave(shell::screens::lobby); }, [this] { return shown(); }});
+  coin_ = table_.firstCoin;
+  wireBetting();
+}
+
+TwelveBoard::~TwelveBoard() {
+  for (platform::TaskId id : delays_) host_.scheduler().cancel(id);
+  for (const auto& t : timers_) t->stop();
+}
+
+bool TwelveBoard::shown() const { return host_.isShown(table_.screen); }
+
+void TwelveBoard::play(const QString& librarySound, int loops) {
+  if (librarySound.isEmpty()) return;
+  if (auto* lib = host_.services().sounds) lib->playFresh(librarySound, loops);
+}
+
+void TwelveBoard::notice(Notice where, const QString& text) {
+  if (where == Notice::Strip)
+    shell::clips::showTextMessage(c(table_.names.strip), text);
+  else
+    shell::clips::showMessage(c(table_.names.popup), QStringLiteral("dynamic"), text);
+}
+
+void TwelveBoard::hideStrip() { shell::clips::hideMessage(c(table_.names.strip)); }
+
+void TwelveBoard::later(qint64 ms, std::function<void()> fn) {
+  delays_.push_back(host_.scheduler().delay(ms, onThisVisit(std::move(fn))));
+}
+
+std::shared_ptr<platform::RepeatTimer> TwelveBoard::visitTimer(qint64 periodMs, int repeatCount) {
+  auto t = host_.scheduler().makeTimer(periodMs, repeatCount);
+  timers_.push_back(t);
+  return t;
+}
+
+std::function<void()> TwelveBoard::onThisVisit(std::function<void()> fn) {
+  return [this, visit = visit_, fn = std::move(fn)] {
+    if (visit == visit_ && shown()) fn();
+  };
+}
+
+void TwelveBoard::endVisit() {
+  for (platform::TaskId id : delays_) host_.scheduler().cancel(id);
+  delays_.clear();
+  for (const auto& t : timers_) t->stop();
+  timers_.clear();
+  result_.cancel();
+  host_.tweens().stopEverything();
+  host_.scheduler().offFrame(this);
+}
+
+void TwelveBoard::resetState() {
+  // The group itself is put back by the launcher's reset, which runs first.
+  endVisit();
+  board_.empty();
+  board_.forgetRepeat();
+  flight_.reset();
+  drawn_ = {};
+  coin_ = table_.firstCoin;
+  phase_ = Phase::Closed;
+}
+
+void TwelveBoard::showPrintError(const QString& text) {
+  Q_UNUSED(text)
+  if (shown()) notice(Notice::Strip, QStringLiteral("Ticket not printed: ") + lastTicket_);
+}
+
+void TwelveBoard::wireBetting() {
+  for (int i = 0; i < kBoardPositions; ++i) {
+    const QString pos = table_.names.position.arg(i);
+    betting_.add(pos, Input::Press, [this, i](const auto&) { stakeOne(i); });
+    betting_.add(pos, Input::RightPress, [this, i](const auto&) { removeStake(i); });
+  }
+  for (int v : table_.coins)
+    betting_.add(table_.names.coin.arg(v), Input::Click, [this, v](const auto&) { selectCoin(v); });
+  for (const GroupBet& g : table_.groups)
+    betting_.add(g.button, Input::Press, [this, g](const auto&) { stakeGroup(g); });
+  betting_.add(table_.names.doubleButton, Input::Press, [this](const auto&) { doubleBoard(); });
+  betting_.add(table_.names.clearButton, Input::Press, [this](const auto&) { clearBoard(); });
+  betting_.add(table_.names.repeatButton, Input::Click, [this](const auto&) { repeatBoard(); });
+  betting_.add(table_.names.buyButton, Input::Press, [this](const auto&) { sendTicket(); });
+  betting_.add(table_.names.claimButton, Input::Press, [this](const auto&) { claim(true); });
+  betting_.add(table_.names.claimField, Input::KeyDown, [this](const platform::InputEvent& ev) {
+    if (shown() && (ev.key == Qt::Key_Return || ev.key == Qt::Key_Enter)) claim(false);
+  });
+}
+
+void TwelveBoard::setUp() {
+  endVisit();
+  ++visit_;
+  const auto& n = table_.names;
+  c(n.player).setText(table_.texts.welcome);
+  c(n.drawNumber).setText(table_.texts.drawNumberPrefix + plain(host_.state().game_count));
+  c(n.strip).gotoLook(1);
+  flight_.reset();
+  finishDraw();
+  result_.resetBudget();
+  showSetUp();
+  c(n.win).setText({});
+  c(n.balance).setText(money(balance()));
+  board_.forgetRepeat();
+  resetBoard();
+  for (int v : table_.coins) c(n.coin.arg(v)).gotoLook(1);
+  coin_ = table_.firstCoin;
+  c(n.coin.arg(coin_)).gotoLook(2);
+  if (table_.buttonLooks)
+    for (const QString& b : {n.doubleButton, n.clearButton, n.repeatButton, n.buyButton, n.infoButton})
+      c(b).gotoLook(2);
+  for (const GroupBet& g : table_.groups)
+    if (table_.buttonLooks) c(g.button).gotoLook(2);
+
+  auto& st = host_.state();
+  auto print = c(n.printToggle);
+  auto autoClaim = c(n.claimToggle);
+  print.gotoLook(!table_.togglesFollowSwitches || st.print_enabled ? 2 : 1);
+  autoClaim.gotoLook(!table_.togglesFollowSwitches || st.autoClaim_enabled ? 2 : 1);
+  for (const QString& name : {n.printToggle, n.claimToggle}) {
+    const bool isPrint = name == n.printToggle;
+    c(name).on(Input::Press, QStringLiteral("toggle"), [this, name, isPrint](const auto&) {
+      auto t = c(name);
+      const bool on = t.look() == 1;
+      t.gotoLook(on ? 2 : 1);
+      if (!table_.togglesFollowSwitches) return;
+      (isPrint ? host_.state().print_enabled : host_.state().autoClaim_enabled) = on;
+    });
+  }
+  board_.setLimits(g_.maxValues);
+  for (const QString& b : n.closeButtons)
+    c(b).on(Input::Press, QStringLiteral("close"), [this](const auto&) { leave(shell::screens::lobby); });
+
+  // The entry's countdown was made by the launcher just now.
+  c(n.time).setText(table_.clockText(countdown_.remaining()));
+  startPeriod(countdown_.remaining());
+}
+
+void TwelveBoard::startPeriod(int r) {
+  showHistory();
+  showNextDraw();
+  beginPeriod();
+  marks_.skipFrom(r);  // what those marks do, the entry does here
+  if (r >= table_.reopenFrom) {
+    phase_ = Phase::Betting;
+    openBetting();
+    notice(Notice::Strip, table_.texts.placeBets);
+    play(QStringLiteral("place_bet_sound"));
+  } else {
+    phase_ = Phase::Closed;
+    closeBetting();
+    if (r <= table_.askAt) {
+      resultDue();
+      result_.begin();
+    }
+  }
+}
+
+void TwelveBoard::openBetting() {
+  betting_.open();
+  if (!table_.buttonLooks) return;
+  const auto& n = table_.names;
+  for (const GroupBet& g : table_.groups) c(g.button).gotoLook(1);
+  for (const QString& b : {n.doubleButton, n.repeatButton, n.clearButton, n.buyButton}) c(b).gotoLook(2);
+  c(n.infoButton).gotoLook(1);
+  if (board_.repeatShown(balance())) c(n.repeatButton).gotoLook(1);
+}
+
+void TwelveBoard::closeBetting() {
+  if (shown()) betting_.close();
+  if (!table_.buttonLooks) return;
+  const auto& n = table_.names;
+  c(n.win).setText({});
+  if (!drawn_.received) drawn_.won = 0;
+  for (const GroupBet& g : table_.groups) c(g.button).gotoLook(2);
+  for (const QString& b : {n.doubleButton, n.repeatButton, n.clearButton, n.buyButton, n.infoButton}) c(b).gotoLook(2);
+}
+
+void TwelveBoard::showHistory() {
+  for (int i = 0; i < table_.historyCells; ++i) {
+    auto cell = c(table_.names.historyCell.arg(i));
+    cell.setVisible(false);
+    cell.child(QStringLiteral("txt_time")).setText({});
+    cell.child(QStringLiteral("txt_bonus")).setText({});
+    cell.gotoLook(1);
+    if (i >= g_.history.size()) continue;
+    const int drawnAt = static_cast<int>(g_.history.at(i));
+    if (drawnAt < 0 || drawnAt >= kBoardPositions || i >= g_.historyTime.size()) return;
+    cell.child(QStringLiteral("txt_time")).setText(shell::convertToAMPM(g_.historyTime.at(i)));
+    cell.gotoLook(drawnAt + 1);
+    cell.setVisible(true);
+  }
+}
+
+void TwelveBoard::showNextDraw() {
+  c(table_.names.nextDraw).setText(table_.nextDrawPrefix + shell::am_pm_fun(host_.state().next_draw_time));
+}
+
+void TwelveBoard::leave(const QString& to) {
+  endVisit();
+  countdown_.stop();
+  closeBetting();
+  host_.stopAllSounds();
+  // Stakes left on the board are not given back here: the server never had them, and the lobby
+  // takes the balance from the server.
+  host_.show(to);
+}
+
+void registerBoardGame(shell::Host& host, const std::shared_ptr<TwelveBoard>& game, platform::Design design) {
+  shell::GameEntry e = shell::tableEntry(host, game->table().prefix);
+  auto resetGroup = e.resetState;
+  e.resetState = [resetGroup, game] {
+    if (resetGroup) resetGroup();
+    game->resetState();
+  };
+  e.showPrintError = [game](const QString& error) { game->showPrintError(error); };
+  host.registerGame(std::move(e));
+  host.addScreen(game->table().screen, std::move(design), [game] { game->setUp(); });
+}
+
+}  // namespace games

@@ -1,0 +1,132 @@
+// The draw cycle: the countdown and its marks, the re-sync and the result request.
+#include "games/twelve_boards/twelve_board.h"
+
+#include "shell/host/screens.h"
+#include "shell/launchers/reply_keys.h"
+#include "shell/server/game_calls.h"
+#include "shell/server/game_server.h"
+#include "shell/server/reply_status.h"
+
+#include <cmath>
+
+namespace games {
+
+void TwelveBoard::tick(int r) {
+  if (!shown()) return;
+  auto clock = c(table_.names.time);
+  if (clockShown()) clock.setText(table_.clockText(r));
+  if (r < table_.reopenFrom) {
+    clock.setTextColor(table_.clockUrgentColour);
+    play(table_.sounds.tick);
+    notice(Notice::Strip, table_.texts.noMoreBets);
+  } else {
+    clock.setTextColor(table_.clockColour);
+  }
+  marks_.pass(r);
+}
+
+void TwelveBoard::markClose() {
+  // With printing off the board goes out by itself; an empty board sends nothing.
+  if (c(table_.names.printToggle).look() == 1 && board_.total() >= table_.sendFrom) sendTicket();
+  if (phase_ == Phase::Betting) phase_ = Phase::Closed;
+  closeBetting();
+  notice(Notice::Strip, table_.texts.noMoreBets);
+  play(QStringLiteral("no_more_sound"));
+}
+
+void TwelveBoard::resync() {
+  shell::GuardedHandlers h;
+  h.screenShown = [this, visit = visit_, period = period_] { return shown() && visit == visit_ && period == period_; };
+  h.reply = [this](const shell::ServerReply& r) {
+    const double seconds = r.number(QStringLiteral("seconds"));
+    if (!std::isfinite(seconds)) throw shell::ReplyError(QStringLiteral("seconds not finite"));
+    const int s = table_.period - static_cast<int>(std::lround(seconds));
+    if (remaining() > s) endPeriodAt(s);
+  };
+  h.unreadable = [this] { leave(shell::screens::lobby); };
+  h.failure = [](const QString&) {};
+  host_.services().server->send(shell::timeRequest(table_.gameId), h);
+}
+
+void TwelveBoard::endPeriodAt(int s) {
+  host_.state().time_fix = 0;
+  if (s <= 0) {
+    // No time left: the period ends now, with every mark it still owes.
+    countdown_.stop();
+    countdown_.setRemaining(0);
+    marks_.pass(0);
+    countdownEnded();
+    return;
+  }
+  countdown_.replace(s);
+  marks_.pass(s);  // what the shortened countdown jumped over happens now, in order
+}
+
+void TwelveBoard::beginPeriod() {
+  ++period_;
+  marks_.newPeriod();
+}
+
+void TwelveBoard::finishDraw() {
+  ++draw_;
+  drawn_ = {};
+}
+
+void TwelveBoard::askResult() {
+  shell::GuardedHandlers h;
+  h.screenShown = [this, visit = visit_, draw = draw_] { return shown() && visit == visit_ && draw == draw_; };
+  h.reply = [this](const shell::ServerReply& r) {
+    if (shell::statusIsWait(r.status()))
+      result_.wait();
+    else if (shell::statusIsTrue(r.status()))
+      takeResult(r);
+    else
+      leave(shell::screens::lobby);
+  };
+  h.unreadable = [this] { leave(shell::screens::lobby); };
+  h.failure = [this](const QString&) { result_.failed(); };
+  host_.services().server->send(shell::winRequest(host_.state(), table_.gameId), h);
+}
+
+void TwelveBoard::takeResult(const shell::ServerReply& r) {
+  // Everything is read before anything is stored: a reply that fails anywhere changes nothing.
+  const double credit = r.number(QStringLiteral("credit"));
+  const double number = r.number(QStringLiteral("winNumber"));
+  if (!std::isfinite(number) || number != std::floor(number) || number < 0 || number >= kBoardPositions)
+    throw shell::ReplyError(QStringLiteral("winNumber outside the board"));
+  const double drawNumber = r.number(QStringLiteral("game_play"));
+  const QString nextDraw = r.text(QStringLiteral("next_draw"));
+  if (nextDraw.size() < 11 + table_.nextDrawChars) throw shell::ReplyError(QStringLiteral("next_draw too short"));
+  const double won = r.number(table_.wonKey);
+  const double bonus = table_.bonusKey.isEmpty() || !r.has(table_.bonusKey) ? 1 : r.number(table_.bonusKey);
+  if (!std::isfinite(credit) || !std::isfinite(won) || !std::isfinite(bonus) || !std::isfinite(drawNumber))
+    throw shell::ReplyError(QStringLiteral("result not finite"));
+  shell::Numbers history, historyBonus, limits;
+  QStringList times;
+  shell::applyKeys(r, {shell::numbersKey(table_.historyKey, history), shell::textsKey(table_.historyTimeKey, times),
+                       shell::numbersKey(table_.historyBonusKey, historyBonus)});
+  for (double h : history)
+    if (h < 0 || h >= kBoardPositions || h != std::floor(h)) throw shell::ReplyError(QStringLiteral("history"));
+  if (times.size() < std::min<qsizetype>(history.size(), table_.historyCells))
+    throw shell::ReplyError(QStringLiteral("history times shorter than the history"));
+  // A missing or short limits list leaves the positions it does not reach without a limit.
+  if (r.has(QStringLiteral("max_limit")))
+    for (const auto& v : r.list(QStringLiteral("max_limit")))
+      limits << shell::ServerReply::number(v, QStringLiteral("max_limit"));
+
+  drawn_.received = true;
+  drawn_.position = static_cast<int>(number);
+  drawn_.won = won;
+  drawn_.bonus = bonus;
+  balance() = credit;
+  g_.winPosition = number;
+  host_.state().game_count = drawNumber;
+  host_.state().next_draw_time = nextDraw.mid(11, table_.nextDrawChars);
+  board_.setLimits(limits);
+  g_.history = history;
+  g_.historyTime = times;
+  g_.historyBonus = historyBonus;
+  resultTaken();
+}
+
+}  // namespace games

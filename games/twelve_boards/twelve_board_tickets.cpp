@@ -1,0 +1,110 @@
+// Tickets and claims: the board sent as one ticket, its reply, the printed ticket and claims.
+#include "games/twelve_boards/twelve_board.h"
+
+#include "games/kernel/claim_desk.h"
+#include "games/kernel/ticket_print.h"
+#include "games/kernel/ticket_request.h"
+#include "shell/host/screens.h"
+#include "shell/server/game_calls.h"
+#include "shell/server/game_server.h"
+#include "shell/server/print_agent_link.h"
+#include "shell/server/reply_status.h"
+
+namespace games {
+
+void TwelveBoard::sendTicket() {
+  if (!shown()) return;
+  if (flight_.busy() || board_.total() < table_.sendFrom) {
+    if (board_.total() < table_.tellMinimumBelow) notice(Notice::Strip, table_.texts.minimumTicket);
+    return;
+  }
+  if (!table_.names.infoLine.isEmpty()) c(table_.names.infoLine).setText({});
+  play(table_.sounds.buy);
+  const SentTicket sent = flight_.send(visit_, board_.generation(), board_.stakes());
+  closeBetting();
+  QJsonArray values;
+  for (double v : sent.stakes) values.append(v);
+  const double printStat = c(table_.names.claimToggle).look() == 2 ? 2 : 1;
+  const shell::ServerRequest req =
+      ticketRequest(host_.state(), table_.gameId, {{QStringLiteral("bet_values"), values}}, board_.total(), printStat);
+  shell::GuardedHandlers h;
+  // The in-flight mark clears on any screen; the rest acts only on the visit that sent it.
+  h.screenShown = [this, sent] {
+    flight_.landed(sent);
+    return shown() && sent.visit == visit_;
+  };
+  h.reply = [this, sent](const shell::ServerReply& r) {
+    if (shell::statusIsTrue(r.status())) {
+      takeTicket(sent, r);
+    } else if (shell::statusIsFalse(r.status()) &&
+               r.value(QStringLiteral("msg")) == QJsonValue(QStringLiteral("Expired"))) {
+      leave(shell::screens::login);
+    } else {
+      leave(shell::screens::lobby);
+    }
+  };
+  h.unreadable = [this] { leave(shell::screens::lobby); };
+  h.failure = [this](const QString&) { leave(shell::screens::lobby); };
+  host_.services().server->send(req, h);
+}
+
+void TwelveBoard::takeTicket(const SentTicket& sent, const shell::ServerReply& r) {
+  // The acceptance first: from here the stakes belong to the ticket.
+  const QString id = shell::ticketIdText(r.value(QStringLiteral("unique_id")));
+  notice(Notice::Strip, table_.texts.accepted + id);
+  play(table_.sounds.accepted);
+  host_.state().unique_id = id.toDouble();
+  board_.rememberForRepeat(sent.stakes);
+  // A reply that comes after its board was emptied leaves the newer stakes alone.
+  if (sent.boardGeneration == board_.generation()) resetBoard();
+  if (r.has(QStringLiteral("max_limit"))) {
+    QList<double> limits;
+    for (const auto& v : r.list(QStringLiteral("max_limit")))
+      limits << shell::ServerReply::number(v, QStringLiteral("max_limit"));
+    board_.setLimits(limits);
+  }
+  if (phase_ == Phase::Betting && remaining() >= table_.reopenFrom) openBetting();
+  if (c(table_.names.printToggle).look() == 2) printTicket(r);
+}
+
+void TwelveBoard::printTicket(const shell::ServerReply& r) {
+  QString text;
+  try {
+    text = ticketFromReply(table_.ticket, host_.state(), r);
+  } catch (const shell::ReplyError&) {
+    return;  // nothing printed, nothing shown
+  }
+  lastTicket_ = shell::ticketIdText(r.value(QStringLiteral("unique_id")));
+  if (auto* printer = host_.services().printer) printer->sendToPrinter(text, lastTicket_);
+}
+
+void TwelveBoard::claim(bool withSound) {
+  if (withSound) play(table_.sounds.claimButton);
+  auto field = c(table_.names.claimField);
+  const QString id = field.text();
+  if (id.isEmpty()) {
+    notice(Notice::Strip, table_.texts.specifyId);
+    return;
+  }
+  ClaimActions a;
+  a.balanceKey = table_.claimBalanceKey;
+  a.screenShown = [this, visit = visit_] { return shown() && visit == visit_; };
+  a.paid = [this](const QString& won, double credit) {
+    const QString text = QStringLiteral("Win points : ") + won;
+    notice(Notice::Strip, text);
+    notice(Notice::Popup, text);
+    // The server's amount knows nothing of the stakes still on the board, debited here.
+    balance() = credit - board_.total();
+    c(table_.names.balance).setText(money(balance()));
+    play(QStringLiteral("got_my_ticket"));
+  };
+  a.refused = [this](const QString& msg) {
+    notice(Notice::Strip, msg);
+    notice(Notice::Popup, msg);
+  };
+  a.leave = [this] { leave(shell::screens::lobby); };
+  sendClaim(host_, table_.gameId, id, a);
+  field.setText({});
+}
+
+}  // namespace games
