@@ -15,8 +15,8 @@ QList<double> Board::stakes(int first, int count) const {
   return out;
 }
 
-StakeOutcome Board::refusal(bool limitOk, bool balanceOk, bool tableOk) const {
-  for (StakeOutcome o : rules_.order) {
+StakeOutcome Board::refusal(const QList<StakeOutcome>& order, bool limitOk, bool balanceOk, bool tableOk) const {
+  for (StakeOutcome o : order) {
     if (o == StakeOutcome::DrawLimit && !limitOk) return o;
     if (o == StakeOutcome::TopUp && !balanceOk) return o;
     if (o == StakeOutcome::TableLimit && !tableOk) return o;
@@ -34,6 +34,18 @@ void Board::add(BetPosition& p, double amount) {
 }
 
 StakeOutcome Board::stake(int i, double coin, double& balance) { return stakeList({i}, coin, balance); }
+
+StakeOutcome Board::stake(int i, double coin, double& balance, const QList<StakeOutcome>& order) {
+  if (gate_ && !gate_()) return StakeOutcome::Gated;
+  auto& p = positions_.at(i);
+  const bool limitOk = p.value + coin <= p.maxValue;
+  const bool balanceOk = balance >= coin;
+  const bool tableOk = total_ + coin <= rules_.tableLimit;
+  if (!(limitOk && balanceOk && tableOk)) return refusal(order, limitOk, balanceOk, tableOk);
+  balance -= coin;
+  add(p, coin);
+  return StakeOutcome::Placed;
+}
 
 StakeOutcome Board::stakeList(const QList<int>& list, double coin, double& balance) {
   if (gate_ && !gate_()) return StakeOutcome::Gated;

@@ -74,6 +74,8 @@ class Board {
   // One coin on each of `positions` (a line, a group), all or none, under the same rule for the
   // whole list.
   StakeOutcome stakeList(const QList<int>& positions, double coin, double& balance);
+  // One coin on i with the refusal named by `order` (a group member's own order).
+  StakeOutcome stake(int i, double coin, double& balance, const QList<StakeOutcome>& order);
   // Whether the coin would pass only the position's limit (the held-key repeat's own test).
   bool fits(int i, double coin) const { return positions_.at(i).value + coin <= positions_.at(i).maxValue; }
   bool takeBack(int i, double& balance);      // the whole stake of i back to the balance
@@ -98,7 +100,10 @@ class Board {
   double creditLessBoard(double serverAmount) const { return serverAmount - total_; }
 
  private:
-  StakeOutcome refusal(bool limitOk, bool balanceOk, bool tableOk) const;
+  StakeOutcome refusal(bool limitOk, bool balanceOk, bool tableOk) const {
+    return refusal(rules_.order, limitOk, balanceOk, tableOk);
+  }
+  StakeOutcome refusal(const QList<StakeOutcome>& order, bool limitOk, bool balanceOk, bool tableOk) const;
   void add(BetPosition& p, double amount);
 
   std::vector<BetPosition> positions_;

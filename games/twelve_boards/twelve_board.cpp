@@ -229,8 +229,9 @@ void TwelveBoard::leave(const QString& to) {
   countdown_.stop();
   closeBetting();
   host_.stopAllSounds();
-  // Stakes left on the board are not given back here: the server never had them, and the lobby
-  // takes the balance from the server.
+  // The server never had the stakes left on the board: they go back, so the balance stays the
+  // server's.
+  board_.clear(balance());
   host_.show(to);
 }
 

@@ -106,7 +106,8 @@ class TwelveBoard {
 
   void openBetting();
   void closeBetting();
-  void resetBoard();  // empties the board without refund
+  void resetBoard();          // empties the board without refund: its stakes were bought
+  void returnUnsentStakes();  // the draw is over: stakes never sent go back to the balance
   void showBoard();
   void showTotals();
   void showHistory();

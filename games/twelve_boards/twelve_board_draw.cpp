@@ -118,7 +118,7 @@ void TwelveBoard::takeResult(const shell::ServerReply& r) {
   drawn_.position = static_cast<int>(number);
   drawn_.won = won;
   drawn_.bonus = bonus;
-  balance() = credit;
+  balance() = board_.creditLessBoard(credit);
   g_.winPosition = number;
   host_.state().game_count = drawNumber;
   host_.state().next_draw_time = nextDraw.mid(11, table_.nextDrawChars);

@@ -44,7 +44,7 @@ void TwelveBoard::refreshButtons() {
 void TwelveBoard::stakeRefused(StakeOutcome outcome) {
   switch (outcome) {
     case StakeOutcome::Placed:
-    case StakeOutcome::Refused:
+    case StakeOutcome::Gated:
       return;
     case StakeOutcome::DrawLimit:
       notice(Notice::Popup, QStringLiteral("Draw limit reached."));
@@ -154,6 +154,11 @@ void TwelveBoard::repeatBoard() {
   showTotals();
   c(table_.names.total).setText(plain(board_.total()));
   refreshButtons();
+}
+
+void TwelveBoard::returnUnsentStakes() {
+  board_.clear(balance());
+  resetBoard();
 }
 
 void TwelveBoard::resetBoard() {

@@ -89,12 +89,11 @@ void TwelveBoard::claim(bool withSound) {
   ClaimActions a;
   a.balanceKey = table_.claimBalanceKey;
   a.screenShown = [this, visit = visit_] { return shown() && visit == visit_; };
-  a.paid = [this](const QString& won, double credit) {
+  a.paid = [this](const QString& won, double credit, const shell::ServerReply&) {
     const QString text = QStringLiteral("Win points : ") + won;
     notice(Notice::Strip, text);
     notice(Notice::Popup, text);
-    // The server's amount knows nothing of the stakes still on the board, debited here.
-    balance() = credit - board_.total();
+    balance() = board_.creditLessBoard(credit);
     c(table_.names.balance).setText(money(balance()));
     play(QStringLiteral("got_my_ticket"));
   };

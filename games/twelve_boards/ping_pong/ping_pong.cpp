@@ -183,7 +183,7 @@ void PingPong::reveal(int p) {
 void PingPong::symbolArrived(const BoardResult& drawn) {
   host_.tweens().stopAll(c(QStringLiteral("pingpong_result_clip")).node());
   play(kPingPongSounds.value(drawn.position));
-  resetBoard();  // stakes never sent go too: the result's credit never held them
+  returnUnsentStakes();
   finishDraw();
   g_.winPosition = -1;
   c(table_.names.balance).setText(money(balance()));

@@ -209,7 +209,7 @@ void TitliSorat::winDisplayEnded() {
   auto& st = host_.state();
   st.game_count += 1;
   c(table_.names.drawNumber).setText(table_.texts.drawNumberPrefix + plain(st.game_count));
-  resetBoard();
+  returnUnsentStakes();
   // The ticket in flight, if any, is cleared by its own reply.
   finishDraw();
   g_.winPosition = -1;
