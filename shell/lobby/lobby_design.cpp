@@ -233,9 +233,10 @@ void lobbyDesign(Node& root) {
   ui::addCaption(root, QStringLiteral("footer"), QRectF(0, 724, 1366, 36), QStringLiteral("For Amusement Only"),
                  art::size::small, art::colour::silver, Qt::AlignCenter);
 
+  // The pop-up blocks nothing, so the windows it leaves usable open over it.
+  addNetworkErrorPopup(root);
   placePasswordWindow(root);
   placeTransferWindow(root);
-  addNetworkErrorPopup(root);
 }
 
 }  // namespace shell

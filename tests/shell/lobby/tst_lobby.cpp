@@ -197,6 +197,12 @@ void TestLobby::networkErrorPopupBlocksNothingElse() {
   }
   QVERIFY2(pressed >= 5, qPrintable(QString::number(pressed)));
   QVERIFY(t.find("errorPopup").visible());
+  // A window opened from the lobby comes over the pop-up.
+  pressAt(t, t.find("transferBtn").node()->sceneBoundingRect().center());
+  QVERIFY(t.find("transfer_page").visible());
+  const QGraphicsItem* top = t.stage.scene()->itemAt(panel.center(), QTransform());
+  QVERIFY(top && t.find("transfer_page").node()->isAncestorOf(top));
+  QVERIFY(t.press("closeFromtransfer"));
   QVERIFY(!t.kiosk.quitted);
   pressAt(t, t.find("okBtn").node()->sceneBoundingRect().center());
   QVERIFY(t.kiosk.quitted);

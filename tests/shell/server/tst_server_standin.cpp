@@ -11,7 +11,9 @@
 #include <QJsonArray>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 
 using namespace shell;
@@ -41,6 +43,7 @@ class TestServerStandin : public QObject {
   void failedPrintIsReportedAndNotRetried();
   void scannedCodeReachesTheHook();
   void startUpReplacesTheScannerConnection();
+  void overlongScannerMessageDropsTheConnection();
 
  private:
   ServerRequest request(const QString& call) const;
@@ -276,6 +279,36 @@ void TestServerStandin::startUpReplacesTheScannerConnection() {
   QTRY_COMPARE(codes, QStringList{"only-once"});
   QTest::qWait(100);
   QCOMPARE(codes, QStringList{"only-once"});
+}
+
+// An agent that sends without ever ending its message: the link's connection is dropped at the
+// bound, nothing of it reaches the claim field, and the next start-up connects afresh.
+void TestServerStandin::overlongScannerMessageDropsTheConnection() {
+  QTcpServer agent;
+  QVERIFY(agent.listen(QHostAddress::LocalHost, 0));
+  QList<QPointer<QTcpSocket>> conns;
+  connect(&agent, &QTcpServer::newConnection, [&] { conns << agent.nextPendingConnection(); });
+  ScannerAgentLink link([] { return std::make_unique<platform::QtTextSocket>(); }, "127.0.0.1", agent.serverPort());
+  QStringList codes;
+  link.setCodeHandler([&](const QString& c) { codes << c; });
+  link.scanner_connect();
+  QTRY_VERIFY(link.scannerConnected() && conns.size() == 1);
+  bool dropped = false;
+  connect(conns[0], &QTcpSocket::disconnected, [&] { dropped = true; });
+  const QByteArray piece(64 * 1024, 'x');
+  for (qsizetype sent = 0; sent <= platform::ZeroFraming::kDefaultLimit && !dropped; sent += piece.size()) {
+    conns[0]->write(piece);
+    conns[0]->flush();
+    QTest::qWait(1);
+  }
+  QTRY_VERIFY(dropped);
+  QVERIFY(!link.scanner_socket()->isOpen());
+  QVERIFY(codes.isEmpty());
+
+  link.scanner_connect();
+  QTRY_VERIFY(link.scannerConnected() && conns.size() == 2);
+  conns[1]->write(QByteArray("{\"code\":\"T-9\"}\0", 15));
+  QTRY_COMPARE(codes, QStringList{"T-9"});
 }
 
 QTEST_GUILESS_MAIN(TestServerStandin)
