@@ -169,7 +169,15 @@ void drawWheel(QPainter& p, const QRectF& box, const WheelStyle& style) {
     if (style.orientation == LabelOrientation::Upright) boxW = boxH = chord * 0.8;
     const qreal px = style.labelSize > 0 ? style.labelSize : std::min(boxH, boxW) * 0.8;
     const QFont f = font(FontRole::Heading, int(std::max(6.0, px)));
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < n && style.segmentArt; ++i) {
+      p.save();
+      p.translate(c);
+      p.rotate(style.rotation + i * step);
+      const qreal h = rFace * 0.42, w = std::min(chord * 0.86, h * 0.72);
+      style.segmentArt(p, i, QRectF(-w / 2, -lr - h / 2, w, h));
+      p.restore();
+    }
+    for (int i = 0; i < n && !style.segmentArt; ++i) {
       const QColor fill = i < style.labelColours.size() ? style.labelColours[i] : colour::white;
       drawLabel(p, c, lr, style.rotation + i * step, style.orientation, style.labels[i], f, fill, boxW, boxH);
     }

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 #include "art/palette.h"
 
 class QPainter;
@@ -33,6 +35,9 @@ struct WheelStyle {
   bool studs = true;
   bool hub = true;
   QString hubText;
+  // Art in place of segment i's label (cards, signs): painted upright towards the rim, in a box
+  // centred on the label radius, with the painter turned to the segment.
+  std::function<void(QPainter&, int, const QRectF&)> segmentArt;
 };
 
 void drawWheel(QPainter& p, const QRectF& box, const WheelStyle& style);

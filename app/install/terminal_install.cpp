@@ -1,6 +1,9 @@
 #include "app/install/terminal_install.h"
 
 #include "app/install/agent_routing.h"
+#include "games/card_wheels/fifty_two_card/fifty_two_card.h"
+#include "games/card_wheels/jeeto_joker/jeeto_joker.h"
+#include "games/card_wheels/sixteen_card/sixteen_card.h"
 #include "games/number_wheels/fun_target/fun_target.h"
 #include "games/twelve_boards/ping_pong/ping_pong.h"
 #include "games/twelve_boards/titli_sorat/titli_sorat.h"
@@ -17,6 +20,9 @@ void installTerminal(shell::Host& host) {
   games::installFunTarget(host);
   games::installTitliSorat(host);
   games::installPingPong(host);
+  games::installJeetoJoker(host);
+  games::installSixteenCard(host);
+  games::installFiftyTwoCard(host);
 }
 
 }  // namespace app

@@ -1,0 +1,231 @@
+#include "games/card_wheels/card_wheel/card_wheel.h"
+
+#include "games/card_wheels/card_wheel/card_wheel_design.h"
+#include "platform/trace/trace.h"
+#include "shell/clips/message_box.h"
+#include "shell/launchers/game_groups.h"
+#include "shell/launchers/launchers.h"
+#include "shell/startup/sounds/shared_sounds.h"
+#include "games/kernel/ticket_print.h"
+#include "shell/ticket/time_text.h"
+
+#include <map>
+
+namespace games {
+
+namespace {
+
+CardWheelTable bound(shell::Host& host, const CardWheelTable& table) {
+  CardWheelTable t = table;
+  static_cast<TimedGameTable&>(t) = bindLaunchRow(host, table);
+  return t;
+}
+
+}  // namespace
+
+CardWheel::CardWheel(shell::Host& host, const CardWheelTable& table)
+    : host_(host),
+      t_(bound(host, table)),
+      g_(table.group(shell::gameGroups(host), host.state())),
+      board_(static_cast<int>(table.cells.size()), table.stakes),
+      countdown_(host.scheduler(), *g_.timer, *g_.left, *g_.remaining),
+      result_(host.scheduler(), table.result, table.prefix + QStringLiteral("_win_wait")),
+      betting_(host),
+      visit_(host.scheduler(), [this] { return shown(); }),
+      sounds_(host) {
+  countdown_.setHandlers([this](int r) { tick(r); }, [this] { periodEnd(); });
+  marks_.set({
+      {t_.popupHideAt, [this] { c(t_.names.popup).setVisible(false); }},
+      {t_.resync.marks.value(0, 30), [this] { timeFix(); }},
+      {t_.closeAt,
+       [this] {
+         closeBetting();
+         if (t_.hideCentreAtClose) {
+           c(t_.names.centre).setVisible(false);
+           if (t_.motion == WheelMotion::TwoWheelsSteady) c(t_.names.centre).gotoLook(1);
+         }
+         if (t_.hideLightAtClose) c(QStringLiteral("blink_light")).setVisible(false);
+         play(&shell::SharedSounds::no_more_bets);
+       }},
+      {t_.askAt,
+       [this] {
+         visit_.nextDraw();
+         result_.begin();
+       }},
+  });
+  result_.setActions({[this] { askResult(); }, [this] { close(); }, [this] { return shown(); }});
+  wireBetting();
+}
+
+CardWheel::~CardWheel() { visit_.end(); }
+
+bool CardWheel::shown() const { return host_.isShown(t_.screen()); }
+
+void CardWheel::resetState() {
+  countdown_.stop();
+  result_.cancel();
+  visit_.end();
+  board_.empty();
+  board_.forgetRepeat();
+  flight_.reset();
+  marks_.newPeriod();
+  rotationWait_ = winReceived_ = spinning_ = false;
+}
+
+void CardWheel::showPrintError(const QString& text) {
+  if (!shown()) return;
+  c(t_.names.info).setText(ticketNotPrinted(lastTicketId_));
+  platform::trace("print", text);
+}
+
+void CardWheel::wireToggle(const QString& name, bool& terminalSwitch) {
+  auto toggle = c(name);
+  toggle.gotoLook(terminalSwitch ? 2 : 1);
+  toggle.on(platform::Input::Press, QStringLiteral("toggle"), [this, name, &terminalSwitch](const auto&) {
+    auto t = c(name);
+    const bool on = t.look() == 1;
+    t.gotoLook(on ? 2 : 1);
+    terminalSwitch = on;
+  });
+}
+
+void CardWheel::setUp() {
+  visit_.begin();
+  const auto& n = t_.names;
+  // The display controls back to their entry looks.
+  c(n.player).setText({});
+  c(n.drawNumber).setText(QString::number(*g_.drawNumber, 'f', 0));
+  c(n.win).setText(t_.winTextAtEntry);
+  c(n.popup).setVisible(false);
+  for (const QString& b : n.bonusClips) {
+    c(b).stop();
+    c(b).setVisible(false);
+  }
+  auto light = c(QStringLiteral("blink_light"));
+  light.stop();
+  light.gotoLook(1);
+  light.setVisible(!t_.hideLightAtClose);
+  auto centre = c(n.centre);
+  if (t_.centreShowsCard) {
+    centre.setVisible(t_.motion == WheelMotion::TwoWheelsSteady);
+    c(n.centre + QStringLiteral(".bonus")).gotoLook(1);
+    if (t_.motion != WheelMotion::TwoWheelsSteady) centre.gotoLook(1);
+  } else {
+    centre.gotoLook(1);
+    c(n.centre + QStringLiteral(".winTxt")).setText({});
+  }
+  if (!n.figure.isEmpty()) {
+    c(n.figure).setVisible(true);
+    c(n.figure).stop();
+    c(n.figure).gotoLook(10);
+  }
+  host_.state().rotationtime_setter = 100;
+  // The per-visit state.
+  flight_.reset();
+  result_.cancel();
+  rotationWait_ = winReceived_ = spinning_ = false;
+  win_ = 0;
+  coin_ = 2;
+  // First init: the board empty with no Repeat memory, the history cells and coins at rest.
+  c(n.balance).setText(QString::number(balance(), 'f', 2));
+  board_.forgetRepeat();
+  *g_.previousTotal = 0;
+  for (int i = 0; i < t_.historyCells; ++i) c(n.historyCell + QString::number(i)).gotoLook(1);
+  for (int i = 0; i < t_.coinNames.size(); ++i) c(t_.coinNames[i]).gotoLook(t_.coins[i] == 2 ? 2 : 1);
+  // Start: history, wheel at the last result, next draw, then open or close by the seconds left.
+  drawHistory();
+  turnWheelsTo(cardWheelSlot(t_, *g_.winPosition));
+  showNextDraw();
+  const int r = countdown_.remaining();
+  marks_.newPeriod();
+  marks_.skipFrom(r);
+  if (r >= t_.reopenFrom) {
+    c(n.info).setText(t_.openText);
+    openBetting();
+    play(&shell::SharedSounds::place_your_bets);
+  } else {
+    closeBetting();
+    if (r <= t_.askAt) {
+      visit_.nextDraw();
+      result_.begin();
+    }
+  }
+  resetBoard();
+  result_.resetBudget();
+  wireToggle(n.printToggle, host_.state().print_enabled);
+  wireToggle(n.autoClaimToggle, host_.state().autoClaim_enabled);
+  setLimits(*g_.maxValues);
+  for (const QString& b : n.close)
+    c(b).on(platform::Input::Press, QStringLiteral("close"), [this](const auto&) { close(); });
+}
+
+void CardWheel::turnWheelsTo(int slot) {
+  // A last result outside the board leaves the wheels and the result card as they are.
+  if (slot < 0 || slot >= t_.cells.size()) return;
+  c(t_.names.wheels.value(0)).setRotation(t_.restAngle.value(slot));
+  if (t_.motion == WheelMotion::TwoWheelsSteady) {
+    c(t_.names.wheels.value(1)).setRotation(t_.suitRest.value(slot));
+    c(t_.names.centre).gotoLook(cardWheelLook(t_, slot));
+  }
+}
+
+void CardWheel::showNextDraw() { c(t_.names.drawTime).setText(shell::am_pm_fun(*g_.nextDraw)); }
+
+void CardWheel::showMessage(const QString& text) {
+  shell::clips::showMessage(c(t_.names.message), QStringLiteral("dynamic"), text);
+}
+
+void CardWheel::close() {
+  countdown_.stop();
+  closeBetting();
+  visit_.end();
+  spinning_ = false;
+  // A pending re-ask after "wait" would otherwise ask again after leaving.
+  result_.cancel();
+  host_.stopAllSounds();
+  host_.show(shell::screens::lobby);
+}
+
+void CardWheel::expired() {
+  countdown_.stop();
+  closeBetting();
+  visit_.end();
+  spinning_ = false;
+  result_.cancel();
+  host_.show(shell::screens::login);
+}
+
+namespace {
+
+// The installed card games, living as long as the host.
+struct CardWheels {
+  std::map<QString, std::shared_ptr<CardWheel>> games;
+};
+
+}  // namespace
+
+CardWheel* findCardWheel(shell::Host& host, const QString& prefix) {
+  auto* all = host.findPart<CardWheels>();
+  if (!all) return nullptr;
+  const auto it = all->games.find(prefix);
+  return it == all->games.end() ? nullptr : it->second.get();
+}
+
+void installCardWheel(shell::Host& host, const CardWheelTable& table) {
+  shell::gameGroups(host);  // made first, so it outlives the games that hold its fields
+  auto& all = host.part<CardWheels>();
+  auto owned = std::make_shared<CardWheel>(host, table);
+  all.games[table.prefix] = owned;
+  CardWheel* game = owned.get();
+  shell::GameEntry e = shell::tableEntry(host, table.prefix);
+  auto resetGroup = e.resetState;
+  e.resetState = [resetGroup, game] {
+    if (resetGroup) resetGroup();
+    game->resetState();
+  };
+  e.showPrintError = [game](const QString& error) { game->showPrintError(error); };
+  host.registerGame(std::move(e));
+  host.addScreen(game->table().screen(), cardWheelDesign(game->table()), [game] { game->setUp(); });
+}
+
+}  // namespace games

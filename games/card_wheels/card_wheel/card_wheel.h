@@ -1,0 +1,138 @@
+#pragma once
+// One card wheel game, run from its table: the board and its stakes, the draw cycle with its
+// wheel, and tickets and claims, on the shared game kernel.
+#include "games/card_wheels/card_wheel/card_wheel_table.h"
+#include "games/kernel/betting_switch.h"
+#include "games/kernel/board.h"
+#include "games/kernel/draw_countdown.h"
+#include "games/kernel/game_sounds.h"
+#include "games/kernel/result_request.h"
+#include "games/kernel/ticket_flight.h"
+#include "games/kernel/visit.h"
+#include "platform/sound/sound_library.h"
+#include "shell/host/host.h"
+#include "shell/server/server_reply.h"
+
+#include <memory>
+
+namespace games {
+
+// What a true result reply brings, read whole before any of it is applied.
+struct CardWheelResult {
+  double credit = 0;
+  int slot = -1;
+  double drawNumber = 0;
+  QString nextDraw;
+  double win = 0;
+  double multiplier = 1;
+  QList<double> limits;
+  bool hasHistory = false;
+  QList<double> history;
+  QStringList historyTime;
+  QList<double> historyBonus;
+};
+
+class CardWheel {
+ public:
+  CardWheel(shell::Host& host, const CardWheelTable& table);
+  ~CardWheel();
+  CardWheel(const CardWheel&) = delete;
+  CardWheel& operator=(const CardWheel&) = delete;
+
+  const CardWheelTable& table() const { return t_; }
+  void resetState();
+  void setUp();
+  void showPrintError(const QString& text);
+
+  const Board& board() const { return board_; }
+  bool bettingOpen() const { return betting_.isOpen(); }
+  bool buySend() const { return flight_.busy(); }
+  bool rotationWait() const { return rotationWait_; }
+  bool winReceived() const { return winReceived_; }
+  bool spinning() const { return spinning_; }
+  double coin() const { return coin_; }
+  int triesLeft() const { return result_.triesLeft(); }
+  int visit() const { return visit_.number(); }
+  int remaining() const { return countdown_.remaining(); }
+
+  // Board and stakes.
+  void stakeOn(int slot);  // the stake rule on one cell
+  void pressCell(int slot);
+  void pressLine(int line);
+  void removeCell(int slot);
+  void removeLine(int line);
+  void clearAll();
+  void repeat();
+  void doubleUp();
+  void randomPick(int count);
+  void chooseCoin(int index);
+  void openBetting();
+  void closeBetting();
+  void setLimits(const QList<double>& list);
+  void resetBoard();
+  // Draw cycle.
+  void tick(int remaining);
+  void periodEnd();
+  void timeFix();
+  void askResult();
+  void startSpin();
+  void spinFrame();
+  void endDraw();
+  void drawHistory();
+  // Tickets and claims.
+  void buy();
+  void claim(const QString& id);
+  void close();
+
+ private:
+  bool shown() const;
+  platform::Control c(const QString& name) const { return host_.find(name); }
+  double& balance() { return host_.state().game_balance; }
+  void play(GameSounds::Shared sound) { sounds_.shared(sound); }
+  void wireBetting();
+  void stakeMessage(StakeOutcome outcome);
+  void showMessage(const QString& text);
+  void showTableLimit();
+  void showDrawLimit();
+  void showCell(int slot);
+  void showTotals();
+  void showNextDraw();
+  void turnWheelsTo(int slot);
+  void applyResult(const CardWheelResult& r);
+  CardWheelResult readResult(const shell::ServerReply& r) const;
+  void ticketAccepted(const SentTicket& sent, const shell::ServerReply& r);
+  void printTicket(const shell::ServerReply& r, const QString& id);
+  void expired();
+  void wireToggle(const QString& name, bool& terminalSwitch);
+  void resync(int serverLeft);
+
+  shell::Host& host_;
+  CardWheelTable t_;  // bound to the game's launcher row
+  CardWheelGroup g_;
+  Board board_;
+  DrawCountdown countdown_;
+  CountdownMarks marks_;
+  ResultRequest result_;
+  BettingSwitch betting_;
+  TicketFlight flight_;
+  Visit visit_;
+  GameSounds sounds_;
+  QList<bool> hasLimit_;  // a cell the limits list did not cover takes no stake, silently
+  double coin_ = 2;
+  bool rotationWait_ = false;
+  bool winReceived_ = false;
+  bool spinning_ = false;
+  int winSlot_ = -1;
+  double win_ = 0;
+  double multiplier_ = 1;
+  double speed_ = 0;
+  double slowAngle_ = 0;
+  QString lastTicketId_;
+};
+
+// Registers a card wheel game with the host: its launcher entry, screen design and set-up.
+void installCardWheel(shell::Host& host, const CardWheelTable& table);
+// The installed game of that prefix, or null.
+CardWheel* findCardWheel(shell::Host& host, const QString& prefix);
+
+}  // namespace games

@@ -1,0 +1,201 @@
+// The draw cycle: the countdown and its marks, the time re-sync, the result request and its
+// reply, and the history strip.
+#include "games/card_wheels/card_wheel/card_wheel.h"
+
+#include "shell/server/game_calls.h"
+#include "shell/server/game_server.h"
+#include "shell/server/reply_status.h"
+#include "shell/startup/sounds/shared_sounds.h"
+#include "shell/ticket/time_text.h"
+
+#include <cmath>
+
+namespace games {
+
+void CardWheel::tick(int r) {
+  if (!shown()) return;
+  if (!rotationWait_ && r < t_.period() && r >= 0)
+    c(t_.names.timer).setText(QStringLiteral("0%1 : %2").arg(r / 60).arg(r % 60, 2, 10, QLatin1Char('0')));
+  if (t_.countdownColours) c(t_.names.timer).setTextColor(r < 10 ? QColor(0xff0000) : QColor(0x00ff00));
+  marks_.pass(r);
+  if (r < 10 && (r > 0 || t_.tickAtZero)) {
+    play(&shell::SharedSounds::fortune_timer_snd);
+    c(t_.names.info).setText(QStringLiteral("No more bets."));
+  }
+}
+
+void CardWheel::periodEnd() {
+  // The last tick's marks, should a re-sync have jumped over them.
+  if (shown()) marks_.pass(0);
+  if (winReceived_)
+    startSpin();
+  else
+    rotationWait_ = true;
+  countdown_.replace(t_.period());
+  marks_.newPeriod();
+}
+
+void CardWheel::timeFix() {
+  shell::GuardedHandlers h;
+  h.reply = [this](const shell::ServerReply& r) {
+    resync(t_.period() - r.whole(QStringLiteral("seconds"), 0, t_.period()));
+  };
+  h.unreadable = [this] { close(); };
+  h.failure = [](const QString&) {};
+  host_.services().server->send(shell::timeRequest(t_.gameId()), visit_.guard(h, Belongs::Visit));
+}
+
+void CardWheel::resync(int serverLeft) {
+  switch (resyncAction(t_.resync, countdown_.remaining(), serverLeft)) {
+    case ResyncAction::Adopt:
+      countdown_.replace(serverLeft);
+      // Marks the shorter countdown jumped over run now, in order.
+      marks_.pass(countdown_.remaining());
+      break;
+    case ResyncAction::Close:
+      close();
+      break;
+    case ResyncAction::Keep:
+      break;
+  }
+}
+
+void CardWheel::askResult() {
+  shell::GuardedHandlers h;
+  h.reply = [this](const shell::ServerReply& r) {
+    switch (result_.answer(r.status())) {
+      case ResultAction::Apply:
+        applyResult(readResult(r));
+        break;
+      case ResultAction::Leave:
+        close();
+        break;
+      default:
+        // Neither "wait" nor true: only a refusal saying "fail" leaves.
+        if (!shell::statusIsWait(r.status()) &&
+            r.json().value(QStringLiteral("msg")) == QJsonValue(QStringLiteral("fail")))
+          close();
+        break;
+    }
+  };
+  h.unreadable = [this] { close(); };
+  h.failure = [this](const QString&) { result_.failed(); };
+  host_.services().server->send(shell::winRequest(host_.state(), t_.gameId()), visit_.guard(h, Belongs::Draw));
+}
+
+CardWheelResult CardWheel::readResult(const shell::ServerReply& r) const {
+  using shell::ReplyError;
+  using shell::ServerReply;
+  CardWheelResult out;
+  out.credit = r.number(QStringLiteral("credit"));
+  out.slot = cardWheelSlot(t_, r.number(QStringLiteral("winNumber")));
+  if (out.slot < 0) throw ReplyError(QStringLiteral("winNumber is not on the board"));
+  out.drawNumber = r.number(QStringLiteral("game_play"));
+  const QString next = r.text(QStringLiteral("next_draw"));
+  if (next.size() < 19) throw ReplyError(QStringLiteral("next_draw too short"));
+  out.nextDraw = next.mid(11, 8);
+  out.win = r.number(QStringLiteral("winAmount"));
+  out.multiplier = r.has(t_.multiplierKey) ? r.number(t_.multiplierKey) : 1;
+  for (const QJsonValue& v : r.json().value(QStringLiteral("max_limit")).toArray())
+    out.limits << (v.isDouble() ? v.toDouble() : std::numeric_limits<double>::quiet_NaN());
+  // History that is missing leaves the strip as it is; history that is there must read.
+  auto numbers = [&r](const QString& key, QList<double>& into) {
+    if (!r.has(key)) return false;
+    for (const QJsonValue& v : r.list(key)) into << ServerReply::number(v, key);
+    return true;
+  };
+  auto texts = [&r](const QString& key, QStringList& into) {
+    if (!r.has(key)) return false;
+    for (const QJsonValue& v : r.list(key)) into << ServerReply::text(v, key);
+    return true;
+  };
+  switch (t_.history) {
+    case HistoryKind::SlotObjects:
+      if (r.has(QStringLiteral("history")))
+        for (const QJsonValue& item : r.list(QStringLiteral("history"))) {
+          const ServerReply e = ServerReply::object(item, QStringLiteral("history"));
+          out.history << e.number(QStringLiteral("win_no"));
+          out.historyTime << e.text(QStringLiteral("draw_time"));
+          out.historyBonus << e.number(QStringLiteral("bonus"));
+          out.hasHistory = true;
+        }
+      break;
+    case HistoryKind::CardNumbers:
+      out.hasHistory = numbers(QStringLiteral("history"), out.history);
+      numbers(QStringLiteral("history_bonus"), out.historyBonus);
+      texts(QStringLiteral("history_time"), out.historyTime);
+      break;
+    case HistoryKind::SlotsTimed:
+      out.hasHistory = numbers(QStringLiteral("history"), out.history);
+      texts(QStringLiteral("times"), out.historyTime);
+      numbers(QStringLiteral("history_bonus"), out.historyBonus);
+      break;
+  }
+  return out;
+}
+
+void CardWheel::applyResult(const CardWheelResult& r) {
+  winReceived_ = true;
+  balance() = board_.creditLessBoard(r.credit);
+  winSlot_ = r.slot;
+  *g_.drawNumber = r.drawNumber;
+  *g_.nextDraw = r.nextDraw;
+  win_ = r.win;
+  multiplier_ = r.multiplier;
+  *g_.multiplier = r.multiplier;
+  setLimits(r.limits);
+  if (rotationWait_) {
+    rotationWait_ = false;
+    startSpin();
+  }
+  if (!r.hasHistory) return;
+  if (t_.history == HistoryKind::SlotObjects) {
+    // Slot by slot: slots beyond the reply keep their draws.
+    for (int i = 0; i < r.history.size(); ++i) {
+      auto put = [i](auto& list, const auto& v) {
+        while (list.size() <= i) list.append(v);
+        list[i] = v;
+      };
+      put(*g_.history, r.history[i]);
+      put(*g_.historyTime, r.historyTime[i]);
+      put(*g_.historyBonus, r.historyBonus[i]);
+    }
+  } else {
+    *g_.history = r.history;
+    *g_.historyTime = r.historyTime;
+    *g_.historyBonus = r.historyBonus;
+  }
+}
+
+void CardWheel::drawHistory() {
+  const auto& n = t_.names;
+  auto bonusText = [](double b) { return b > 1 ? QString::number(b, 'g', 15) + QStringLiteral("x") : QString(); };
+  for (int i = 0; i < t_.historyCells; ++i) {
+    auto cell = c(n.historyCell + QString::number(i));
+    const bool has = i < g_.history->size();
+    const int slot = has ? cardWheelSlot(t_, g_.history->at(i)) : -1;
+    switch (t_.history) {
+      case HistoryKind::SlotObjects: {
+        if (i < t_.historyTimes) {
+          if (i >= g_.historyTime->size() || g_.historyTime->at(i).isEmpty()) return;
+          c(n.historyTime + QString::number(i)).setText(shell::convertToAMPM(g_.historyTime->at(i)));
+        }
+        if (slot >= 0) cell.gotoLook(cardWheelLook(t_, slot));
+        c(n.historyBonus + QString::number(i)).setText(bonusText(g_.historyBonus->value(i, 0)));
+        break;
+      }
+      case HistoryKind::CardNumbers:
+        cell.setVisible(slot >= 0);
+        if (slot >= 0) cell.gotoLook(cardWheelLook(t_, slot));
+        c(n.historyBonus + QString::number(i)).setText(has ? bonusText(g_.historyBonus->value(i, 0)) : QString());
+        break;
+      case HistoryKind::SlotsTimed:
+        cell.setVisible(slot >= 0);
+        if (slot >= 0) cell.gotoLook(cardWheelLook(t_, slot));
+        cell.child(QStringLiteral("tme")).setText(has ? g_.historyTime->value(i) : QString());
+        break;
+    }
+  }
+}
+
+}  // namespace games

@@ -1,0 +1,123 @@
+// Tickets and claims: the buy with its stake list, every bet reply branch, the printed ticket,
+// claims typed or scanned.
+#include "games/card_wheels/card_wheel/card_wheel.h"
+
+#include "games/kernel/claim_desk.h"
+#include "games/kernel/ticket_print.h"
+#include "games/kernel/ticket_request.h"
+#include "platform/trace/trace.h"
+#include "shell/server/game_calls.h"
+#include "shell/server/game_server.h"
+#include "shell/server/print_agent_link.h"
+#include "shell/server/reply_status.h"
+#include "shell/startup/sounds/shared_sounds.h"
+
+namespace games {
+
+void CardWheel::buy() {
+  play(&shell::SharedSounds::click_sound);
+  if (!board_.ticketDue()) {
+    c(t_.names.info).setText(QStringLiteral("Bet must be 2 or more !"));
+    return;
+  }
+  if (flight_.busy()) return;
+  c(t_.names.info).setText({});
+  const SentTicket sent = flight_.send(visit_.number(), board_.generation(), board_.stakes());
+  closeBetting();
+  QJsonArray values;
+  for (int i = 0; i < t_.stakeOffset; ++i) values.append(0);
+  for (double v : sent.stakes) values.append(v);
+  const double printStat = c(t_.names.autoClaimToggle).look() == 2 ? 2 : 1;
+  const shell::ServerRequest req =
+      ticketRequest(host_.state(), t_.gameId(), {{QStringLiteral("bet_values"), values}}, board_.total(), printStat);
+
+  const bool replyAnywhere = t_.flightClear != FlightClear::OnScreenOnly;
+  const bool failureAnywhere = t_.flightClear == FlightClear::AllAnywhere;
+  shell::ServerHandlers h;
+  h.reply = [this, sent, replyAnywhere](const QString& text) {
+    if (replyAnywhere) flight_.landed(sent);
+    if (!visit_.current({sent.visit, 0})) return;
+    flight_.landed(sent);
+    std::optional<shell::ServerReply> reply;
+    try {
+      reply = shell::ServerReply::parse(text);
+    } catch (const shell::ReplyError&) {
+      close();
+      return;
+    }
+    const shell::ServerReply& r = *reply;
+    if (shell::statusIsTrue(r.status())) {
+      ticketAccepted(sent, r);
+    } else if (shell::statusIsFalse(r.status()) &&
+               r.json().value(QStringLiteral("msg")) == QJsonValue(QStringLiteral("Expired"))) {
+      expired();
+    } else {
+      close();
+    }
+  };
+  h.failure = [this, sent, failureAnywhere](const QString&) {
+    if (failureAnywhere) flight_.landed(sent);
+    if (!visit_.current({sent.visit, 0})) return;
+    flight_.landed(sent);
+    close();
+  };
+  host_.services().server->send(req, h);
+}
+
+void CardWheel::ticketAccepted(const SentTicket& sent, const shell::ServerReply& r) {
+  // The stakes belong to the ticket from here on: nothing after this may give them back.
+  const QString id = shell::ticketIdText(r.value(QStringLiteral("unique_id")));
+  lastTicketId_ = id;
+  if (countdown_.remaining() >= t_.reopenFrom && visit_.bettingPhase() && !rotationWait_) openBetting();
+  c(t_.names.info).setText(QStringLiteral("Your Bet has been Accepted. Id: ") + id);
+  board_.rememberForRepeat(sent.stakes);
+  // A late reply clears only the board it was sent from.
+  if (sent.boardGeneration == board_.generation()) resetBoard();
+  *g_.previousTotal = board_.previousTotal();
+  QList<double> limits;
+  for (const QJsonValue& v : r.json().value(QStringLiteral("max_limit")).toArray())
+    limits << (v.isDouble() ? v.toDouble() : std::numeric_limits<double>::quiet_NaN());
+  setLimits(limits);
+  play(&shell::SharedSounds::ticket1);
+  if (c(t_.names.printToggle).look() == 2) printTicket(r, id);
+}
+
+void CardWheel::printTicket(const shell::ServerReply& r, const QString& id) {
+  QString text;
+  try {
+    text = ticketFromReply(t_.ticket, host_.state(), r);
+  } catch (const shell::ReplyError& e) {
+    platform::trace("print", QString::fromUtf8(e.what()));
+    c(t_.names.info).setText(ticketNotPrinted(id));
+    return;
+  }
+  if (auto* printer = host_.services().printer) printer->sendToPrinter(text, id);
+}
+
+void CardWheel::claim(const QString& id) {
+  if (id.isEmpty()) {
+    c(t_.names.info).setText(QStringLiteral("Specify your ticket id"));
+    return;
+  }
+  ClaimActions a;
+  a.screenShown = visit_.stillCurrent();
+  a.balanceKey = t_.claimBalanceKey;
+  a.rule = t_.claimRule;
+  a.paid = [this](const QString& won, double credit, const shell::ServerReply&) {
+    const QString text = QStringLiteral("Win points : ") + won;
+    c(t_.names.info).setText(text);
+    showMessage(text);
+    balance() = board_.creditLessBoard(credit);
+    c(t_.names.balance).setText(QString::number(balance(), 'f', 2));
+    play(&shell::SharedSounds::ticket1);
+  };
+  a.refused = [this](const QString& msg) {
+    c(t_.names.info).setText(msg);
+    showMessage(msg);
+  };
+  a.leave = [this] { close(); };
+  sendClaim(host_, t_.gameId(), id, a);
+  c(t_.names.claimField).setText({});
+}
+
+}  // namespace games
