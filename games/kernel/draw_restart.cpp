@@ -8,7 +8,7 @@
 namespace games {
 
 void sendRestart(shell::Host& host, const Visit& visit, const shell::LaunchRow& row, const Board& board,
-                 RestartActions a, const shell::KeyMap& keys) {
+                 RestartActions a, const shell::KeyMap& keys, std::optional<bool> withPrinter) {
   shell::GuardedHandlers h;
   shell::Host* hp = &host;
   const Board* b = &board;
@@ -26,7 +26,7 @@ void sendRestart(shell::Host& host, const Visit& visit, const shell::LaunchRow& 
   h.failure = [a](const QString&) {
     if (a.leave) a.leave();
   };
-  host.services().server->send(shell::startRequest(host.state().uid, row.gameId, row.withPrinter),
+  host.services().server->send(shell::startRequest(host.state().uid, row.gameId, withPrinter.value_or(row.withPrinter)),
                                visit.guard(h, Belongs::Draw));
 }
 

@@ -8,6 +8,7 @@
 #include "shell/launchers/launch_table.h"
 
 #include <functional>
+#include <optional>
 
 namespace games {
 
@@ -19,7 +20,9 @@ struct RestartActions {
 
 // `keys` empty: the row's own key map. The start reply's credit replaces the balance less the
 // stakes on `board`.
+// `withPrinter` unset: as the launcher asks (the row's printer field); a game whose restart adds
+// `printer` 2 where its launcher does not sets it.
 void sendRestart(shell::Host& host, const Visit& visit, const shell::LaunchRow& row, const Board& board,
-                 RestartActions actions, const shell::KeyMap& keys = {});
+                 RestartActions actions, const shell::KeyMap& keys = {}, std::optional<bool> withPrinter = {});
 
 }  // namespace games

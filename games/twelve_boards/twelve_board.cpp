@@ -1,5 +1,6 @@
 #include "games/twelve_boards/twelve_board.h"
 
+#include "games/kernel/ticket_print.h"
 #include "shell/clips/message_box.h"
 #include "shell/host/screens.h"
 #include "shell/launchers/launchers.h"
@@ -12,18 +13,21 @@ using platform::Input;
 TwelveBoard::TwelveBoard(shell::Host& host, const TwelveBoardTable& table, BoardGroup group)
     : host_(host),
       table_(table),
+      kernel_(bindLaunchRow(host, table.game)),
       g_(group),
-      board_(kBoardPositions, table.stakes),
+      visit_(host.scheduler(), [this] { return shown(); }),
+      sounds_(host),
+      board_(kBoardPositions, kernel_.stakes),
       countdown_(host.scheduler(), group.countdown, group.left, group.remaining),
-      result_(host.scheduler(), table.result, table.prefix + QStringLiteral("_win")),
+      result_(host.scheduler(), kernel_.result, kernel_.prefix + QStringLiteral("_win")),
       betting_(host) {
   countdown_.setHandlers([this](int r) { tick(r); }, [this] { countdownEnded(); });
   std::vector<CountdownMark> marks;
-  for (int at : table_.resyncAt) marks.push_back({at, [this] { resync(); }});
-  if (table_.lastCallAt >= 0)
-    marks.push_back({table_.lastCallAt, [this] { notice(Notice::Strip, table_.texts.lastChance); }});
-  marks.push_back({table_.closeAt, [this] { markClose(); }});
-  marks.push_back({table_.askAt, [this] {
+  for (int at : kernel_.resync.marks) marks.push_back({at, [this] { resync(); }});
+  if (kernel_.lastCallAt >= 0)
+    marks.push_back({kernel_.lastCallAt, [this] { notice(Notice::Strip, table_.texts.lastChance); }});
+  marks.push_back({kernel_.closeAt, [this] { markClose(); }});
+  marks.push_back({kernel_.askAt, [this] {
                      resultDue();
                      result_.begin();
                    }});
@@ -33,16 +37,12 @@ TwelveBoard::TwelveBoard(shell::Host& host, const TwelveBoardTable& table, Board
   wireBetting();
 }
 
-TwelveBoard::~TwelveBoard() {
-  for (platform::TaskId id : delays_) host_.scheduler().cancel(id);
-  for (const auto& t : timers_) t->stop();
-}
+TwelveBoard::~TwelveBoard() = default;
 
-bool TwelveBoard::shown() const { return host_.isShown(table_.screen); }
+bool TwelveBoard::shown() const { return host_.isShown(kernel_.screen()); }
 
 void TwelveBoard::play(const QString& librarySound, int loops) {
-  if (librarySound.isEmpty()) return;
-  if (auto* lib = host_.services().sounds) lib->playFresh(librarySound, loops);
+  if (!librarySound.isEmpty()) sounds_.fresh(librarySound, loops);
 }
 
 void TwelveBoard::notice(Notice where, const QString& text) {
@@ -54,46 +54,27 @@ void TwelveBoard::notice(Notice where, const QString& text) {
 
 void TwelveBoard::hideStrip() { shell::clips::hideMessage(c(table_.names.strip)); }
 
-void TwelveBoard::later(qint64 ms, std::function<void()> fn) {
-  delays_.push_back(host_.scheduler().delay(ms, onThisVisit(std::move(fn))));
-}
-
-std::shared_ptr<platform::RepeatTimer> TwelveBoard::visitTimer(qint64 periodMs, int repeatCount) {
-  auto t = host_.scheduler().makeTimer(periodMs, repeatCount);
-  timers_.push_back(t);
-  return t;
-}
-
 std::function<void()> TwelveBoard::onThisVisit(std::function<void()> fn) {
-  return [this, visit = visit_, fn = std::move(fn)] {
-    if (visit == visit_ && shown()) fn();
+  return [alive = visit_.stillCurrent(), fn = std::move(fn)] {
+    if (alive()) fn();
   };
-}
-
-void TwelveBoard::endVisit() {
-  for (platform::TaskId id : delays_) host_.scheduler().cancel(id);
-  delays_.clear();
-  for (const auto& t : timers_) t->stop();
-  timers_.clear();
-  result_.cancel();
-  host_.tweens().stopEverything();
-  host_.scheduler().offFrame(this);
 }
 
 void TwelveBoard::resetState() {
   // The group itself is put back by the launcher's reset, which runs first.
-  endVisit();
+  visit_.end();
+  result_.cancel();
   board_.empty();
   board_.forgetRepeat();
   flight_.reset();
   drawn_ = {};
   coin_ = table_.firstCoin;
-  phase_ = Phase::Closed;
+  setPhase(Phase::Closed);
 }
 
 void TwelveBoard::showPrintError(const QString& text) {
   Q_UNUSED(text)
-  if (shown()) notice(Notice::Strip, QStringLiteral("Ticket not printed: ") + lastTicket_);
+  if (shown()) notice(Notice::Strip, ticketNotPrinted(lastTicket_));
 }
 
 void TwelveBoard::wireBetting() {
@@ -102,7 +83,7 @@ void TwelveBoard::wireBetting() {
     betting_.add(pos, Input::Press, [this, i](const auto&) { stakeOne(i); });
     betting_.add(pos, Input::RightPress, [this, i](const auto&) { removeStake(i); });
   }
-  for (int v : table_.coins)
+  for (int v : kernel_.coins)
     betting_.add(table_.names.coin.arg(v), Input::Click, [this, v](const auto&) { selectCoin(v); });
   for (const GroupBet& g : table_.groups)
     betting_.add(g.button, Input::Press, [this, g](const auto&) { stakeGroup(g); });
@@ -117,8 +98,8 @@ void TwelveBoard::wireBetting() {
 }
 
 void TwelveBoard::setUp() {
-  endVisit();
-  ++visit_;
+  visit_.begin();
+  result_.cancel();
   const auto& n = table_.names;
   c(n.player).setText(table_.texts.welcome);
   c(n.drawNumber).setText(table_.texts.drawNumberPrefix + plain(host_.state().game_count));
@@ -131,7 +112,7 @@ void TwelveBoard::setUp() {
   c(n.balance).setText(money(balance()));
   board_.forgetRepeat();
   resetBoard();
-  for (int v : table_.coins) c(n.coin.arg(v)).gotoLook(1);
+  for (int v : kernel_.coins) c(n.coin.arg(v)).gotoLook(1);
   coin_ = table_.firstCoin;
   c(n.coin.arg(coin_)).gotoLook(2);
   if (table_.buttonLooks)
@@ -169,15 +150,15 @@ void TwelveBoard::startPeriod(int r) {
   showNextDraw();
   beginPeriod();
   marks_.skipFrom(r);  // what those marks do, the entry does here
-  if (r >= table_.reopenFrom) {
-    phase_ = Phase::Betting;
+  if (r >= kernel_.reopenFrom) {
+    setPhase(Phase::Betting);
     openBetting();
     notice(Notice::Strip, table_.texts.placeBets);
     play(QStringLiteral("place_bet_sound"));
   } else {
-    phase_ = Phase::Closed;
+    setPhase(Phase::Closed);
     closeBetting();
-    if (r <= table_.askAt) {
+    if (r <= kernel_.askAt) {
       resultDue();
       result_.begin();
     }
@@ -225,7 +206,8 @@ void TwelveBoard::showNextDraw() {
 }
 
 void TwelveBoard::leave(const QString& to) {
-  endVisit();
+  visit_.end();
+  result_.cancel();
   countdown_.stop();
   closeBetting();
   host_.stopAllSounds();
@@ -236,7 +218,7 @@ void TwelveBoard::leave(const QString& to) {
 }
 
 void registerBoardGame(shell::Host& host, const std::shared_ptr<TwelveBoard>& game, platform::Design design) {
-  shell::GameEntry e = shell::tableEntry(host, game->table().prefix);
+  shell::GameEntry e = shell::tableEntry(host, game->kernelTable().prefix);
   auto resetGroup = e.resetState;
   e.resetState = [resetGroup, game] {
     if (resetGroup) resetGroup();
@@ -244,7 +226,7 @@ void registerBoardGame(shell::Host& host, const std::shared_ptr<TwelveBoard>& ga
   };
   e.showPrintError = [game](const QString& error) { game->showPrintError(error); };
   host.registerGame(std::move(e));
-  host.addScreen(game->table().screen, std::move(design), [game] { game->setUp(); });
+  host.addScreen(game->kernelTable().screen(), std::move(design), [game] { game->setUp(); });
 }
 
 }  // namespace games

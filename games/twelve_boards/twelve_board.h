@@ -5,8 +5,10 @@
 #include "games/kernel/betting_switch.h"
 #include "games/kernel/board.h"
 #include "games/kernel/draw_countdown.h"
+#include "games/kernel/game_sounds.h"
 #include "games/kernel/result_request.h"
 #include "games/kernel/ticket_flight.h"
+#include "games/kernel/visit.h"
 #include "games/twelve_boards/twelve_board_table.h"
 #include "platform/sound/sound_library.h"
 #include "shell/host/game_entry.h"
@@ -56,6 +58,7 @@ class TwelveBoard {
   void showPrintError(const QString& text);
 
   const TwelveBoardTable& table() const { return table_; }
+  const TimedGameTable& kernelTable() const { return kernel_; }
   const Board& board() const { return board_; }
   const BoardResult& result() const { return drawn_; }
   const ResultRequest& resultRequest() const { return result_; }
@@ -96,13 +99,8 @@ class TwelveBoard {
   void play(const QString& librarySound, int loops = 1);
   void notice(Notice where, const QString& text);
   void hideStrip();
-
-  // What the visit owns: delays and timers that end when the screen is left, whose handlers run
-  // only on the visit that started them.
-  void later(qint64 ms, std::function<void()> fn);
-  std::shared_ptr<platform::RepeatTimer> visitTimer(qint64 periodMs, int repeatCount);
+  // `fn` run only while this visit is the one shown.
   std::function<void()> onThisVisit(std::function<void()> fn);
-  void endVisit();
 
   void openBetting();
   void closeBetting();
@@ -118,12 +116,16 @@ class TwelveBoard {
   void endPeriodAt(int seconds);  // a countdown the server has shortened
   void beginPeriod();             // the marks may fire again; replies of the last period drop
   void finishDraw();              // the draw is over: its result replies drop
+  void setPhase(Phase p);
   void askResult();
   void refreshButtons();
 
   shell::Host& host_;
   const TwelveBoardTable& table_;
+  const TimedGameTable kernel_;  // bound to the game's launcher row
   BoardGroup g_;
+  Visit visit_;
+  GameSounds sounds_;
   Board board_;
   DrawCountdown countdown_;
   CountdownMarks marks_;
@@ -133,8 +135,6 @@ class TwelveBoard {
   BoardResult drawn_;
   Phase phase_ = Phase::Closed;
   int coin_ = 0;
-  int visit_ = 0;
-  int draw_ = 0;    // numbers each draw, so a result reply of an earlier one is dropped
   int period_ = 0;  // numbers each period, so a re-sync reply of an earlier one is dropped
   QString lastTicket_;
 
@@ -148,9 +148,6 @@ class TwelveBoard {
   void printTicket(const shell::ServerReply& r);
   void stakeRefused(StakeOutcome outcome);
   void showPosition(int i, int stakedLook);
-
-  std::vector<platform::TaskId> delays_;
-  std::vector<std::shared_ptr<platform::RepeatTimer>> timers_;
 };
 
 // The host entry of a board game: the launcher's entry with the game's reset and print errors.

@@ -159,10 +159,10 @@ void groupsAndCoins(Node& root, const TwelveBoardTable& t, const BoardTheme& the
   for (int k = 0; k < n; ++k)
     button(root, t.groups.at(k).button, QRectF(kBoardArea.left() + 20 + k * (w + 14), 510, w, 52),
            theme.groupLabels.value(k), colours.at(k % colours.size()));
-  const int coins = t.coins.size();
+  const int coins = t.game.coins.size();
   const qreal cw = 80, gap = (kBoardArea.width() - coins * cw) / (coins + 1);
   for (int k = 0; k < coins; ++k) {
-    const int v = t.coins.at(k);
+    const int v = t.game.coins.at(k);
     auto* chip = root.add(t.names.coin.arg(v));
     chip->setPos(kBoardArea.left() + gap + k * (cw + gap), 580);
     const QRectF r(0, 0, cw, cw);

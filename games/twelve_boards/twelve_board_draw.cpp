@@ -1,6 +1,7 @@
 // The draw cycle: the countdown and its marks, the re-sync and the result request.
 #include "games/twelve_boards/twelve_board.h"
 
+#include "games/kernel/resync.h"
 #include "shell/host/screens.h"
 #include "shell/launchers/reply_keys.h"
 #include "shell/server/game_calls.h"
@@ -15,7 +16,7 @@ void TwelveBoard::tick(int r) {
   if (!shown()) return;
   auto clock = c(table_.names.time);
   if (clockShown()) clock.setText(table_.clockText(r));
-  if (r < table_.reopenFrom) {
+  if (r < kernel_.reopenFrom) {
     clock.setTextColor(table_.clockUrgentColour);
     play(table_.sounds.tick);
     notice(Notice::Strip, table_.texts.noMoreBets);
@@ -28,7 +29,7 @@ void TwelveBoard::tick(int r) {
 void TwelveBoard::markClose() {
   // With printing off the board goes out by itself; an empty board sends nothing.
   if (c(table_.names.printToggle).look() == 1 && board_.total() >= table_.sendFrom) sendTicket();
-  if (phase_ == Phase::Betting) phase_ = Phase::Closed;
+  if (phase_ == Phase::Betting) setPhase(Phase::Closed);
   closeBetting();
   notice(Notice::Strip, table_.texts.noMoreBets);
   play(QStringLiteral("no_more_sound"));
@@ -36,16 +37,23 @@ void TwelveBoard::markClose() {
 
 void TwelveBoard::resync() {
   shell::GuardedHandlers h;
-  h.screenShown = [this, visit = visit_, period = period_] { return shown() && visit == visit_ && period == period_; };
+  h.screenShown = [this, period = period_] { return period == period_; };
   h.reply = [this](const shell::ServerReply& r) {
-    const double seconds = r.number(QStringLiteral("seconds"));
-    if (!std::isfinite(seconds)) throw shell::ReplyError(QStringLiteral("seconds not finite"));
-    const int s = table_.period - static_cast<int>(std::lround(seconds));
-    if (remaining() > s) endPeriodAt(s);
+    const int s = kernel_.period() - r.whole(QStringLiteral("seconds"), 0, kernel_.period());
+    switch (resyncAction(kernel_.resync, remaining(), s)) {
+      case ResyncAction::Adopt:
+        endPeriodAt(s);
+        return;
+      case ResyncAction::Close:
+        leave(shell::screens::lobby);
+        return;
+      case ResyncAction::Keep:
+        return;
+    }
   };
   h.unreadable = [this] { leave(shell::screens::lobby); };
   h.failure = [](const QString&) {};
-  host_.services().server->send(shell::timeRequest(table_.gameId), h);
+  host_.services().server->send(shell::timeRequest(kernel_.gameId()), visit_.guard(h));
 }
 
 void TwelveBoard::endPeriodAt(int s) {
@@ -68,39 +76,47 @@ void TwelveBoard::beginPeriod() {
 }
 
 void TwelveBoard::finishDraw() {
-  ++draw_;
+  visit_.nextDraw();
   drawn_ = {};
+}
+
+void TwelveBoard::setPhase(Phase p) {
+  phase_ = p;
+  visit_.setShowing(p == Phase::Show);
+  visit_.setRestartPending(p == Phase::Starting);
 }
 
 void TwelveBoard::askResult() {
   shell::GuardedHandlers h;
-  h.screenShown = [this, visit = visit_, draw = draw_] { return shown() && visit == visit_ && draw == draw_; };
   h.reply = [this](const shell::ServerReply& r) {
-    if (shell::statusIsWait(r.status()))
-      result_.wait();
-    else if (shell::statusIsTrue(r.status()))
-      takeResult(r);
-    else
-      leave(shell::screens::lobby);
+    switch (result_.answer(r.status())) {
+      case ResultAction::Apply:
+        takeResult(r);
+        return;
+      case ResultAction::Leave:
+        leave(shell::screens::lobby);
+        return;
+      default:
+        return;
+    }
   };
   h.unreadable = [this] { leave(shell::screens::lobby); };
   h.failure = [this](const QString&) { result_.failed(); };
-  host_.services().server->send(shell::winRequest(host_.state(), table_.gameId), h);
+  host_.services().server->send(shell::winRequest(host_.state(), kernel_.gameId()), visit_.guard(h, Belongs::Draw));
 }
 
 void TwelveBoard::takeResult(const shell::ServerReply& r) {
   // Everything is read before anything is stored: a reply that fails anywhere changes nothing.
   const double credit = r.number(QStringLiteral("credit"));
+  // A drawn position off the board is unreadable, not clamped onto it.
   const double number = r.number(QStringLiteral("winNumber"));
-  if (!std::isfinite(number) || number != std::floor(number) || number < 0 || number >= kBoardPositions)
+  if (number != std::floor(number) || number < 0 || number >= kBoardPositions)
     throw shell::ReplyError(QStringLiteral("winNumber outside the board"));
   const double drawNumber = r.number(QStringLiteral("game_play"));
   const QString nextDraw = r.text(QStringLiteral("next_draw"));
   if (nextDraw.size() < 11 + table_.nextDrawChars) throw shell::ReplyError(QStringLiteral("next_draw too short"));
   const double won = r.number(table_.wonKey);
   const double bonus = table_.bonusKey.isEmpty() || !r.has(table_.bonusKey) ? 1 : r.number(table_.bonusKey);
-  if (!std::isfinite(credit) || !std::isfinite(won) || !std::isfinite(bonus) || !std::isfinite(drawNumber))
-    throw shell::ReplyError(QStringLiteral("result not finite"));
   shell::Numbers history, historyBonus, limits;
   QStringList times;
   shell::applyKeys(r, {shell::numbersKey(table_.historyKey, history), shell::textsKey(table_.historyTimeKey, times),

@@ -6,7 +6,7 @@
 namespace games {
 
 void TwelveBoard::selectCoin(int value) {
-  for (int v : table_.coins) c(table_.names.coin.arg(v)).gotoLook(1);
+  for (int v : kernel_.coins) c(table_.names.coin.arg(v)).gotoLook(1);
   play(table_.sounds.coinChoice);
   coin_ = value;
   c(table_.names.coin.arg(value)).gotoLook(2);
@@ -53,7 +53,7 @@ void TwelveBoard::stakeRefused(StakeOutcome outcome) {
       notice(table_.topUpNotice, table_.texts.topUp);
       return;
     case StakeOutcome::TableLimit:
-      notice(Notice::Popup, QStringLiteral("Maximum allowed = ") + plain(table_.stakes.tableLimit));
+      notice(Notice::Popup, QStringLiteral("Maximum allowed = ") + plain(kernel_.stakes.tableLimit));
       return;
   }
 }
@@ -73,7 +73,7 @@ void TwelveBoard::stakeOne(int i) {
 }
 
 void TwelveBoard::stakeGroup(const GroupBet& group) {
-  const QList<StakeOutcome>& order = table_.groupOrder.isEmpty() ? table_.stakes.order : table_.groupOrder;
+  const QList<StakeOutcome>& order = table_.groupOrder.isEmpty() ? kernel_.stakes.order : table_.groupOrder;
   for (int i : group.members) {
     const StakeOutcome out = board_.stake(i, coin_, balance(), order);
     if (out == StakeOutcome::Placed) {
@@ -141,7 +141,7 @@ void TwelveBoard::clearBoard() {
 }
 
 void TwelveBoard::repeatBoard() {
-  const bool due = remaining() >= table_.reopenFrom;
+  const bool due = remaining() >= kernel_.reopenFrom;
   const RepeatOutcome out = due ? board_.repeat(balance()) : RepeatOutcome{};
   if (!out.done) {
     if (table_.repeatTellsTopUp && board_.previousTotal() > balance()) stakeRefused(StakeOutcome::TopUp);

@@ -3,9 +3,7 @@
 // order and messages, the right press, Double and Repeat, sounds, toggles, the claim's balance
 // key, the countdown's marks, texts and colours, the result policy and the history strip. The
 // board, its tickets, claims and draw cycle are one implementation read from this table.
-#include "games/kernel/board.h"
-#include "games/kernel/result_request.h"
-#include "games/kernel/ticket_print.h"
+#include "games/kernel/timed_game_table.h"
 
 #include <QColor>
 #include <QList>
@@ -69,15 +67,10 @@ struct BoardSounds {
 };
 
 struct TwelveBoardTable {
-  QString prefix;
-  QString screen;
-  QString gameId;
-  int period = 180;
-  QList<int> coins;
+  // The kernel's part: the launcher row's prefix, coins, stake rules and refusal order, result
+  // policy, re-sync marks, countdown marks, ticket layout and claim key.
+  TimedGameTable game;
   int firstCoin = 0;  // selected at each visit
-  StakeRules stakes;  // the table limit and the stake rule's refusal order
-  ResultPolicy result;
-  TicketLayout ticket;
   BoardNames names;
   BoardTexts texts;
   BoardSounds sounds;
@@ -98,14 +91,7 @@ struct TwelveBoardTable {
   double sendFrom = 1;          // a ticket goes out with at least this total
   double tellMinimumBelow = 1;  // below this the minimum message shows
 
-  QString claimBalanceKey = QStringLiteral("credit");
-
   // The countdown.
-  QList<int> resyncAt;
-  int lastCallAt = -1;
-  int closeAt = 10;
-  int askAt = 5;
-  int reopenFrom = 11;
   std::function<QString(int remaining)> clockText;
   QColor clockColour, clockUrgentColour;
   int nextDrawChars = 5;  // of next_draw from its 12th character: 5 HH:MM, 8 HH:MM:SS

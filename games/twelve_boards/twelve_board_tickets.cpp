@@ -20,19 +20,13 @@ void TwelveBoard::sendTicket() {
   }
   if (!table_.names.infoLine.isEmpty()) c(table_.names.infoLine).setText({});
   play(table_.sounds.buy);
-  const SentTicket sent = flight_.send(visit_, board_.generation(), board_.stakes());
+  const SentTicket sent = flight_.send(visit_.number(), board_.generation(), board_.stakes());
   closeBetting();
-  QJsonArray values;
-  for (double v : sent.stakes) values.append(v);
   const double printStat = c(table_.names.claimToggle).look() == 2 ? 2 : 1;
   const shell::ServerRequest req =
-      ticketRequest(host_.state(), table_.gameId, {{QStringLiteral("bet_values"), values}}, board_.total(), printStat);
+      ticketRequest(host_.state(), kernel_.gameId(), kernel_.bet,
+                    BetValues{{{QStringLiteral("bet_values"), sent.stakes}}, {}, board_.total(), printStat});
   shell::GuardedHandlers h;
-  // The in-flight mark clears on any screen; the rest acts only on the visit that sent it.
-  h.screenShown = [this, sent] {
-    flight_.landed(sent);
-    return shown() && sent.visit == visit_;
-  };
   h.reply = [this, sent](const shell::ServerReply& r) {
     if (shell::statusIsTrue(r.status())) {
       takeTicket(sent, r);
@@ -45,7 +39,8 @@ void TwelveBoard::sendTicket() {
   };
   h.unreadable = [this] { leave(shell::screens::lobby); };
   h.failure = [this](const QString&) { leave(shell::screens::lobby); };
-  host_.services().server->send(req, h);
+  // The in-flight mark clears on any screen; the rest acts only on the visit that sent it.
+  host_.services().server->send(req, visit_.guard(h, Belongs::Visit, [this, sent] { flight_.landed(sent); }));
 }
 
 void TwelveBoard::takeTicket(const SentTicket& sent, const shell::ServerReply& r) {
@@ -63,18 +58,19 @@ void TwelveBoard::takeTicket(const SentTicket& sent, const shell::ServerReply& r
       limits << shell::ServerReply::number(v, QStringLiteral("max_limit"));
     board_.setLimits(limits);
   }
-  if (phase_ == Phase::Betting && remaining() >= table_.reopenFrom) openBetting();
+  if (visit_.bettingPhase() && phase_ == Phase::Betting && remaining() >= kernel_.reopenFrom) openBetting();
   if (c(table_.names.printToggle).look() == 2) printTicket(r);
 }
 
 void TwelveBoard::printTicket(const shell::ServerReply& r) {
+  lastTicket_ = shell::ticketIdText(r.value(QStringLiteral("unique_id")));
   QString text;
   try {
-    text = ticketFromReply(table_.ticket, host_.state(), r);
+    text = ticketFromReply(kernel_.ticket, host_.state(), r);
   } catch (const shell::ReplyError&) {
-    return;  // nothing printed, nothing shown
+    notice(Notice::Strip, ticketNotPrinted(lastTicket_));  // bought all the same
+    return;
   }
-  lastTicket_ = shell::ticketIdText(r.value(QStringLiteral("unique_id")));
   if (auto* printer = host_.services().printer) printer->sendToPrinter(text, lastTicket_);
 }
 
@@ -87,8 +83,9 @@ void TwelveBoard::claim(bool withSound) {
     return;
   }
   ClaimActions a;
-  a.balanceKey = table_.claimBalanceKey;
-  a.screenShown = [this, visit = visit_] { return shown() && visit == visit_; };
+  a.balanceKey = kernel_.claimBalanceKey;
+  a.screenShown = visit_.stillCurrent();
+  a.rule = kernel_.claimRule;
   a.paid = [this](const QString& won, double credit, const shell::ServerReply&) {
     const QString text = QStringLiteral("Win points : ") + won;
     notice(Notice::Strip, text);
@@ -102,7 +99,7 @@ void TwelveBoard::claim(bool withSound) {
     notice(Notice::Popup, msg);
   };
   a.leave = [this] { leave(shell::screens::lobby); };
-  sendClaim(host_, table_.gameId, id, a);
+  sendClaim(host_, kernel_.gameId(), id, a);
   field.setText({});
 }
 

@@ -18,19 +18,20 @@ const QStringList kPingPongSounds{
 const TwelveBoardTable& pingPongTable() {
   static const TwelveBoardTable t = [] {
     TwelveBoardTable g;
-    g.prefix = QStringLiteral("pingpong");
-    g.screen = shell::screens::pingpong;
-    g.gameId = QStringLiteral("205");
-    g.period = 180;
-    g.coins = {2, 5, 10, 20, 50, 100, 500, 1000};
+    g.game.prefix = QStringLiteral("pingpong");  // the launcher row: id, screen, period, start keys
+    g.game.positions = kBoardPositions;
+    g.game.bet = betLayoutWithLists({QStringLiteral("bet_values")});
+    g.game.claimRule = ClaimStatusRule::JsonOnly;
+    g.game.coins = {2, 5, 10, 20, 50, 100, 500, 1000};
     g.firstCoin = 2;
-    g.stakes.tableLimit = 100000;
-    g.stakes.order = {StakeOutcome::TopUp, StakeOutcome::DrawLimit, StakeOutcome::TableLimit};
+    g.game.stakes.tableLimit = 100000;
+    g.game.stakes.order = {StakeOutcome::TopUp, StakeOutcome::DrawLimit, StakeOutcome::TableLimit};
     g.groupOrder = {StakeOutcome::DrawLimit, StakeOutcome::TableLimit, StakeOutcome::TopUp};
     g.groupSkipsShortBalance = true;
-    g.result = ResultPolicy{5, true, 1000};  // waits and failures share one budget per draw
-    g.ticket.gameCode = QStringLiteral("PP");
-    g.ticket.labelNumber = [](int i) { return i + 1; };
+    g.game.result = ResultPolicy{5, true, 1000, {}};  // waits and failures share one budget per draw
+    g.game.result.status.one = ResultAction::Leave;   // a result is in on the JSON true only
+    g.game.ticket.gameCode = QStringLiteral("PP");
+    g.game.ticket.labelNumber = [](int i) { return i + 1; };
     auto& n = g.names;
     n.position = QStringLiteral("pingpong_bet%1");
     n.positionText = QStringLiteral("bet_txt");
@@ -80,9 +81,9 @@ const TwelveBoardTable& pingPongTable() {
     g.sendFrom = 1;
     g.tellMinimumBelow = 2;
     // The claim's balance leaves the stakes still on the board debited.
-    g.claimBalanceKey = QStringLiteral("balance");
-    g.resyncAt = {90, 30};
-    g.lastCallAt = 20;
+    g.game.claimBalanceKey = QStringLiteral("balance");
+    g.game.resync.marks = {90, 30};
+    g.game.lastCallAt = 20;
     g.clockText = [](int r) {
       r = std::max(r, 0);
       return QStringLiteral("0%1 : %2").arg(r / 60).arg(r % 60, 2, 10, QLatin1Char('0'));
@@ -147,10 +148,10 @@ void PingPong::resultDue() {
 
 void PingPong::countdownEnded() {
   if (!drawn_.received) rotationWait_ = true;
-  phase_ = Phase::Show;
+  setPhase(Phase::Show);
   closeBetting();
   startShow();
-  countdown_.replace(table_.period);
+  countdown_.replace(kernel_.period());
   host_.state().time_fix = 0;
   beginPeriod();
 }
@@ -176,12 +177,12 @@ void PingPong::reveal(int p) {
   clip.setY(from.y());
   clip.setVisible(true);
   const BoardResult drawn = drawn_;
-  host_.tweens().to(clip.node(), {.x = kPingPongResultX, .y = kPingPongResultY}, 1000, platform::Ease::QuadOut,
-                    onThisVisit([this, drawn] { symbolArrived(drawn); }));
+  visit_.tweens().to(clip.node(), {.x = kPingPongResultX, .y = kPingPongResultY}, 1000, platform::Ease::QuadOut,
+                     onThisVisit([this, drawn] { symbolArrived(drawn); }));
 }
 
 void PingPong::symbolArrived(const BoardResult& drawn) {
-  host_.tweens().stopAll(c(QStringLiteral("pingpong_result_clip")).node());
+  visit_.tweens().stopAll(c(QStringLiteral("pingpong_result_clip")).node());
   play(kPingPongSounds.value(drawn.position));
   returnUnsentStakes();
   finishDraw();
@@ -196,7 +197,7 @@ void PingPong::symbolArrived(const BoardResult& drawn) {
     shell::clips::playCoinShower(c(QStringLiteral("winCoins")));
     play(QStringLiteral("slotWinSound"));
   }
-  later(7000, [this] { showEnded(); });
+  visit_.delay(7000, onThisVisit([this] { showEnded(); }));
 }
 
 void PingPong::showEnded() {
@@ -206,13 +207,13 @@ void PingPong::showEnded() {
   auto clip = c(QStringLiteral("pingpong_result_clip"));
   clip.setVisible(false);
   clip.setX(-1000);
-  if (remaining() >= table_.reopenFrom) {
-    phase_ = Phase::Betting;
+  if (remaining() >= kernel_.reopenFrom) {
+    setPhase(Phase::Betting);
     openBetting();
     play(QStringLiteral("place_bet_sound"));
     notice(Notice::Strip, table_.texts.placeBets);
   } else {
-    phase_ = Phase::Closed;
+    setPhase(Phase::Closed);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "games/twelve_boards/titli_sorat/titli_sorat.h"
 
+#include "games/kernel/draw_restart.h"
 #include "games/twelve_boards/titli_sorat/titli_sorat_design.h"
 #include "shell/clips/coin_shower.h"
 #include "shell/clips/message_box.h"
@@ -26,17 +27,18 @@ QStringList range(const char* pattern, int from, int to) {
 const TwelveBoardTable& titliSoratTable() {
   static const TwelveBoardTable t = [] {
     TwelveBoardTable g;
-    g.prefix = QStringLiteral("LJ");
-    g.screen = shell::screens::lj;
-    g.gameId = QStringLiteral("100");
-    g.period = 120;
-    g.coins = {5, 10, 20, 50, 100, 500, 1000};
+    g.game.prefix = QStringLiteral("LJ");  // the launcher row: id, screen, period, start keys
+    g.game.positions = kBoardPositions;
+    g.game.bet = betLayoutWithLists({QStringLiteral("bet_values")});
+    g.game.claimRule = ClaimStatusRule::JsonOnly;
+    g.game.coins = {5, 10, 20, 50, 100, 500, 1000};
     g.firstCoin = 5;
-    g.stakes.tableLimit = 100000;
-    g.stakes.order = {StakeOutcome::DrawLimit, StakeOutcome::TopUp, StakeOutcome::TableLimit};
-    g.result = ResultPolicy{5, false, 1000};  // a "wait" renews the tries, without limit
-    g.ticket.gameCode = QStringLiteral("TS");
-    g.ticket.labelNumber = [](int i) { return i + 1; };
+    g.game.stakes.tableLimit = 100000;
+    g.game.stakes.order = {StakeOutcome::DrawLimit, StakeOutcome::TopUp, StakeOutcome::TableLimit};
+    g.game.result = ResultPolicy{5, false, 1000, {}};  // a "wait" renews the tries, without limit
+    g.game.result.status.one = ResultAction::Leave;    // a result is in on the JSON true only
+    g.game.ticket.gameCode = QStringLiteral("TS");
+    g.game.ticket.labelNumber = [](int i) { return i + 1; };
     auto& n = g.names;
     n.position = QStringLiteral("bet%1");
     n.positionText = QStringLiteral("bet");
@@ -90,8 +92,9 @@ const TwelveBoardTable& titliSoratTable() {
     g.togglesFollowSwitches = true;
     g.sendFrom = 5;
     g.tellMinimumBelow = 5;
-    g.claimBalanceKey = QStringLiteral("credit");
-    g.resyncAt = {60, 30};
+    g.game.claimBalanceKey = QStringLiteral("credit");
+    g.game.resync.marks = {60, 30};
+    g.game.lastCallAt = -1;
     g.clockText = [](int r) { return QStringLiteral("%1").arg(std::max(r, 0), 2, 10, QLatin1Char('0')); };
     g.clockColour = QColor(0xff, 0xff, 0xff);
     g.clockUrgentColour = QColor(0xff, 0x00, 0x00);
@@ -139,7 +142,7 @@ void TitliSorat::showSetUp() {
 
 void TitliSorat::countdownEnded() {
   shell::clips::hideMessage(c(table_.names.strip));
-  phase_ = Phase::Show;
+  setPhase(Phase::Show);
   closeBetting();
   auto window = c(QStringLiteral("LJ_lot_anim_window"));
   window.setVisible(true);
@@ -148,7 +151,7 @@ void TitliSorat::countdownEnded() {
   play(QStringLiteral("SlotReelSound"), 5);
   const SlotCycleSpec& spec = slot_.spec();
   slot_.start(
-      visitTimer(spec.stepMs, 0), visitTimer(spec.lengthMs, spec.lengthTicks),
+      visit_.timer(spec.stepMs, 0), visit_.timer(spec.lengthMs, spec.lengthTicks),
       [this](int look) { c(QStringLiteral("LJ_lot_anim_window")).child(QStringLiteral("Item")).gotoLook(look); },
       onThisVisit([this] { slotEnded(); }));
 }
@@ -165,7 +168,7 @@ void TitliSorat::slotEnded() {
   auto bonus = window.child(QStringLiteral("Bonus"));
   bonus.stop();
   bonus.gotoLook(std::clamp(static_cast<int>(drawn_.bonus), 1, std::max(1, bonus.lookCount())));
-  later(1500, [this] { showWin(); });
+  visit_.delay(1500, onThisVisit([this] { showWin(); }));
 }
 
 void TitliSorat::showWin() {
@@ -193,9 +196,9 @@ void TitliSorat::showWin() {
   } else {
     play(QStringLiteral("win_sound"));
   }
-  auto length = visitTimer(1000, 4);
-  length->onComplete(QStringLiteral("LJ_winpop_timercomplete_fn"), onThisVisit([this] { winDisplayEnded(); }));
-  length->start();
+  winDisplay_ = visit_.timer(1000, 4);
+  winDisplay_->onComplete(QStringLiteral("LJ_winpop_timercomplete_fn"), onThisVisit([this] { winDisplayEnded(); }));
+  winDisplay_->start();
 }
 
 void TitliSorat::winDisplayEnded() {
@@ -217,28 +220,17 @@ void TitliSorat::winDisplayEnded() {
 }
 
 void TitliSorat::restart() {
-  phase_ = Phase::Starting;
-  shell::GuardedHandlers h;
-  h.screenShown = [this, visit = visit_] { return shown() && visit == visit_; };
-  h.reply = [this](const shell::ServerReply& r) {
-    if (!shell::statusIsTrue(r.status())) {
-      leave(shell::screens::lobby);
-      return;
-    }
-    auto& l = shell::launchers(host_);
-    const shell::LaunchRow* row = l.row(table_.prefix);
-    if (!row) throw shell::ReplyError(QStringLiteral("no launch row"));
-    const auto limits = g_.maxValues;  // the restart's limits are not taken
-    l.takeStarted(*row, r);
-    g_.maxValues = limits;
+  setPhase(Phase::Starting);
+  RestartActions a;
+  a.taken = [this] {
     host_.state().time_fix = 0;
     c(table_.names.time).setText({});
     c(table_.names.balance).setText(money(balance()));
     startPeriod(remaining());
   };
-  h.unreadable = [this] { leave(shell::screens::lobby); };
-  h.failure = [this](const QString&) { leave(shell::screens::lobby); };
-  host_.services().server->send(shell::startRequest(host_.state().uid, table_.gameId, true), h);
+  a.refused = [this](const QString&) { leave(shell::screens::lobby); };
+  a.leave = [this] { leave(shell::screens::lobby); };
+  sendRestart(host_, visit_, *kernel_.launch, board_, a, {}, true);
 }
 
 void installTitliSorat(shell::Host& host) {

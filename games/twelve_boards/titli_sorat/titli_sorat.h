@@ -25,6 +25,7 @@ class TitliSorat : public TwelveBoard {
   void restart();
 
   SlotCycle slot_;
+  std::shared_ptr<platform::RepeatTimer> winDisplay_;  // LJ_winpop_timer
 };
 
 void installTitliSorat(shell::Host& host);
