@@ -4,6 +4,7 @@
 //   screen_tour [--out DIR]
 #include "shell/host/screens.h"
 #include "tests/integration/live_terminal/live_terminal.h"
+#include "tools/screen_tour/card_wheels_tour.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -102,7 +103,8 @@ int tour(const QString& out) {
   ok = t.run(3) && t.type(QStringLiteral("fortune_claim_txt"), id) && t.press(QStringLiteral("fortune_claim_btn")) &&
        t.quiet() && t.advance(300);
   if (!shots.shot(QStringLiteral("10-claim-refused"), ok)) return 1;
-  return 0;
+  t.press(QStringLiteral("fortune_closeGame"));
+  return cardWheelsTour(t, out);
 }
 
 }  // namespace

@@ -14,8 +14,7 @@ namespace games {
 
 void CardWheel::tick(int r) {
   if (!shown()) return;
-  if (!rotationWait_ && r < t_.period() && r >= 0)
-    c(t_.names.timer).setText(QStringLiteral("0%1 : %2").arg(r / 60).arg(r % 60, 2, 10, QLatin1Char('0')));
+  if (!rotationWait_ && r < t_.period() && r >= 0) c(t_.names.timer).setText(countdownText(r));
   if (t_.countdownColours) c(t_.names.timer).setTextColor(r < 10 ? QColor(0xff0000) : QColor(0x00ff00));
   marks_.pass(r);
   if (r < 10 && (r > 0 || t_.tickAtZero)) {
