@@ -25,13 +25,9 @@ QString RememberedLogin::username() const { return platform::LocalStore::open(kR
 void RememberedLogin::readPassword(std::function<void(const QString&)> done) const {
   if (!secrets_) return;
   std::weak_ptr<int> alive = alive_;
+  // An unavailable store has said why in the trace itself.
   secrets_->read(kRememberStore, kPassword, [alive, done = std::move(done)](const platform::ProtectedResult& r) {
-    if (alive.expired()) return;
-    if (r.ok()) {
-      done(r.secret);
-    } else if (r.outcome == platform::ProtectedResult::Outcome::Unavailable) {
-      platform::trace("login", QStringLiteral("remembered password not read: ") + r.reason);
-    }
+    if (!alive.expired() && r.ok()) done(r.secret);
   });
 }
 
@@ -45,9 +41,7 @@ void RememberedLogin::save(const QString& username, const QString& password) {
     platform::trace("login", QStringLiteral("password not remembered: no protected store"));
     return;
   }
-  secrets_->write(kRememberStore, kPassword, password, [](const platform::ProtectedResult& r) {
-    if (!r.ok()) platform::trace("login", QStringLiteral("password not remembered: ") + r.reason);
-  });
+  secrets_->write(kRememberStore, kPassword, password, [](const platform::ProtectedResult&) {});
 }
 
 void RememberedLogin::clear() {
@@ -57,9 +51,7 @@ void RememberedLogin::clear() {
   store.remove(kPassword);
   if (!store.flush()) platform::trace("login", QStringLiteral("forgotten login not written out"));
   if (!secrets_) return;
-  secrets_->remove(kRememberStore, kPassword, [](const platform::ProtectedResult& r) {
-    if (!r.ok()) platform::trace("login", QStringLiteral("remembered password not deleted: ") + r.reason);
-  });
+  secrets_->remove(kRememberStore, kPassword, [](const platform::ProtectedResult&) {});
 }
 
 }  // namespace shell
