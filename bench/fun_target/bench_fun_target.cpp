@@ -36,11 +36,12 @@ struct SpinningScreen {
   platform::StageView view{t.stage};
   bool ready = false;
 
-  SpinningScreen() {
+  // The view at `size`, as a display of that size shows it.
+  explicit SpinningScreen(QSize size = platform::kDesignSize) {
     const auto* entry = t.host->gameById(QStringLiteral("118"));
     if (!entry || !entry->takeStartReply(startReply(179))) return;
     t.host->show(shell::screens::fortune);
-    view.resize(platform::kDesignSize);
+    view.resize(size);
     view.show();
     QApplication::processEvents();
     t.advance(1500);  // the period ends and the wheel starts turning
@@ -58,7 +59,7 @@ struct SpinningScreen {
 };
 
 void BM_FunTargetSpinFrame(benchmark::State& state) {
-  SpinningScreen s;
+  SpinningScreen s(QSize(int(state.range(0)), int(state.range(1))));
   if (!s.ready) {
     state.SkipWithError("the Fun Target wheel is not spinning");
     return;
@@ -72,12 +73,20 @@ void BM_FunTargetSpinFrame(benchmark::State& state) {
   if (wheel.rotation() == startAngle) state.SkipWithError("the wheel did not turn");
   state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_FunTargetSpinFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+// At the design size and at two common display sizes, so the cost's growth with resolution shows.
+BENCHMARK(BM_FunTargetSpinFrame)
+    ->ArgNames({"width", "height"})
+    ->Args({1366, 768})
+    ->Args({1920, 1080})
+    ->Args({3840, 2160})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2.0);
 
 // The same frame on the view's own update path, as the running terminal shows it: only what
 // the frame changed is repainted.
 void BM_FunTargetSpinFrameAsUpdated(benchmark::State& state) {
-  SpinningScreen s;
+  SpinningScreen s(QSize(int(state.range(0)), int(state.range(1))));
   if (!s.ready) {
     state.SkipWithError("the Fun Target wheel is not spinning");
     return;
@@ -88,7 +97,14 @@ void BM_FunTargetSpinFrameAsUpdated(benchmark::State& state) {
     QCoreApplication::processEvents();
   }
 }
-BENCHMARK(BM_FunTargetSpinFrameAsUpdated)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_FunTargetSpinFrameAsUpdated)
+    ->ArgNames({"width", "height"})
+    ->Args({1366, 768})
+    ->Args({1920, 1080})
+    ->Args({3840, 2160})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2.0);
 
 // The two halves of that frame: the terminal's own work for one frame, and a repaint of the
 // screen with nothing moved.

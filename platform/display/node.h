@@ -66,6 +66,7 @@ class Node : public QGraphicsObject {
   // Looks that cover their bounds fully (a screen's backdrop): kept as pictures without an alpha
   // channel at any size, which the display copies instead of blending.
   void setOpaque(bool on);
+  bool opaque() const { return opaque_; }
 
   // Input.
   void on(Input type, const QString& key, Handler fn);

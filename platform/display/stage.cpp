@@ -6,6 +6,10 @@
 #include <QGraphicsProxyWidget>
 #include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>
+#include <QPixmapCache>
+
+#include <algorithm>
+#include <climits>
 
 namespace platform {
 
@@ -13,6 +17,11 @@ StageScene::StageScene(Stage* stage) : QGraphicsScene(0, 0, kDesignSize.width(),
   // Animated scenes move items every frame; an index costs more than it saves.
   setItemIndexMethod(QGraphicsScene::NoIndex);
   setBackgroundBrush(Qt::black);
+}
+
+void StageScene::drawBackground(QPainter* painter, const QRectF& rect) {
+  if (stage_->backdropCovers(rect)) return;
+  QGraphicsScene::drawBackground(painter, rect);
 }
 
 void StageScene::mousePressEvent(QGraphicsSceneMouseEvent* e) {
@@ -133,6 +142,15 @@ void Stage::deliverKey(Input type, int key, const QString& text, bool autoRepeat
   display_.runHandlers(ev);
 }
 
+bool Stage::backdropCovers(const QRectF& rect) const {
+  if (!root_) return false;
+  const std::vector<Node*> controls = root_->children();
+  if (controls.empty()) return false;
+  const Node* back = controls.front();
+  return back->opaque() && back->isVisible() && back->effectiveOpacity() >= 1.0 &&
+         back->sceneBoundingRect().contains(rect.intersected(scene_->sceneRect()));
+}
+
 QImage Stage::render(QSize size) const {
   if (size.isEmpty()) size = kDesignSize;
   QImage img(size, QImage::Format_ARGB32_Premultiplied);
@@ -156,10 +174,21 @@ StageView::StageView(Stage& stage, QWidget* parent) : QGraphicsView(stage.scene(
   setOptimizationFlags(QGraphicsView::DontSavePainterState | QGraphicsView::DontAdjustForAntialiasing);
   setContextMenuPolicy(Qt::NoContextMenu);
   setSceneRect(0, 0, kDesignSize.width(), kDesignSize.height());
+  // The scene paints every pixel of the view (its backdrop or its background), so the widget
+  // itself is never filled first.
+  viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+  viewport()->setAutoFillBackground(false);
+}
+
+void sizePixmapCacheFor(QSize devicePixels) {
+  constexpr qint64 kLayers = 4;
+  const qint64 kb = kLayers * devicePixels.width() * devicePixels.height() * 4 / 1024;
+  if (kb > QPixmapCache::cacheLimit()) QPixmapCache::setCacheLimit(int(std::min<qint64>(kb, INT_MAX)));
 }
 
 void StageView::resizeEvent(QResizeEvent* e) {
   QGraphicsView::resizeEvent(e);
+  sizePixmapCacheFor(viewport()->size() * viewport()->devicePixelRatio());
   // Stretched to fill exactly: the design's proportions give way so nothing is cut or bordered.
   setTransform(QTransform::fromScale(double(viewport()->width()) / kDesignSize.width(),
                                      double(viewport()->height()) / kDesignSize.height()));

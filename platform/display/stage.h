@@ -30,6 +30,7 @@ class StageScene : public QGraphicsScene {
   Stage* stage() const { return stage_; }
 
  protected:
+  void drawBackground(QPainter* painter, const QRectF& rect) override;
   void mousePressEvent(QGraphicsSceneMouseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void keyReleaseEvent(QKeyEvent* e) override;
@@ -58,6 +59,9 @@ class Stage : public QObject {
   // Counts every show, so a handler that shows a screen (even the same one again) is noticed.
   std::uint64_t showCount() const { return showCount_; }
   Node* screenRoot() const { return root_; }
+  // True when the screen's lowest control is an opaque backdrop covering `rect` of the stage, so
+  // nothing beneath it needs drawing.
+  bool backdropCovers(const QRectF& rect) const;
   Control screenControl() const { return Control(root_); }
 
   // A control of the screen shown, by name, path ("a.b.c") or composed name.
@@ -93,7 +97,13 @@ class Stage : public QObject {
   QSet<QString> missing_;
 };
 
-// The view that shows the stage, stretched to fill its widget from the top-left corner.
+// Raises Qt's pixmap cache to hold the cached looks of a display of `devicePixels`: a full
+// screen of them is several layers deep, and a cache too small for them redraws every look from
+// its vectors each frame.
+void sizePixmapCacheFor(QSize devicePixels);
+
+// The view that shows the stage, stretched to fill its widget from the top-left corner; it sizes
+// the pixmap cache from what it shows.
 class StageView : public QGraphicsView {
   Q_OBJECT
  public:

@@ -14,6 +14,9 @@ WidgetNode::WidgetNode(const QString& name, QWidget* widget, QSizeF size)
   widget_->setContextMenuPolicy(Qt::NoContextMenu);
   proxy_->setWidget(widget_);
   proxy_->resize(size);
+  // The widget is drawn again only when it changes (a key, the caret), not each time an animation
+  // beside it repaints the area it lies in.
+  proxy_->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
 }
 
 TextInput::TextInput(const QString& name, QSizeF size, const TextInputStyle& style, bool masked)

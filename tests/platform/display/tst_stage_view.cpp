@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QPixmapCache>
 #include <QTest>
 
 using namespace platform;
@@ -39,6 +40,10 @@ class TstStageView : public QObject {
   void textInputTakesKeysAndEnter();
   void keysInATextFieldStayThere();
   void textInputWrittenByCode();
+  void backdropSparesTheBackgroundFill_data();
+  void backdropSparesTheBackgroundFill();
+  void cachedTextFieldShowsWhatChanges();
+  void pixmapCacheFollowsTheDisplay();
 
  private:
   QPoint at(const QString& name, QPointF offset = {10, 10}) {
@@ -241,6 +246,70 @@ void TstStageView::textInputWrittenByCode() {
   stage_->show("login");
   QCOMPARE(stage_->find("user_txt").text(), QString());
   QVERIFY(!user);
+}
+
+void TstStageView::backdropSparesTheBackgroundFill_data() {
+  QTest::addColumn<QRectF>("bounds");
+  QTest::addColumn<bool>("opaque");
+  QTest::addColumn<bool>("visible");
+  QTest::addColumn<double>("alpha");
+  QTest::addColumn<bool>("covers");
+  const QRectF whole(0, 0, 1366, 768);
+  QTest::newRow("opaque, whole stage") << whole << true << true << 1.0 << true;
+  QTest::newRow("not opaque") << whole << false << true << 1.0 << false;
+  QTest::newRow("hidden") << whole << true << false << 1.0 << false;
+  QTest::newRow("see-through") << whole << true << true << 0.5 << false;
+  QTest::newRow("part of the stage") << QRectF(0, 0, 1366, 700) << true << true << 1.0 << false;
+}
+
+// Under a backdrop that paints every pixel the scene's own background is not filled; anywhere
+// else it still is, so nothing of an earlier frame shows through.
+void TstStageView::backdropSparesTheBackgroundFill() {
+  QFETCH(QRectF, bounds);
+  QFETCH(bool, opaque);
+  QFETCH(bool, visible);
+  QFETCH(double, alpha);
+  QFETCH(bool, covers);
+  stage_->addDesign("backdrop", [&](Node& root) {
+    auto* bg = root.add("bg");
+    bg->addLook(box(Qt::darkGreen, bounds));
+    bg->setOpaque(opaque);
+    bg->setVisible(visible);
+    bg->setOpacity(alpha);
+  });
+  stage_->show("backdrop");
+  QCOMPARE(stage_->backdropCovers(stage_->scene()->sceneRect()), covers);
+  QVERIFY(stage_->backdropCovers(QRectF(10, 10, 50, 50)) == (covers || (opaque && visible && alpha == 1.0)));
+  const QImage shot = view_->viewport()->grab().toImage();
+  const QColor expected = !visible ? QColor(Qt::black) : alpha < 1 ? shot.pixelColor(5, 5) : QColor(Qt::darkGreen);
+  QCOMPARE(shot.pixelColor(5, 5), expected);
+  QCOMPARE(shot.pixelColor(5, 760), bounds.height() < 768 || !visible ? QColor(Qt::black) : expected);
+}
+
+// The field's drawing is cached so an animation beside it does not draw it again; what is
+// written or typed into it still shows.
+void TstStageView::cachedTextFieldShowsWhatChanges() {
+  const QRect field = QRect(at("user_txt", {0, 0}), QSize(300, 40));
+  const QImage before = view_->viewport()->grab(field).toImage();
+  stage_->find("user_txt").setText("WWWW");
+  QTRY_VERIFY(view_->viewport()->grab(field).toImage() != before);
+  const QImage written = view_->viewport()->grab(field).toImage();
+  input("user_txt")->setFocused();
+  QTRY_VERIFY(input("user_txt")->focused());
+  QTest::keyClicks(view_.get(), "MM");
+  QTRY_VERIFY(view_->viewport()->grab(field).toImage() != written);
+}
+
+void TstStageView::pixmapCacheFollowsTheDisplay() {
+  QPixmapCache::setCacheLimit(10240);
+  view_->resize(3840, 2160);
+  QTRY_COMPARE(view_->viewport()->size(), QSize(3840, 2160));
+  const int big = QPixmapCache::cacheLimit();
+  // Room for several full screens of cached looks at this size.
+  QVERIFY2(big >= 3 * 3840 * 2160 * 4 / 1024, qPrintable(QString::number(big)));
+  view_->resize(1366, 768);
+  QTRY_COMPARE(view_->viewport()->size(), QSize(1366, 768));
+  QCOMPARE(QPixmapCache::cacheLimit(), big);  // never lowered under looks already cached
 }
 
 QTEST_MAIN(TstStageView)

@@ -1,5 +1,6 @@
 // The zero-byte framing of the text socket, fed a stream cut into reads at random places: the
-// messages it gives are exactly the stream's zero-ended pieces, whatever the cuts.
+// messages it gives are exactly the stream's zero-ended pieces, whatever the cuts, up to the
+// first piece that passes the bound; from there on nothing more is taken.
 #include "platform/net/zero_framing.h"
 
 #include <algorithm>
@@ -14,12 +15,13 @@ void check(bool ok) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (size == 0) return 0;
-  // The first byte seeds where the stream is cut into reads.
+  if (size < 2) return 0;
+  // The first byte seeds where the stream is cut into reads, the second sets a small bound.
   unsigned cut = data[0] | 1u;
-  const QByteArray stream(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
+  const qsizetype limit = data[1] == 0 ? platform::ZeroFraming::kDefaultLimit : qsizetype(data[1] % 64);
+  const QByteArray stream(reinterpret_cast<const char*>(data + 2), qsizetype(size - 2));
 
-  platform::ZeroFraming framing;
+  platform::ZeroFraming framing(limit);
   QStringList got;
   for (qsizetype at = 0; at < stream.size();) {
     cut = cut * 1103515245u + 12345u;
@@ -30,9 +32,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   QList<QByteArray> pieces = stream.split('\0');
   const QByteArray unended = pieces.takeLast();
-  check(got.size() == pieces.size());
-  for (qsizetype i = 0; i < pieces.size(); ++i) check(got.at(i) == QString::fromUtf8(pieces.at(i)));
-  check(framing.pending() == unended.size());
+  QStringList expected;
+  bool over = false;
+  for (const QByteArray& p : pieces) {
+    if (p.size() > limit) {
+      over = true;
+      break;
+    }
+    expected << QString::fromUtf8(p);
+  }
+  if (!over && unended.size() > limit) over = true;
+  check(got == expected);
+  check(framing.overflowed() == over);
+  check(framing.pending() == (over ? 0 : unended.size()));
 
   // A framed text reads back as itself.
   for (const QString& m : got) {

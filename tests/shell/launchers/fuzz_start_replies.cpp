@@ -16,8 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   shell::Host& host = *terminal->host;
   shell::ServerReply reply{QJsonObject{}};
   try {
-    reply = shell::ServerReply::parse(
-        QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size)));
+    reply = shell::ServerReply::parse(QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size)));
   } catch (const shell::ReplyError&) {
     return 0;
   }
