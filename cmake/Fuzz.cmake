@@ -115,17 +115,15 @@ function(terminal_fuzz name)
   set_tests_properties(fuzz_${name}_corpus PROPERTIES ENVIRONMENT "${fuzz_env}" TIMEOUT 120 LABELS fuzz)
   if(NOT TERMINAL_FUZZ_MODE STREQUAL "replay")
     # New inputs go to a work folder in the build, never into the committed corpus.
-    set(work ${CMAKE_BINARY_DIR}/fuzz-work/${name})
-    set(crashes ${CMAKE_BINARY_DIR}/fuzz-crashes)
-    file(MAKE_DIRECTORY ${work} ${crashes})
-    set(dict)
+    set(dict_file)
     if(A_DICT)
       get_filename_component(dict_file ${A_DICT} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
-      set(dict -dict=${dict_file})
     endif()
+    file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz-crashes)
     add_test(NAME fuzz_${name}_run
-             COMMAND ${binary} -max_total_time=${A_SECONDS} -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
-                     -artifact_prefix=${crashes}/${name}- ${dict} ${work} ${corpus})
+             COMMAND ${CMAKE_COMMAND} -DFUZZER=${binary} -DWORK=${CMAKE_BINARY_DIR}/fuzz-work/${name}
+                     -DCORPUS=${corpus} -DSECONDS=${A_SECONDS} -DARTIFACTS=${CMAKE_BINARY_DIR}/fuzz-crashes/${name}-
+                     -DDICT=${dict_file} -P ${CMAKE_SOURCE_DIR}/cmake/fuzz_run.cmake)
     set_tests_properties(fuzz_${name}_run PROPERTIES ENVIRONMENT "${fuzz_env}" TIMEOUT 120 LABELS fuzz)
   endif()
 endfunction()
