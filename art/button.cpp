@@ -39,8 +39,37 @@ void drawButton(QPainter& p, const QRectF& box, const ButtonStyle& style) {
   p.drawPath(facePath);
   if (!pressed && !disabled) drawGloss(p, facePath, face, 0.4);
 
+  QRectF textBox = face.adjusted(radius * 0.5, 0, -radius * 0.5, 0);
+  if (style.icon != ButtonIcon::None) {
+    const qreal h = face.height() * 0.5;
+    const QRectF glyph(textBox.left(), face.center().y() - h / 2, h * 1.1, h);
+    const QColor ink = disabled ? shade(base, 0.6) : colour::white;
+    p.setPen(QPen(shade(base, -0.65), std::max(1.0, h / 12)));
+    p.setBrush(ink);
+    if (style.icon == ButtonIcon::Barcode) {
+      // Bars of two widths, as a code reads at a glance.
+      const qreal widths[] = {0.08, 0.04, 0.12, 0.04, 0.08, 0.12, 0.04, 0.08};
+      qreal x = glyph.left();
+      for (int i = 0; i < 8; ++i) {
+        const qreal w = widths[i] * glyph.width();
+        if (i % 2 == 0) p.drawRect(QRectF(x, glyph.top(), w, glyph.height()));
+        x += w + glyph.width() * 0.05;
+      }
+    } else {
+      QPainterPath arrow;
+      arrow.moveTo(glyph.left(), glyph.center().y());
+      arrow.lineTo(glyph.left() + glyph.width() * 0.55, glyph.top());
+      arrow.lineTo(glyph.left() + glyph.width() * 0.55, glyph.top() + glyph.height() * 0.3);
+      arrow.lineTo(glyph.right(), glyph.top() + glyph.height() * 0.3);
+      arrow.lineTo(glyph.right(), glyph.bottom() - glyph.height() * 0.3);
+      arrow.lineTo(glyph.left() + glyph.width() * 0.55, glyph.bottom() - glyph.height() * 0.3);
+      arrow.lineTo(glyph.left() + glyph.width() * 0.55, glyph.bottom());
+      arrow.closeSubpath();
+      p.drawPath(arrow);
+    }
+    textBox.setLeft(glyph.right() + h * 0.3);
+  }
   if (!style.label.isEmpty()) {
-    const QRectF textBox = face.adjusted(radius * 0.5, 0, -radius * 0.5, 0);
     const QFont f = fittedFont(font(FontRole::Heading, int(face.height() * 0.46)), style.label, textBox.size() * 0.9);
     drawOutlinedText(p, textBox, style.label, f, disabled ? shade(base, 0.6) : colour::white,
                      disabled ? shade(base, -0.4) : shade(base, -0.65), std::max(1.2, face.height() / 22));

@@ -12,12 +12,15 @@ class QPainter;
 namespace art {
 
 enum class ButtonState { Normal, Pressed, Disabled };
+// A glyph drawn left of the label: a barcode (scan a ticket), an arrow back (to the lobby).
+enum class ButtonIcon { None, Barcode, Back };
 
 struct ButtonStyle {
   QString label;
   ButtonState state = ButtonState::Normal;
   QColor colour = colour::green;
   qreal radius = -1;  // < 0: a pill (half the height)
+  ButtonIcon icon = ButtonIcon::None;
 };
 
 void drawButton(QPainter& p, const QRectF& box, const ButtonStyle& style);

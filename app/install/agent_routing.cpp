@@ -23,7 +23,7 @@ void routeAgentsToGames(shell::Host& host) {
         return;
       }
       if (game && game->showPrintError)
-        game->showPrintError(outcome.text);
+        game->showPrintError(shell::ticketNotPrintedText(outcome.ticketId, outcome.text));
       else
         platform::trace("print", QStringLiteral("ticket not printed: %1").arg(outcome.text));
     });

@@ -81,8 +81,8 @@ bool Board::takeBackLast(int i, double& balance) {
   return true;
 }
 
-double Board::clear(double& balance) {
-  const double refund = total_;
+double Board::clear(double& balance, double kept) {
+  const double refund = total_ - kept;
   balance += refund;
   empty();
   return refund;

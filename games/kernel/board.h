@@ -80,7 +80,8 @@ class Board {
   bool fits(int i, double coin) const { return positions_.at(i).value + coin <= positions_.at(i).maxValue; }
   bool takeBack(int i, double& balance);      // the whole stake of i back to the balance
   bool takeBackLast(int i, double& balance);  // the last addition to i back to the balance
-  double clear(double& balance);              // every stake back; gives the amount refunded
+  // Every stake back but `kept` (stakes the server has already taken); gives the amount refunded.
+  double clear(double& balance, double kept = 0);
   DoubleOutcome multiply(const MultiplyRules& rules, double& balance);
   DoubleOutcome doubleAll(double& balance) { return multiply({}, balance); }
   bool repeatShown(double balance) const { return previousTotal_ > 0 && previousTotal_ <= balance; }
@@ -95,9 +96,13 @@ class Board {
   // end); a list too short leaves the rest without a limit.
   void setLimits(const QList<double>& limits, int first = 0, int count = -1, int listOffset = 0);
 
-  // Every server amount that replaces the balance (a result's credit, a claim's balance, a
-  // restart's credit) knows nothing of the stakes on this board, which were debited here.
-  double creditLessBoard(double serverAmount) const { return serverAmount - total_; }
+  // The one rule for every server amount that replaces the balance (a result's credit, a claim's
+  // balance, a restart's credit): the stakes on this board were debited here, and the server
+  // knows of them only as far as a ticket sent before its request carried them
+  // (TicketFlight::knownToServer). The rest is taken off the amount.
+  double creditLessBoard(double serverAmount, double knownToServer = 0) const {
+    return serverAmount - (total_ - knownToServer);
+  }
 
  private:
   StakeOutcome refusal(bool limitOk, bool balanceOk, bool tableOk) const {

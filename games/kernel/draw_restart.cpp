@@ -8,15 +8,18 @@
 namespace games {
 
 void sendRestart(shell::Host& host, const Visit& visit, const shell::LaunchRow& row, const Board& board,
-                 RestartActions a, const shell::KeyMap& keys, std::optional<bool> withPrinter) {
+                 RestartActions a, const shell::KeyMap& keys, std::optional<bool> withPrinter,
+                 const TicketFlight* flight) {
   shell::GuardedHandlers h;
   shell::Host* hp = &host;
   const Board* b = &board;
   const shell::LaunchRow* rp = &row;
-  h.reply = [hp, b, rp, a, keys](const shell::ServerReply& r) {
+  const int serial = flight ? flight->serial() : 0;
+  h.reply = [hp, b, rp, a, keys, flight, serial](const shell::ServerReply& r) {
     if (shell::statusIsTrue(r.status())) {
       shell::launchers(*hp).takeStarted(*rp, r, keys.empty() ? rp->keys : keys);
-      hp->state().game_balance = b->creditLessBoard(hp->state().game_balance);
+      const double known = flight ? flight->knownToServer(serial, b->generation()) : 0;
+      hp->state().game_balance = b->creditLessBoard(hp->state().game_balance, known);
       if (a.taken) a.taken();
     } else if (shell::statusIsFalse(r.status())) {
       if (a.refused) a.refused(r.has(QStringLiteral("message")) ? r.text(QStringLiteral("message")) : QString());

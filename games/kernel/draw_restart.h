@@ -3,6 +3,7 @@
 // reply is taken through the launcher's key map (balance, group, countdown replaced). The reply
 // belongs to the draw it was asked in.
 #include "games/kernel/board.h"
+#include "games/kernel/ticket_flight.h"
 #include "games/kernel/visit.h"
 #include "shell/host/host.h"
 #include "shell/launchers/launch_table.h"
@@ -19,10 +20,11 @@ struct RestartActions {
 };
 
 // `keys` empty: the row's own key map. The start reply's credit replaces the balance less the
-// stakes on `board`.
+// stakes on `board` that the server did not know of (`flight`, when the game sends tickets).
 // `withPrinter` unset: as the launcher asks (the row's printer field); a game whose restart adds
 // `printer` 2 where its launcher does not sets it.
 void sendRestart(shell::Host& host, const Visit& visit, const shell::LaunchRow& row, const Board& board,
-                 RestartActions actions, const shell::KeyMap& keys = {}, std::optional<bool> withPrinter = {});
+                 RestartActions actions, const shell::KeyMap& keys = {}, std::optional<bool> withPrinter = {},
+                 const TicketFlight* flight = nullptr);
 
 }  // namespace games

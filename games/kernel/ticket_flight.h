@@ -11,6 +11,7 @@ struct SentTicket {
   int visit = 0;
   int boardGeneration = 0;
   QList<double> stakes;
+  double total = 0;
 };
 
 class TicketFlight {
@@ -22,9 +23,18 @@ class TicketFlight {
   }
   void reset() { busy_ = false; }
 
+  // The number of the last send: a request that carries a balance back notes it when sent.
+  int serial() const { return serial_; }
+  // Of the stakes on the board of `boardGeneration`, those of the ticket under way if it was sent
+  // before the request that noted `serialAtRequest`: the server had already taken them.
+  double knownToServer(int serialAtRequest, int boardGeneration) const {
+    return busy_ && sent_.serial <= serialAtRequest && sent_.boardGeneration == boardGeneration ? sent_.total : 0;
+  }
+
  private:
   bool busy_ = false;
   int serial_ = 0;
+  SentTicket sent_;
 };
 
 }  // namespace games

@@ -1,5 +1,6 @@
 #include "games/kernel/ticket_print.h"
 
+#include "shell/server/print_agent_link.h"
 #include "shell/ticket/tally.h"
 #include "shell/ticket/ticket_text.h"
 
@@ -48,6 +49,6 @@ QString ticketFromReply(const TicketLayout& layout, const shell::TerminalState& 
   return shell::ticketText(frame, sections);
 }
 
-QString ticketNotPrinted(const QString& ticketId) { return QStringLiteral("Ticket not printed: ") + ticketId; }
+QString ticketNotPrinted(const QString& ticketId) { return shell::ticketNotPrintedText(ticketId); }
 
 }  // namespace games

@@ -9,13 +9,14 @@ namespace shell::clips {
 namespace {
 
 // The frame of the box and its self-hiding run.
-platform::Node* addBoxFrame(platform::Node& parent, const QString& name, const QRectF& box) {
+platform::Node* addBoxFrame(platform::Node& parent, const QString& name, const QRectF& box,
+                            const art::PanelStyle& frame = art::PanelStyle{.glowing = true}) {
   auto* n = parent.add(name);
   n->setPos(box.topLeft());
   const QRectF local(QPointF(0, 0), box.size());
   n->addLook({QStringLiteral("hidden"), local, {}});
   for (int look = 2; look <= kMessageBoxLooks; ++look)
-    n->addLook({{}, local, [local](QPainter& p) { art::drawPanel(p, local, art::PanelStyle{.glowing = true}); }});
+    n->addLook({{}, local, [local, frame](QPainter& p) { art::drawPanel(p, local, frame); }});
   n->setLookAction(1, {.stop = true, .hide = true});
   n->setLookAction(2, {.call = [](platform::Node& self) { self.setVisible(true); }});
   n->gotoLook(1);
@@ -38,8 +39,9 @@ struct FixedNotice {
 
 }  // namespace
 
-platform::Node* addContentsMessageBox(platform::Node& parent, const QString& name, const QRectF& box) {
-  auto* frame = addBoxFrame(parent, name, box);
+platform::Node* addContentsMessageBox(platform::Node& parent, const QString& name, const QRectF& box,
+                                      const art::PanelStyle& panel) {
+  auto* frame = addBoxFrame(parent, name, box, panel);
   const QRectF inner(QPointF(18, 14), box.size() - QSizeF(36, 28));
   auto* contents = frame->add(QStringLiteral("contents"));
   contents->setMouseEnabled(false);

@@ -4,6 +4,7 @@
 // The box with content looks carries a child `contents` whose looks are chosen by label:
 // "dynamic" (text `txt_msg`), "bet_accepted" (text `txt_id`) and the fixed notices
 // "place_chip", "top_up", "last_chance", "no_more". The one-text box carries the text `msg`.
+#include "art/panel.h"
 #include "platform/display/control.h"
 #include "platform/display/node.h"
 
@@ -12,7 +13,9 @@ namespace shell::clips {
 // 75 looks at 30 frames per second: a notice stays about two and a half seconds.
 inline constexpr int kMessageBoxLooks = 75;
 
-platform::Node* addContentsMessageBox(platform::Node& parent, const QString& name, const QRectF& box);
+// `frame` is the box's panel; a screen whose box sits over its art gives a lighter one.
+platform::Node* addContentsMessageBox(platform::Node& parent, const QString& name, const QRectF& box,
+                                      const art::PanelStyle& frame = art::PanelStyle{.glowing = true});
 platform::Node* addTextMessageBox(platform::Node& parent, const QString& name, const QRectF& box);
 
 // Chooses the content look by label, writes `text` into its text (when it has one) and plays

@@ -17,8 +17,13 @@ struct PrintOutcome {
   enum class Kind { Printed, TransportError, Refused };
   Kind kind = Kind::Printed;
   QString text;  // the agent's reply, or the error text
+  QString ticketId;
   bool failed() const { return kind != Kind::Printed; }
 };
+
+// What a game's status line says of a bought ticket that did not print, whatever the failure
+// (the agent, the system print service, a ticket text that could not be built).
+QString ticketNotPrintedText(const QString& ticketId, const QString& reason = {});
 
 class PrintAgentLink {
  public:

@@ -4,7 +4,7 @@ execute_process(COMMAND ${TOUR} --out ${OUT} RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "screen_tour failed: ${rc}")
 endif()
-foreach(step 01-login 02-lobby 03-fun-target 04-stakes 05-ticket-bought 06-no-more-bets 07-spin 08-win
+foreach(step 01-login 02-lobby 03-fun-target 04-stakes 05-ticket-bought 06-no-more-bets 07-spin 07-win-coins 08-win 08-ticket-scanned
              09-claim-paid 10-claim-refused)
   if(NOT EXISTS ${OUT}/${step}.png)
     message(FATAL_ERROR "missing ${OUT}/${step}.png")

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QTest>
 
 #include <cstdio>
 
@@ -94,11 +95,18 @@ int tour(const QString& out) {
     return 1;
 
   ok = false;
+  for (int s = 0; s < 300 && !ok; ++s) ok = t.advance(100) && t.find(QStringLiteral("winCoins")).visible();
+  if (!shots.shot(QStringLiteral("07-win-coins"), ok && t.advance(400))) return 1;
+  ok = false;
   for (int s = 0; s < 30 && !ok; ++s) ok = t.run(1) && t.find(QStringLiteral("fortune_win_popup")).visible();
   if (!shots.shot(QStringLiteral("08-win"), ok)) return 1;
 
-  ok = t.run(5) && t.type(QStringLiteral("fortune_claim_txt"), id) && t.press(QStringLiteral("fortune_claim_btn")) &&
-       t.quiet() && t.advance(300);
+  // The winning ticket comes in through the scanner: the scan button asks, the agent answers.
+  ok = t.run(5) && !t.control(QStringLiteral("/scan"), {{"code", id}}).isNull() &&
+       t.press(QStringLiteral("fortune_scan_btn"));
+  ok = ok && QTest::qWaitFor([&] { return t.text(QStringLiteral("fortune_claim_txt")) == id; }, 5000);
+  if (!shots.shot(QStringLiteral("08-ticket-scanned"), ok && t.advance(300))) return 1;
+  ok = t.press(QStringLiteral("fortune_claim_btn")) && t.quiet() && t.advance(300);
   if (!shots.shot(QStringLiteral("09-claim-paid"), ok)) return 1;
   ok = t.run(3) && t.type(QStringLiteral("fortune_claim_txt"), id) && t.press(QStringLiteral("fortune_claim_btn")) &&
        t.quiet() && t.advance(300);

@@ -2,6 +2,7 @@
 
 #include "games/number_wheels/fun_target/fun_target_design.h"
 #include "shell/clips/coin_shower.h"
+#include "shell/clips/scan_button.h"
 #include "platform/trace/trace.h"
 #include "shell/clips/message_box.h"
 #include "shell/launchers/launchers.h"
@@ -145,6 +146,7 @@ void FunTarget::setUp() {
   fortune_initialLoading_fn();
   wireToggles();
   fortune_setBetMaxvalues(g_.fortune_maxValues);
+  shell::clips::wireScanButton(host_, c(QStringLiteral("fortune_scan_btn")));
   for (const char* b : {"fortune_closeGame", "close_fortune_small"})
     c(QLatin1String(b)).on(platform::Input::Press, QStringLiteral("close"), [this](const auto&) {
       close_fortune_game_fn();
@@ -177,6 +179,8 @@ void FunTarget::fortune_initialLoading_fn() {
   // Each entry comes with a countdown the launcher has just made: the marks start afresh, less
   // those already behind it.
   const int r = countdown_.remaining();
+  // The countdown shows from the first moment, not only from its first tick.
+  c(QStringLiteral("fortune_time_txt")).setText(countdownText(r));
   marks_.newPeriod();
   marks_.skipFrom(r);
   if (r >= table_.reopenFrom) {

@@ -97,7 +97,7 @@ class FunTarget {
   void winPopup();
   void endWinDisplay();
   void reopenIfBettingPhase(double scale);
-  void applyResult(const shell::ServerReply& r);
+  void applyResult(const shell::ServerReply& r, int ticketSerialAtAsk);
   int winPosition() const;
   void applyTicket(const SentTicket& sent, const shell::ServerReply& r);
   void printTicket(const shell::ServerReply& r);

@@ -4,6 +4,7 @@
 #include "platform/display/widget_node.h"
 #include "shell/clips/coin_shower.h"
 #include "shell/clips/message_box.h"
+#include "shell/clips/scan_button.h"
 
 #include <QtMath>
 
@@ -85,15 +86,18 @@ void topBar(Node& root) {
   textNode(root, QStringLiteral("player_txt"), QRectF(18, 9, 114, 46), font(FontRole::Body), colour::goldLight);
   textNode(root, QStringLiteral("balance_txt"), QRectF(238, 9, 180, 46), font(FontRole::Heading), colour::white,
            Qt::AlignLeft | Qt::AlignVCenter);
-  auto close = [](Node& parent, const QString& name, const QRectF& box) {
-    auto* n = parent.add(name);
-    n->setPos(box.topLeft());
-    paintedLook(*n, QRectF(QPointF(0, 0), box.size()), [](QPainter& p, const QRectF& b) { drawCloseButton(p, b); });
-    n->gotoLook(1);
-  };
-  close(root, QStringLiteral("fortune_closeGame"), QRectF(1306, 8, 48, 48));
-  close(root, QStringLiteral("close_fortune_small"), QRectF(1268, 18, 28, 28));
-  textNode(root, QStringLiteral("fortune_info_txt"), QRectF(150, 712, 500, 28), font(FontRole::Small), colour::silver,
+  // The corner cross closes the game; the labelled button at the foot says where it goes.
+  auto* close = root.add(QStringLiteral("fortune_closeGame"));
+  close->setPos(1306, 8);
+  paintedLook(*close, QRectF(0, 0, 48, 48), [](QPainter& p, const QRectF& b) { drawCloseButton(p, b); });
+  close->gotoLook(1);
+  auto* lobby = root.add(QStringLiteral("close_fortune_small"));
+  lobby->setPos(146, 700);
+  paintedLook(*lobby, QRectF(0, 0, 150, 50), [](QPainter& p, const QRectF& b) {
+    drawButton(p, b, {QStringLiteral("LOBBY"), ButtonState::Normal, colour::royal, -1, ButtonIcon::Back});
+  });
+  lobby->gotoLook(1);
+  textNode(root, QStringLiteral("fortune_info_txt"), QRectF(306, 708, 378, 30), font(FontRole::Small), colour::silver,
            Qt::AlignCenter);
 }
 
@@ -162,7 +166,10 @@ void countdown(Node& root) {
   decoration(root, QStringLiteral("time_panel"), QRectF(1110, 76, 240, 120), [](QPainter& p, const QRectF& r) {
     drawPanel(p, r,
               PanelStyle{shade(colour::night, 0.12), colour::ink, colour::gold, colour::cyan, 18, 4, false,
-                         QStringLiteral("NEXT DRAW")});
+                         QStringLiteral("TIME LEFT")});
+    drawOutlinedText(p, QRectF(r.left() + 16, r.bottom() - 38, 110, 30), QStringLiteral("NEXT DRAW"),
+                     font(FontRole::Small, 13), colour::silver, colour::textOutline, 0,
+                     Qt::AlignLeft | Qt::AlignVCenter);
   });
   auto* blink = root.add(QStringLiteral("timer_blink"));
   blink->setPos(1110, 76);
@@ -178,7 +185,8 @@ void countdown(Node& root) {
   blink->gotoLook(20);
   textNode(root, QStringLiteral("fortune_time_txt"), QRectF(1120, 104, 220, 56), font(FontRole::Display, 48),
            colour::white);
-  textNode(root, QStringLiteral("nextDraw_time"), QRectF(1120, 158, 220, 30), font(FontRole::Body), colour::gold);
+  textNode(root, QStringLiteral("nextDraw_time"), QRectF(1206, 158, 132, 30), font(FontRole::Body), colour::gold,
+           Qt::AlignRight | Qt::AlignVCenter);
 }
 
 void history(Node& root) {
@@ -190,14 +198,23 @@ void history(Node& root) {
   // Rows start below the panel's ribbon and keep clear of its foot.
   for (int i = 0; i < 10; ++i) {
     const qreal y = 144 + i * 59;
-    decoration(root, QStringLiteral("hst_tile_%1").arg(i), QRectF(24, y + 4, 44, 44), [](QPainter& p, const QRectF& r) {
-      QRadialGradient g(r.center(), r.width() / 2);
-      g.setColorAt(0, shade(colour::royal, 0.3));
-      g.setColorAt(1, colour::night);
-      p.setPen(QPen(colour::gold, 2));
-      p.setBrush(g);
-      p.drawEllipse(r.adjusted(1, 1, -1, -1));
-    });
+    // Look 1: an empty row; look n + 2: number n in its colour on the wheel.
+    auto* tile = root.add(QStringLiteral("hst_tile_%1").arg(i));
+    tile->setPos(24, y + 4);
+    tile->setMouseEnabled(false);
+    for (int look = 1; look <= 11; ++look) {
+      const QColor base = look == 1 ? colour::night : kNumberColours[(look - 2) % kNumberColours.size()];
+      paintedLook(*tile, QRectF(0, 0, 44, 44), [base, look](QPainter& p, const QRectF& r) {
+        QRadialGradient g(r.center() - QPointF(6, 8), r.width() * 0.6);
+        g.setColorAt(0, shade(base, look == 1 ? 0.15 : 0.35));
+        g.setColorAt(1, shade(base, -0.45));
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(look == 1 ? withAlpha(colour::gold, 0.5) : colour::gold, 2));
+        p.setBrush(g);
+        p.drawEllipse(r.adjusted(1, 1, -1, -1));
+      });
+    }
+    tile->gotoLook(1);
     textNode(root, QStringLiteral("hst_%1").arg(i), QRectF(24, y + 4, 44, 44), font(FontRole::Heading), colour::white);
     textNode(root, QStringLiteral("hst_time_%1").arg(i), QRectF(70, y + 4, 58, 22), font(FontRole::Small, 13),
              colour::silver);
@@ -219,12 +236,21 @@ void board(Node& root) {
     const QRectF r(0, 0, box.width(), box.height());
     const QColor colour = kNumberColours[i % 5];
     for (TileLook look : {TileLook::Empty, TileLook::Staked})
-      paintedLook(*pos, r.adjusted(0, -14, 0, 0), [i, look, colour](QPainter& p, const QRectF& b) {
-        drawNumberTile(p, b.adjusted(0, 14, 0, 0), {QString::number(i), look, {}, colour});
+      paintedLook(*pos, r.adjusted(0, 0, 0, 6), [i, look, colour](QPainter& p, const QRectF& b) {
+        drawNumberTile(p, b.adjusted(0, 0, 0, -6), {QString::number(i), look, {}, colour});
+        if (look != TileLook::Staked) return;
+        // The stake on a tag across the tile's foot, large enough to read from a step away.
+        const QRectF tag(14, 82, 82, 32);
+        QLinearGradient g(tag.topLeft(), tag.bottomLeft());
+        g.setColorAt(0, shade(colour::red, 0.25));
+        g.setColorAt(1, colour::redDark);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(colour::goldLight, 2));
+        p.setBrush(g);
+        p.drawRoundedRect(tag, 16, 16);
       });
     pos->gotoLook(1);
-    auto* stake = textNode(*pos, QStringLiteral("bet_txt"), QRectF(6, 80, 98, 26), font(FontRole::Body), colour::lit);
-    (void)stake;
+    textNode(*pos, QStringLiteral("bet_txt"), QRectF(14, 82, 82, 32), font(FontRole::Condensed, 26), colour::white);
   }
 }
 
@@ -244,6 +270,13 @@ void chips(Node& root) {
 }
 
 void controls(Node& root) {
+  // The buttons come and go with the stakes: the tray keeps their band from standing empty.
+  decoration(root, QStringLiteral("buttons_tray"), QRectF(692, 606, 664, 66), [](QPainter& p, const QRectF& r) {
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(withAlpha(colour::gold, 0.35), 2));
+    p.setBrush(withAlpha(colour::ink, 0.45));
+    p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 22, 22);
+  });
   button(root, QStringLiteral("fortune_double_btn"), QRectF(700, 612, 150, 52), QStringLiteral("DOUBLE"),
          colour::royal);
   button(root, QStringLiteral("fortune_clear_btn"), QRectF(862, 612, 150, 52), QStringLiteral("CLEAR"), colour::red);
@@ -269,9 +302,10 @@ void controls(Node& root) {
   ts.color = colour::ink;
   ts.background = colour::cream;
   ts.border = colour::gold;
-  auto* field = root.add<platform::TextInput>(QStringLiteral("fortune_claim_txt"), QSizeF(460, 48), ts);
+  auto* field = root.add<platform::TextInput>(QStringLiteral("fortune_claim_txt"), QSizeF(336, 48), ts);
   field->setPos(700, 688);
   field->edit()->setPlaceholderText(QStringLiteral("Ticket id"));
+  shell::clips::addScanButton(root, QRectF(1046, 686, 132, 52), QStringLiteral("fortune_scan_btn"));
   button(root, QStringLiteral("fortune_claim_btn"), QRectF(1186, 686, 164, 52), QStringLiteral("CLAIM"),
          colour::purple);
 
@@ -288,7 +322,15 @@ void controls(Node& root) {
 }
 
 void messagePanel(Node& root) {
-  auto* msg = shell::clips::addContentsMessageBox(root, QStringLiteral("fortune_msg"), kFortuneMessageBox);
+  // A glass panel over the wheel: the wheel's colours show through, the text stays clear.
+  PanelStyle glass;
+  glass.fillTop = withAlpha(shade(colour::purple, 0.3), 0.82);
+  glass.fillBottom = withAlpha(shade(colour::royal, 0.05), 0.74);
+  glass.border = colour::goldLight;
+  glass.glow = colour::gold;
+  glass.glowing = true;
+  glass.borderWidth = 3;
+  auto* msg = shell::clips::addContentsMessageBox(root, QStringLiteral("fortune_msg"), kFortuneMessageBox, glass);
   msg->setMouseEnabled(false);
   // The panel is compact at scale 1, so its written texts are set large for it: a notice at the
   // small scale still reads from a step away.
@@ -302,16 +344,29 @@ void messagePanel(Node& root) {
                       colour::goldLight, Qt::AlignCenter, true, colour::textOutline});
 }
 
+constexpr QPointF kAt{1022, 632};  // the win pop-up's centre
+
 void winDisplay(Node& root) {
+  // Over the chips and buttons, which do nothing during the win display: the wheel's result,
+  // the board and the totals stay in view, everything else is dimmed behind the pop-up.
   auto* popup = root.add(QStringLiteral("fortune_win_popup"));
-  popup->setPos(683, 384);
+  popup->setPos(kAt);
   popup->setMouseEnabled(false);
-  const QRectF box(-260, -110, 520, 220);
-  paintedLook(*popup, box.adjusted(-30, -30, 30, 30), [box](QPainter& p, const QRectF&) {
+  const QRectF box(-300, -100, 600, 200);
+  const QRectF screen = QRectF(0, 0, 1366, 768).translated(-kAt);
+  paintedLook(*popup, screen, [box, screen](QPainter& p, const QRectF&) {
+    QPainterPath dim;
+    dim.addRect(screen);
+    QPainterPath spared;
+    // The wheel with its pointer on top.
+    spared.addEllipse(kWheelCentre - QPointF(0, 12) - kAt, kWheelRadius + 24, kWheelRadius + 30);
+    spared.addRoundedRect(QRectF(QPointF(686, 72) - kAt, QSizeF(668, 440)), 22, 22);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillPath(dim.subtracted(spared), QColor(6, 0, 20, 150));
     drawMessagePanel(p, box, {QStringLiteral("YOU WIN"), {}, MessageKind::Win});
   });
   popup->gotoLook(1);
-  textNode(*popup, QStringLiteral("win_txt"), QRectF(-240, -60, 480, 140), font(FontRole::Display, 80), colour::lit);
+  textNode(*popup, QStringLiteral("win_txt"), QRectF(-280, -52, 560, 136), font(FontRole::Display, 80), colour::lit);
   popup->setVisible(false);
 
   shell::clips::addCoinShower(root, QRectF(0, 0, 1366, 768));

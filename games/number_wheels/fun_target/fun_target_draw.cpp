@@ -71,10 +71,10 @@ void FunTarget::askResult() {
 
 void FunTarget::fortune_accessWinValue_fn() {
   shell::GuardedHandlers h;
-  h.reply = [this](const shell::ServerReply& r) {
+  h.reply = [this, serial = flight_.serial()](const shell::ServerReply& r) {
     switch (result_.answer(r.status())) {
       case ResultAction::Apply:
-        applyResult(r);
+        applyResult(r, serial);
         break;
       case ResultAction::Leave:
         close_fortune_game_fn();
@@ -88,7 +88,7 @@ void FunTarget::fortune_accessWinValue_fn() {
   host_.services().server->send(shell::winRequest(host_.state(), table_.gameId()), visit_.guard(h, Belongs::Draw));
 }
 
-void FunTarget::applyResult(const shell::ServerReply& r) {
+void FunTarget::applyResult(const shell::ServerReply& r, int ticketSerialAtAsk) {
   // Every key is read before anything is written: an unreadable one leaves all as it was.
   const double credit = r.number(QStringLiteral("credit"));
   const int win = r.whole(QStringLiteral("winNumber"), 0, 9);
@@ -111,7 +111,7 @@ void FunTarget::applyResult(const shell::ServerReply& r) {
   }
 
   g_.fortune_draw_completed = true;
-  balance() = board_.creditLessBoard(credit);
+  balance() = board_.creditLessBoard(credit, flight_.knownToServer(ticketSerialAtAsk, board_.generation()));
   g_.fortune_win_position = win;
   host_.state().next_draw_time = nextDraw;
   g_.fortune_joker = joker;
@@ -164,8 +164,9 @@ void FunTarget::endWinDisplay() {
   c(QStringLiteral("win_txt")).setText({});
   c(QStringLiteral("fortune_wheel_glow")).gotoLook(1);
   g_.fortune_won_amount = 0;
-  // Stakes left unsent on the board were kept out of the result's credit: they go back.
-  board_.clear(balance());
+  // Stakes left unsent on the board were kept out of the result's credit: they go back (a ticket
+  // still under way keeps its own).
+  board_.clear(balance(), flight_.knownToServer(flight_.serial(), board_.generation()));
   fortune_reset_values_fn();
   visit_.setShowing(false);
   reopenIfBettingPhase(0.5);
@@ -184,12 +185,16 @@ void FunTarget::fortune_historyfN() {
     auto num = c(QStringLiteral("hst_%1").arg(i));
     auto time = c(QStringLiteral("hst_time_%1").arg(i));
     auto bonus = c(QStringLiteral("hst_bns_%1").arg(i));
+    auto tile = c(QStringLiteral("hst_tile_%1").arg(i));
+    tile.gotoLook(1);
     num.setText({});
     time.setText({});
     bonus.setText({});
     if (s_.historyUnreadable) return;
     if (i >= g_.fortune_history.size()) continue;
-    num.setText(QString::number(g_.fortune_history.at(i), 'g', 15));
+    const double n = g_.fortune_history.at(i);
+    num.setText(QString::number(n, 'g', 15));
+    if (n >= 0 && n <= 9) tile.gotoLook(shell::clampWhole(n, 0, 9) + 2);
     time.setText(shell::convertToAMPM(g_.fortune_history_time.value(i)));
     const double mult = g_.fortune_history_bonus.value(i, 0);
     if (mult > 1) bonus.setText(QString::number(mult, 'g', 15) + QStringLiteral("X"));

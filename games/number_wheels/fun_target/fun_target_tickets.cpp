@@ -86,9 +86,9 @@ void FunTarget::fortune_claim_fn(const QString& id) {
   a.screenShown = visit_.stillCurrent();
   a.rule = table_.claimRule;
   a.balanceKey = table_.claimBalanceKey;
-  a.paid = [this](const QString& won, double newBalance, const shell::ServerReply&) {
+  a.paid = [this, serial = flight_.serial()](const QString& won, double newBalance, const shell::ServerReply&) {
     showMessage(QStringLiteral("dynamic"), QStringLiteral("Win points : ") + won, 0.8);
-    balance() = board_.creditLessBoard(newBalance);
+    balance() = board_.creditLessBoard(newBalance, flight_.knownToServer(serial, board_.generation()));
     c(QStringLiteral("balance_txt")).setText(money(balance()));
     sounds_.fresh(QStringLiteral("got_my_ticket"));
   };

@@ -63,8 +63,7 @@ void TstAgentRouting::printFailureReachesTheGameShownOnly() {
   QVERIFY(t.http.fail("Printer not ready"));
   QCOMPARE(errors.size(), 2);
   QCOMPARE(errors[0], QString("fortune printed:printed"));
-  QVERIFY(errors[1].startsWith("fortune:"));
-  QVERIFY(errors[1].contains("Printer not ready"));
+  QCOMPARE(errors[1], QString("fortune:Ticket not printed: 2 (Printer not ready)"));
   t.host->show(shell::screens::lobby);
   t.printer->sendToPrinter("ticket", "3");
   QVERIFY(t.http.fail("Printer not ready"));

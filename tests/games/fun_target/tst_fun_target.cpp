@@ -95,6 +95,14 @@ class TestFunTarget : public QObject {
   void leavingAfterTheCreditRefundsNothing();
   void staleBetReplyLeavesNewerStakes();
   void lateBetReplyAfterReopeningLeavesNewerStakes();
+  void ticketTextOfTheExample();
+  void spinLandsOnTheDraw_data();
+  void spinLandsOnTheDraw();
+  void betReplyDuringTheSpinKeepsBettingClosed();
+  void claimPaidWhileATicketIsUnderWay();
+  void scanButtonFillsTheClaimField();
+  void unreadableTicketFieldsKeepTheTicket_data();
+  void unreadableTicketFieldsKeepTheTicket();
   void claims_data();
   void claims();
   void paidClaimKeepsStakesOnTheBoardDebited();
@@ -519,6 +527,170 @@ void TestFunTarget::lateBetReplyAfterReopeningLeavesNewerStakes() {
   QCOMPARE(text(t, "fortune_bet2.bet_txt"), QStringLiteral("10"));
   QCOMPARE(text(t, "fortune_total_bet"), QStringLiteral("10.00"));
   QCOMPARE(t.state().game_balance, 980.0);
+}
+
+void TestFunTarget::ticketTextOfTheExample() {
+  TestTerminal t;
+  t.state().printName = QStringLiteral("emo1");
+  QVERIFY(enter(t, 0));
+  t.click("fortune_coin_10");
+  t.press("fortune_bet0");
+  t.press("fortune_bet7");
+  t.press("fortune_bet7");
+  t.click("fortune_coin_5");
+  t.press("fortune_bet3");
+  t.click("fortune_bet_btn");
+  QVERIFY(t.answerLast("bet", accepted()));  // play_details: 10 on 0, 5 on 3, 20 on 7
+  const auto prints = t.http.indexesOf(QStringLiteral("/print"));
+  QCOMPARE(prints.size(), 1);
+  const QJsonObject body = t.http.requests()[prints[0]].jsonDocument().object();
+  QCOMPARE(body.value("code").toString(), QStringLiteral("118000042"));
+  QCOMPARE(body.value("content").toString(), QStringLiteral("For Amusement Only\n"
+                                                            "emo1\n"
+                                                            "GN : FT\n"
+                                                            "DT : 2024-05-01 13:08:00\n"
+                                                            "TT : 2024-05-01 13:06:10\n"
+                                                            "TP : 35\n"
+                                                            "I         P        I         P\n"
+                                                            "=        10        ***       5\n"
+                                                            "/**      20                   \n"));
+}
+
+void TestFunTarget::spinLandsOnTheDraw_data() {
+  QTest::addColumn<int>("resultAt");  // ms after the countdown's end; below 0: before it
+  QTest::addColumn<int>("number");
+  QTest::addColumn<double>("angle");
+  QTest::newRow("result in before 0") << -4000 << 3 << -110.0;
+  QTest::newRow("result while the wheel waits") << 1500 << 8 << 71.0;
+}
+
+// The wheel turns from the countdown's end; once the result is in it slows for 181 frames and
+// stops on the drawn number, its drum restarted once on the way.
+void TestFunTarget::spinLandsOnTheDraw() {
+  QFETCH(int, resultAt);
+  QFETCH(int, number);
+  QFETCH(double, angle);
+  TestTerminal t;
+  QList<std::uint64_t> drum, end;
+  t.sounds.setObserver([&](const platform::SoundEvent& e) {
+    if (e.kind != platform::SoundEvent::Kind::Play) return;
+    if (e.name == QLatin1String("spin_win_sound")) drum << t.scheduler.framesShown();
+    if (e.name == QLatin1String("for_wheel_end")) end << t.scheduler.framesShown();
+  });
+  QVERIFY(enter(t, 172));  // 8 left: asked at 5
+  t.advance(3000);
+  QVERIFY(t.lastRequest("win") >= 0);
+  if (resultAt < 0) QVERIFY(t.answerLast("win", resultReply(number, 0, 1000)));
+  t.advance(5000);  // the countdown ends: the wheel turns
+  QCOMPARE(drum.size(), 1);
+  std::uint64_t landFrom = drum[0];
+  if (resultAt > 0) {
+    t.advance(resultAt);
+    QCOMPARE(text(t, "fortune_time_txt"), QStringLiteral("00 : 00"));  // held while the wheel waits
+    QVERIFY(end.isEmpty());
+    landFrom = t.scheduler.framesShown();
+    QVERIFY(t.answerLast("win", resultReply(number, 0, 1000)));
+  }
+  t.advance(8000);
+  QCOMPARE(end.size(), 1);
+  QCOMPARE(int(end[0] - landFrom), 181);
+  QCOMPARE(drum.size(), 2);  // the one restart, at a step of 15
+  QCOMPARE(int(drum[1] - landFrom), 51);
+  QCOMPARE(t.find("fortune_wheel").rotation(), angle);
+  QCOMPARE(text(t, "hst_0"), QString::number(number));
+  QVERIFY(text(t, "fortune_time_txt").startsWith(QStringLiteral("02 : ")));
+}
+
+// A ticket sent by itself at 10 s whose reply comes only during the spin: betting stays closed
+// until the win display has ended, and no stake is lost or counted twice.
+void TestFunTarget::betReplyDuringTheSpinKeepsBettingClosed() {
+  TestTerminal t;
+  t.state().print_enabled = false;
+  QVERIFY(enter(t, 160));  // 20 left
+  t.click("fortune_coin_10");
+  t.press("fortune_bet1");
+  t.advance(10000);  // sent at 10 s
+  const int bet = t.lastRequest("bet");
+  QVERIFY(bet >= 0);
+  t.advance(5000);
+  QVERIFY(t.answerLast("win", resultReply(4, 0, 990)));  // the server has taken the ticket
+  t.advance(6000);                                       // the wheel turns
+  QVERIFY(t.http.answer(accepted(), bet));
+  QVERIFY(!t.find("fortune_bet2").wired(platform::Input::Press, "betting"));
+  QVERIFY(!t.find("fortune_claim_btn").wired(platform::Input::Press, "betting"));
+  QVERIFY(!t.press("fortune_bet2") || text(t, "fortune_bet2.bet_txt").isEmpty());
+  for (int i = 0; i < 60 && !t.find("fortune_bet2").wired(platform::Input::Press, "betting"); ++i) t.advance(500);
+  QVERIFY(t.find("fortune_bet2").wired(platform::Input::Press, "betting"));  // after the win display
+  QCOMPARE(t.state().game_balance, 990.0);
+  t.press("fortune_bet2");
+  QCOMPARE(text(t, "fortune_bet2.bet_txt"), QStringLiteral("10"));
+  QCOMPARE(t.state().game_balance, 980.0);
+}
+
+// A claim sent while stakes lay on the board, paid after those stakes went out as a ticket: the
+// server's balance knew nothing of them, so they come off it once, and the ticket keeps them.
+void TestFunTarget::claimPaidWhileATicketIsUnderWay() {
+  TestTerminal t;
+  QVERIFY(enter(t, 100));
+  t.click("fortune_coin_10");
+  t.press("fortune_bet1");
+  QVERIFY(t.type("fortune_claim_txt", "55", true));
+  const int take = t.lastRequest("take");
+  t.click("fortune_bet_btn");
+  const int bet = t.lastRequest("bet");
+  QVERIFY(take >= 0 && bet > take);
+  QVERIFY(t.http.answer(json({{"status", true}, {"total_won", 200}, {"balance", 1200}}), take));
+  QCOMPARE(t.state().game_balance, 1190.0);
+  QVERIFY(t.http.answer(accepted(), bet));
+  QCOMPARE(t.state().game_balance, 1190.0);  // the server: 1200, less the ticket's 10
+  QCOMPARE(text(t, "balance_txt"), QStringLiteral("1190.00"));
+}
+
+void TestFunTarget::scanButtonFillsTheClaimField() {
+  TestTerminal t;
+  t.scanner->scanner_connect();
+  auto* socket = t.scannerSockets.last();
+  socket->acceptConnection();
+  QVERIFY(enter(t, 100));
+  QVERIFY(socket->sent().isEmpty());
+  QVERIFY(t.press("fortune_scan_btn"));
+  QCOMPARE(socket->sent(), QStringList{QStringLiteral("scan")});
+  socket->deliver(R"({"code":"1180000042"})");
+  QCOMPARE(text(t, "fortune_claim_txt"), QStringLiteral("1180000042"));
+  QCOMPARE(t.lastRequest("take"), -1);  // it waits for the claim button
+  t.press("fortune_claim_btn");
+  QCOMPARE(t.http.requests()[t.lastRequest("take")].field("unique_id"), QStringLiteral("1180000042"));
+}
+
+void TestFunTarget::unreadableTicketFieldsKeepTheTicket_data() {
+  QTest::addColumn<QString>("key");
+  QTest::addColumn<QJsonValue>("value");
+  QTest::newRow("bet_time missing") << "bet_time" << QJsonValue(QJsonValue::Undefined);
+  QTest::newRow("bet_time a list") << "bet_time" << QJsonValue(QJsonArray{1});
+  QTest::newRow("total_bet not a number") << "total_bet" << QJsonValue("thirty-five");
+  QTest::newRow("total_bet beyond whole points") << "total_bet" << QJsonValue(1e300);
+}
+
+void TestFunTarget::unreadableTicketFieldsKeepTheTicket() {
+  QFETCH(QString, key);
+  QFETCH(QJsonValue, value);
+  TestTerminal t;
+  QVERIFY(enter(t, 100));
+  t.click("fortune_coin_10");
+  t.press("fortune_bet1");
+  t.click("fortune_bet_btn");
+  QJsonObject reply = QJsonDocument::fromJson(accepted().toUtf8()).object();
+  if (value.isUndefined())
+    reply.remove(key);
+  else
+    reply.insert(key, value);
+  QVERIFY(t.answerLast("bet", json(reply)));
+  QVERIFY(t.host->isShown(screens::fortune));
+  QCOMPARE(text(t, "txt_id"), QStringLiteral("BET ACCEPTED WITH ID: 118000042"));
+  QCOMPARE(text(t, "fortune_info_txt"), QStringLiteral("Ticket not printed: 118000042"));
+  QVERIFY(t.http.indexesOf(QStringLiteral("/print")).isEmpty());
+  QCOMPARE(t.state().game_balance, 990.0);
+  QVERIFY(t.find("fortune_bet2").wired(platform::Input::Press, "betting"));
 }
 
 void TestFunTarget::claims_data() {

@@ -3,6 +3,7 @@
 #include "games/kernel/board.h"
 #include "games/kernel/result_request.h"
 #include "games/kernel/resync.h"
+#include "games/kernel/ticket_flight.h"
 #include "games/kernel/ticket_request.h"
 #include "games/kernel/timed_game_table.h"
 
@@ -51,6 +52,7 @@ class TestKernelPolicies : public QObject {
   void repeatWithAndWithoutLimitTest();
   void limitsBySectionAndOffset();
   void pickDistinctPositions();
+  void creditLessBoard_data();
   void creditLessBoard();
   void resync_data();
   void resync();
@@ -220,13 +222,39 @@ void TestKernelPolicies::pickDistinctPositions() {
   QCOMPARE(pickDistinct(20, 3, [] { return 0.0; }), (QList<int>{0, 1, 2}));  // never more than the board
 }
 
+void TestKernelPolicies::creditLessBoard_data() {
+  QTest::addColumn<QString>("order");  // s: the board sent as a ticket, r: the request, l: the ticket landed
+  QTest::addColumn<double>("server");  // the amount the reply brings
+  QTest::addColumn<double>("balance");
+  QTest::newRow("nothing sent") << "r" << 500.0 << 485.0;
+  QTest::newRow("request, then the ticket") << "rs" << 500.0 << 485.0;
+  QTest::newRow("ticket, then the request") << "sr" << 485.0 << 485.0;
+  QTest::newRow("ticket landed before the request") << "slr" << 485.0 << 485.0;
+}
+
 void TestKernelPolicies::creditLessBoard() {
+  QFETCH(QString, order);
+  QFETCH(double, server);
+  QFETCH(double, balance);
   const TimedGameTable g = madeUpGame({SO::DrawLimit, SO::TopUp, SO::TableLimit});
   Board b = boardOf(g, {100, 100, 100, 100}, {10, 5});
-  double balance = b.creditLessBoard(500);
-  QCOMPARE(balance, 485.0);
-  b.clear(balance);  // leaving: the server's 500 again
-  QCOMPARE(balance, 500.0);
+  TicketFlight flight;
+  int serialAtRequest = 0;
+  SentTicket sent;
+  for (QChar step : order) {
+    if (step == 's') sent = flight.send(1, b.generation(), b.stakes());
+    if (step == 'l') {
+      flight.landed(sent);
+      b.empty();  // bought
+    }
+    if (step == 'r') serialAtRequest = flight.serial();
+  }
+  double local = b.creditLessBoard(server, flight.knownToServer(serialAtRequest, b.generation()));
+  QCOMPARE(local, balance);
+  if (!order.contains('s')) {
+    b.clear(local);  // leaving: the server's amount again
+    QCOMPARE(local, server);
+  }
 }
 
 void TestKernelPolicies::resync_data() {
