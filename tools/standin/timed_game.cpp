@@ -68,15 +68,25 @@ QJsonObject TimedGame::betReply(Account& account, const Fields& fields) {
   };
 }
 
-QJsonObject TimedGame::winReply(Account& account) {
-  qint64 p = currentPeriod();
-  if (!isDrawn(p)) {
-    if (elapsed() >= kLateAskGrace) return {{QStringLiteral("status"), QStringLiteral("wait")}};
-    --p;
-  }
-  const Draw d = drawOf(p);
+std::optional<qint64> TimedGame::resultPeriod() const {
+  const qint64 p = currentPeriod();
+  if (isDrawn(p)) return p;
+  if (elapsed() >= kLateAskGrace) return std::nullopt;
+  return p - 1;
+}
+
+QList<Draw> TimedGame::historyFrom(qint64 p) const {
   QList<Draw> past;
   for (int i = 0; i < rules_.historyLength; ++i) past.append(drawOf(p - i));
+  return past;
+}
+
+QJsonObject TimedGame::winReply(Account& account) {
+  const std::optional<qint64> at = resultPeriod();
+  if (!at) return {{QStringLiteral("status"), QStringLiteral("wait")}};
+  const qint64 p = *at;
+  const Draw d = drawOf(p);
+  const QList<Draw> past = historyFrom(p);
   QJsonObject r{
       {QStringLiteral("status"), true},
       {QStringLiteral("credit"), account.balance},
@@ -127,10 +137,10 @@ QList<Draw> TimedGame::recentDraws(int n) const {
   return list;
 }
 
-QJsonArray TimedGame::limitsFor(const Account& account, int length, qint64 p) const {
+QJsonArray TimedGame::limitsFor(const Account& account, int length, qint64 p, int first) const {
   QJsonArray a;
   for (int i = 0; i < length; ++i)
-    a.append(std::max(0.0, rules_.limit - world_.tickets.staked(account.uid, rules_.id, p, i)));
+    a.append(std::max(0.0, rules_.limit - world_.tickets.staked(account.uid, rules_.id, p, first + i)));
   return a;
 }
 

@@ -56,8 +56,14 @@ class TimedGame : public GameModule {
   Draw drawOf(qint64 period) const;
   // The last `n` draws made, newest first.
   QList<Draw> recentDraws(int n) const;
-  // What `account` may still stake on each position in `period`.
-  QJsonArray limitsFor(const Account& account, int length, qint64 period) const;
+  // What `account` may still stake on each position in `period`; the positions start at
+  // `first` of the ticket's stakes.
+  QJsonArray limitsFor(const Account& account, int length, qint64 period, int first = 0) const;
+  // The period a result request is about: the current one once drawn; early in a period, the
+  // one that just ended; nothing while the current draw is still to come ("wait").
+  std::optional<qint64> resultPeriod() const;
+  // The history's draws from `period` back, newest first.
+  QList<Draw> historyFrom(qint64 period) const;
   QString nextDrawText() const;
 
   // Books a ticket; the refusal text, or empty with `placed` set.

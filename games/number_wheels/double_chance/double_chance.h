@@ -1,0 +1,175 @@
+#pragma once
+// Double Chance: a two-digit number drawn on two wheels every 180 s, staked on the number and on
+// its single digits (Andar the units digit, Bahar the tens digit). The board and stakes, the
+// draw cycle, and tickets and claims, on the shared game kernel.
+#include "games/kernel/betting_switch.h"
+#include "games/kernel/board.h"
+#include "games/kernel/draw_countdown.h"
+#include "games/kernel/result_request.h"
+#include "games/kernel/ticket_flight.h"
+#include "games/kernel/timed_game_table.h"
+#include "games/number_wheels/double_chance/double_chance_cells.h"
+#include "games/number_wheels/double_chance/held_press.h"
+#include "games/number_wheels/double_chance/twin_wheels.h"
+#include "platform/sound/sound_library.h"
+#include "shell/host/host.h"
+#include "shell/launchers/game_groups.h"
+#include "shell/server/server_reply.h"
+
+#include <QPointF>
+
+#include <memory>
+#include <vector>
+
+namespace games {
+
+const TimedGameTable& doubleChanceTable();
+
+// What Double Chance keeps beside its state group (shell::DoubleGroup, which the launcher fills).
+struct DoubleChanceState {
+  bool double_win_recieved = false;
+  bool double_rotation = false;
+  double double_totalwin = 0;
+  QList<int> randNumA_dbl;
+  int double_single_object = -1;  // cell of the running held press
+  dc::Line double_row_object{dc::LineKind::Row, -1};
+  dc::Line double_column_object{dc::LineKind::Column, -1};
+  QPointF pointer;  // where the pointer last pressed or came over a cell, for the tooltip
+  // A result's credit has replaced the balance less the unbought stakes on the board: they go
+  // back to it when the board is cleared at the end of the draw.
+  bool creditTaken = false;
+  double barWidth = 0;      // the countdown bar's width now
+  double messageScale = 1;  // the message box's scale this visit (the table limit halves it)
+  QString printingId;       // the ticket last handed to the print agent
+};
+
+class DoubleChance {
+ public:
+  static constexpr int kRepeatMs = 80;   // held-press repeat
+  static constexpr int kArrowMs = 500;   // pointer shown after the wheels stop
+  static constexpr double kBarWidth = 254.2;
+  static constexpr int kHistoryRows = 8;
+  static constexpr int kMaxMultiplier = 10;
+
+  explicit DoubleChance(shell::Host& host);
+  ~DoubleChance();
+  DoubleChance(const DoubleChance&) = delete;
+  DoubleChance& operator=(const DoubleChance&) = delete;
+
+  // What the shell reaches: the start-up's reset (after the group's own), the screen's set-up,
+  // the print agent's failures, and the check of a start reply's values.
+  void resetState();
+  void setUp();
+  void showPrintError(const QString& text);
+  static bool startReplyInTable(const QJsonObject& reply);
+
+  shell::DoubleGroup& group() { return g_; }
+  DoubleChanceState& state() { return s_; }
+  const Board& board() const { return board_; }
+  const DrawCountdown& countdown() const { return countdown_; }
+  const ResultRequest& result() const { return result_; }
+  const TwinWheels& wheels() const { return wheels_; }
+  bool bettingOpen() const { return betting_.isOpen(); }
+  bool ticketInFlight() const { return flight_.busy(); }
+  bool arrowPending() const;
+
+  // Board and stakes.
+  void double_initial_loading_fn();
+  void add_betting_double_fn();
+  void remove_betting_double_fn();
+  void double_coins_enable_fn();
+  void double_fun_coin_select_fn(int value);
+  void doubleBettingfN(int cell);
+  void add_double_coin_fn(int cell, QPointF at);
+  void double_single_timer_fn();
+  void stopDouble_single_timer_betting();
+  void lineBet(const dc::Line& line);  // a press on a row or column
+  void lineTick(const dc::Line& line);
+  void stopLine(dc::LineKind kind);
+  void doublFun_betRemoving(int cell);
+  void lineBetRemoving(const dc::Line& line);  // a right-button press on a row or column
+  void double_betRemoving_fn(int cell);
+  void mouseover_fn1(int cell, QPointF at);
+  void hide_mouse_over1(int cell);
+  void lineMouseOver(const dc::Line& line);
+  void hideLineMouseOver(const dc::Line& line);
+  void OnStageClick1();
+  void double_clear_all_fn();
+  void double_clear_all_funct();
+  void double_double_bet_fn() { multiplyBoard(2); }
+  void double_triple_bet_fn() { multiplyBoard(3); }
+  void doublecoindisplay_fn11(int cell);
+  void double_set_rebet_fn(const QList<double>& sent);
+  void double_previous_bet_fn();
+  void doublRandPick_function(int count);
+  void selectRandomNumbers(int count);
+  void clearAllBets();
+  // Draw cycle.
+  void double_chance_timer_fn(int remaining);
+  void double_chance_timercomplete_fn();
+  void double_timefix_fn();
+  void access_double_win_value();
+  void rotate_double_fun_wheel_fn();
+  void double_rotate_wheel_fn();
+  void wheelArrow_timerComplt();
+  void DisplyWin_no1();
+  void double_history_fn();
+  // Tickets and claims.
+  void double_bet_ok_fn();
+  void double_claim_fn(const QString& id);
+  void close_doubleGamefN();
+  void double_print_enable_fn();
+  void double_claim_enable_fn();
+  void double_displayDrawlimit();
+  void double_setBetMaxvalues(const QList<double>& numbers, const QList<double>& andar, const QList<double>& bahar);
+
+  void showMessage(const QString& text);
+
+ private:
+  bool shown() const;
+  platform::Control c(const QString& name) const { return host_.find(name); }
+  platform::Control cell(int i) const;
+  double& balance() { return host_.state().game_balance; }
+  void play(const QString& librarySound);
+  void showTexts();
+  void stakeMessage(StakeOutcome outcome);
+  void showTooltip(int cell);
+  void cellLook(int cell, int look);
+  void multiplyBoard(int factor);
+  void tableLimitMessage();
+  void wireBetting();
+  void wireCellOut(int cell);
+  void showCountdown(int remaining);
+  void showBar(double width, bool red);
+  HeldPress& held(dc::LineKind kind);
+  void adoptServerTime(int seconds);
+  void applyResult(const shell::ServerReply& r);
+  void endOfDraw();
+  void applyTicket(const SentTicket& sent, const shell::ServerReply& r);
+  void printTicket(const shell::ServerReply& r);
+  bool ticketOnBoard() const;
+  void syncGroup();
+
+  shell::Host& host_;
+  const TimedGameTable& table_;
+  shell::DoubleGroup& g_;
+  DoubleChanceState s_;
+  Board board_;
+  DrawCountdown countdown_;
+  CountdownMarks marks_;
+  ResultRequest result_;
+  BettingSwitch betting_;
+  TicketFlight flight_;
+  SentTicket sent_;  // the ticket under way
+  HeldPress single_, row_, column_;
+  TwinWheels wheels_;
+  std::shared_ptr<platform::RepeatTimer> arrow_;  // wheelArrow_timer
+  std::unique_ptr<platform::Sound> drum6_;        // doubel_drum6
+  std::vector<platform::Control> cells_;          // the screen shown's cells, by board index
+  int visit_ = 0;
+};
+
+// Registers Double Chance with the host: its entry, screen design and set-up.
+void installDoubleChance(shell::Host& host);
+
+}  // namespace games

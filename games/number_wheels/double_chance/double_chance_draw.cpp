@@ -1,0 +1,222 @@
+// The draw cycle: the countdown with its text, bar and marks, the time re-sync, the result with
+// its waits and tries, the twin wheels' spin counted in displayed frames, the end of the draw,
+// the winning cells and the history rows.
+#include "games/number_wheels/double_chance/double_chance.h"
+
+#include "games/number_wheels/double_chance/double_chance_replies.h"
+#include "shell/clips/coin_shower.h"
+#include "shell/server/game_calls.h"
+#include "shell/server/game_server.h"
+#include "shell/server/reply_status.h"
+#include "shell/ticket/number_text.h"
+#include "shell/ticket/time_text.h"
+
+namespace games {
+
+namespace {
+const QColor kGreen(0x00, 0xff, 0x00);
+const QColor kRed(0xff, 0x00, 0x00);
+}  // namespace
+
+void DoubleChance::showBar(double width, bool red) {
+  s_.barWidth = std::max(0.0, width);
+  auto bar = c(QStringLiteral("timerLine"));
+  bar.setScale(s_.barWidth / kBarWidth, 1);
+  bar.gotoLook(red ? 2 : 1);
+  c(QStringLiteral("double_time_txt")).setTextColor(red ? kRed : kGreen);
+}
+
+void DoubleChance::showCountdown(int r) {
+  showBar(s_.barWidth, false);
+  if (r < 10 && !s_.double_rotation) play(QStringLiteral("tripple_sound"));
+  c(QStringLiteral("double_time_txt")).setText(QStringLiteral("%1s").arg(r));
+  showBar(s_.barWidth - kBarWidth / table_.period, r < 11);
+  if (r < 11) c(QStringLiteral("double_info_txt")).setText(QStringLiteral("No more bets."));
+}
+
+void DoubleChance::double_chance_timer_fn(int r) {
+  if (!shown()) return;
+  if (!g_.double_game_rotation_wait && r < table_.period) showCountdown(r);
+  marks_.pass(r);
+}
+
+void DoubleChance::double_chance_timercomplete_fn() {
+  countdown_.replace(table_.period);
+  marks_.newPeriod();
+  if (!shown()) return;
+  if (s_.double_win_recieved)
+    rotate_double_fun_wheel_fn();
+  else
+    g_.double_game_rotation_wait = true;
+  showBar(kBarWidth, false);
+}
+
+void DoubleChance::double_timefix_fn() {
+  shell::GuardedHandlers h;
+  const int visit = visit_;
+  h.screenShown = [this, visit] { return shown() && visit == visit_; };
+  h.reply = [this](const shell::ServerReply& r) { adoptServerTime(dc::readElapsed(r, table_.period)); };
+  h.unreadable = [this] { close_doubleGamefN(); };
+  h.failure = [](const QString&) {};
+  host_.services().server->send(shell::timeRequest(table_.gameId), h);
+}
+
+void DoubleChance::adoptServerTime(int seconds) {
+  const int server = table_.period - seconds;
+  const int client = countdown_.remaining();
+  if (client >= server) {
+    countdown_.replace(server);
+    // Marks the shorter countdown jumped over run now, in order.
+    marks_.pass(server);
+  } else if (server - client >= 10) {
+    close_doubleGamefN();
+  }
+}
+
+void DoubleChance::access_double_win_value() {
+  shell::GuardedHandlers h;
+  const int visit = visit_;
+  h.screenShown = [this, visit] { return shown() && visit == visit_; };
+  h.reply = [this](const shell::ServerReply& r) {
+    if (shell::statusIsWait(r.status())) {
+      result_.wait();
+    } else if (shell::statusIsTrue(r.status())) {
+      applyResult(r);
+    } else if (r.value(QStringLiteral("msg")) == QJsonValue(QStringLiteral("fail"))) {
+      close_doubleGamefN();
+    }
+  };
+  h.unreadable = [this] { close_doubleGamefN(); };
+  h.failure = [this](const QString&) { result_.failed(); };
+  host_.services().server->send(shell::winRequest(host_.state(), table_.gameId), h);
+}
+
+void DoubleChance::applyResult(const shell::ServerReply& r) {
+  const dc::DrawResult d = dc::readDrawResult(r, kHistoryRows);  // throws: unreadable
+  s_.double_win_recieved = true;
+  // The server's balance knows nothing of stakes on the board that were never bought; they
+  // come back to it when the board is cleared at the end of the draw.
+  balance() = d.credit - (ticketOnBoard() ? 0 : board_.total());
+  s_.creditTaken = !ticketOnBoard();
+  g_.double_win_position = d.number;
+  g_.double_pos_1 = d.number / 10;
+  g_.double_pos_2 = d.number % 10;
+  g_.double_game_count = d.gamePlay;
+  host_.state().next_draw_time = d.nextDraw;
+  g_.double_bonus = d.bonus;
+  s_.double_totalwin = d.win;
+  double_setBetMaxvalues(d.limits.numbers, d.limits.andar, d.limits.bahar);
+  if (g_.double_game_rotation_wait) {
+    g_.double_game_rotation_wait = false;
+    rotate_double_fun_wheel_fn();
+  }
+  g_.double_history_andar = d.history.andar;
+  g_.double_history_bahar = d.history.bahar;
+  g_.double_history_doubles = d.history.doubles;
+  g_.double_history_time = d.history.times;
+  g_.double_history_bonus = d.history.bonus;
+}
+
+void DoubleChance::rotate_double_fun_wheel_fn() {
+  if (g_.double_pos_1 < 0 || g_.double_pos_2 < 0) return;
+  wheels_.start(static_cast<int>(g_.double_pos_1), static_cast<int>(g_.double_pos_2));
+  host_.scheduler().onFrame(this, [this] { double_rotate_wheel_fn(); });
+  c(QStringLiteral("wheel_arrow")).setVisible(false);
+  c(QStringLiteral("doubleCenter")).gotoLook(1);
+  auto bonus = c(QStringLiteral("doubleCenter.bonus"));
+  bonus.gotoLook(1);
+  bonus.setVisible(false);
+  if (drum6_) drum6_->play();
+  s_.double_rotation = true;
+  c(QStringLiteral("double_info_txt")).setText(QStringLiteral("For Amusement Only No Cash Value"));
+}
+
+void DoubleChance::double_rotate_wheel_fn() {
+  if (!shown()) {
+    host_.scheduler().offFrame(this);
+    return;
+  }
+  const bool turning = wheels_.step();
+  c(QStringLiteral("double_wheel1")).setRotation(wheels_.angles().tens);
+  c(QStringLiteral("double_wheel2")).setRotation(wheels_.angles().units);
+  if (!turning) endOfDraw();
+}
+
+void DoubleChance::endOfDraw() {
+  const int tens = static_cast<int>(g_.double_pos_1);
+  const int units = static_cast<int>(g_.double_pos_2);
+  g_.double_game_count += 1;
+  c(QStringLiteral("double_unique_id_txt")).setText(QStringLiteral("Game ID: %1").arg(g_.double_game_count, 0, 'f', 0));
+  host_.scheduler().offFrame(this);
+  s_.double_rotation = false;
+  host_.stopAllSounds();
+  play(QStringLiteral("for_wheel_end"));
+  const WheelAngles rest = TwinWheels::rest(tens, units);
+  c(QStringLiteral("double_wheel1")).setRotation(rest.tens);
+  c(QStringLiteral("double_wheel2")).setRotation(rest.units);
+  arrow_->stop();
+  arrow_->reset();
+  arrow_->start();
+  c(QStringLiteral("wheel_arrow.wheel_1_txt")).setText(QString::number(tens));
+  c(QStringLiteral("wheel_arrow.wheel_2_txt")).setText(QString::number(units));
+  auto centre = c(QStringLiteral("doubleCenter"));
+  centre.play(2);
+  c(QStringLiteral("doubleCenter.box.txt")).setText(QStringLiteral("%1%2").arg(tens).arg(units));
+  auto bonus = c(QStringLiteral("doubleCenter.bonus"));
+  bonus.gotoLook(static_cast<int>(g_.double_bonus));
+  bonus.setVisible(true);
+  double_history_fn();
+  // Stakes never bought come back to the balance the result's credit set less them.
+  if (s_.creditTaken) board_.clear(balance());
+  s_.creditTaken = false;
+  double_clear_all_funct();
+  c(QStringLiteral("double_nextDraw_time1")).setText(shell::am_pm_fun(host_.state().next_draw_time));
+  s_.double_win_recieved = false;
+  const double won = s_.double_totalwin;
+  if (won > 0) {
+    auto popup = c(QStringLiteral("doublewin_popup"));
+    popup.child(QStringLiteral("win_txt")).setText(shell::numberText(won));
+    popup.setVisible(true);
+    shell::clips::playCoinShower(c(QStringLiteral("winCoins")));
+  }
+  if (countdown_.remaining() >= table_.reopenFrom) {
+    c(QStringLiteral("double_info_txt")).setText(QStringLiteral("Place your bets."));
+    play(QStringLiteral("place_bet_sound"));
+    add_betting_double_fn();
+  }
+  DisplyWin_no1();
+  if (g_.double_bonus > 1)
+    for (int k = 1; k <= 4; ++k) {
+      auto coin = c(QStringLiteral("double_wincoin%1").arg(k));
+      coin.setVisible(true);
+      coin.play(1);
+    }
+}
+
+void DoubleChance::wheelArrow_timerComplt() {
+  if (shown()) c(QStringLiteral("wheel_arrow")).setVisible(true);
+}
+
+void DoubleChance::DisplyWin_no1() {
+  const int tens = static_cast<int>(g_.double_pos_1);
+  const int units = static_cast<int>(g_.double_pos_2);
+  for (int i : {dc::andarCell(units), dc::baharCell(tens), dc::numberCell(10 * tens + units)}) cellLook(i, 3);
+}
+
+void DoubleChance::double_history_fn() {
+  for (int i = 0; i < kHistoryRows; ++i) {
+    auto bonus = c(QStringLiteral("dhst_bns_%1").arg(i));
+    if (i >= g_.double_history_andar.size()) {
+      bonus.setVisible(false);
+      continue;
+    }
+    c(QStringLiteral("Asingle_hst_%1").arg(i)).setText(shell::numberText(g_.double_history_andar.at(i)));
+    c(QStringLiteral("Bsingle_hst_%1").arg(i)).setText(shell::numberText(g_.double_history_bahar.value(i)));
+    c(QStringLiteral("double_hst_%1").arg(i)).setText(shell::numberText(g_.double_history_doubles.value(i)));
+    const int mult = static_cast<int>(g_.double_history_bonus.value(i, 1));
+    bonus.gotoLook(std::clamp(mult, 1, kMaxMultiplier));
+    bonus.setVisible(true);
+  }
+}
+
+}  // namespace games
