@@ -64,8 +64,8 @@ DoubleChance::DoubleChance(shell::Host& host)
   };
   for (int at = 15; at >= 12; --at) marks.push_back({at, [this] { c(QStringLiteral("time_blink")).play(); }});
   marks_.set(std::move(marks));
-  result_.setActions({[this] { access_double_win_value(); }, [this] { close_doubleGamefN(); },
-                      [this] { return shown(); }});
+  result_.setActions(
+      {[this] { access_double_win_value(); }, [this] { close_doubleGamefN(); }, [this] { return shown(); }});
   arrow_->onComplete(QStringLiteral("wheelArrow_timerComplt"), [this] { wheelArrow_timerComplt(); });
   wireBetting();
 }
@@ -118,8 +118,7 @@ void DoubleChance::resetState() {
 
 void DoubleChance::showPrintError(const QString& text) {
   if (!shown()) return;
-  c(QStringLiteral("double_info_txt"))
-      .setText(QStringLiteral("Ticket not printed: %1 (%2)").arg(s_.printingId, text));
+  c(QStringLiteral("double_info_txt")).setText(QStringLiteral("Ticket not printed: %1 (%2)").arg(s_.printingId, text));
 }
 
 void DoubleChance::setUp() {

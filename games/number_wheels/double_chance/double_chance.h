@@ -45,8 +45,8 @@ struct DoubleChanceState {
 
 class DoubleChance {
  public:
-  static constexpr int kRepeatMs = 80;   // held-press repeat
-  static constexpr int kArrowMs = 500;   // pointer shown after the wheels stop
+  static constexpr int kRepeatMs = 80;  // held-press repeat
+  static constexpr int kArrowMs = 500;  // pointer shown after the wheels stop
   static constexpr double kBarWidth = 254.2;
   static constexpr int kHistoryRows = 8;
   static constexpr int kMaxMultiplier = 10;

@@ -50,7 +50,8 @@ void DoubleChance::wireBetting() {
   betting_.add(QStringLiteral("double_claim_btn"), Input::Press,
                [this](const auto&) { double_claim_fn(c(QStringLiteral("double_claim_txt")).text()); });
   for (int n : kRandomPicks)
-    betting_.add(QStringLiteral("doublRand_%1").arg(n), Input::Click, [this, n](const auto&) { doublRandPick_function(n); });
+    betting_.add(QStringLiteral("doublRand_%1").arg(n), Input::Click,
+                 [this, n](const auto&) { doublRandPick_function(n); });
 }
 
 void DoubleChance::add_betting_double_fn() {

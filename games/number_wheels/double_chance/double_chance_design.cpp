@@ -91,7 +91,8 @@ Node* stakeCell(Node& parent, const QString& clip, int cell, const QRectF& box, 
   n->setPos(box.topLeft());
   n->setData(0, clip);
   const QRectF r(QPointF(0, 0), box.size());
-  for (int l = 1; l <= 3; ++l) look(*n, r.adjusted(-6, -6, 6, 6), [r, colour, l](QPainter& p) { tile(p, r, colour, l); });
+  for (int l = 1; l <= 3; ++l)
+    look(*n, r.adjusted(-6, -6, 6, 6), [r, colour, l](QPainter& p) { tile(p, r, colour, l); });
   n->gotoLook(1);
   const bool number = dc::isNumber(cell);
   auto* no = label(*n, QStringLiteral("no_txt"), QRectF(0, 0, r.width(), r.height() - (number ? 6 : 4)),
@@ -160,16 +161,18 @@ void wheels(Node& root) {
   drawn(root, QStringLiteral("wheel_panel"), QRectF(10, 74, 444, 360), [](QPainter& p, const QRectF& r) {
     drawPanel(p, r, PanelStyle{shade(colour::night, 0.12), colour::ink, colour::gold, colour::cyan, 18, 4, true, {}});
     const QFont f = font(FontRole::Small, 15);
-    drawOutlinedText(p, QRectF(22, 10, 180, 22), QStringLiteral("BAHAR · TENS"), f, shade(kBaharColour, 0.45),
+    drawOutlinedText(p, QRectF(22, 330, 180, 22), QStringLiteral("BAHAR · TENS"), f, shade(kBaharColour, 0.45),
                      colour::textOutline, 0);
-    drawOutlinedText(p, QRectF(242, 10, 180, 22), QStringLiteral("ANDAR · UNITS"), f, shade(kAndarColour, 0.45),
+    drawOutlinedText(p, QRectF(242, 330, 180, 22), QStringLiteral("ANDAR · UNITS"), f, shade(kAndarColour, 0.45),
                      colour::textOutline, 0);
   });
   wheel(root, QStringLiteral("double_wheel1"), kTensCentre, colour::greenDark, colour::teal);
   wheel(root, QStringLiteral("double_wheel2"), kUnitsCentre, colour::redDark, colour::purple);
   for (QPointF c : {kTensCentre, kUnitsCentre})
     drawn(root, QStringLiteral("pointer_%1").arg(c.x()), QRectF(c.x() - 18, c.y() - kWheelRadius - 24, 36, 50),
-          [](QPainter& p, const QRectF& r) { drawPointer(p, r, {PointerDirection::Down, colour::gold, colour::red}); });
+          [](QPainter& p, const QRectF& r) {
+            drawPointer(p, r, {PointerDirection::Down, colour::gold, colour::red});
+          });
 
   // The pointer's read-out once the wheels stop: each wheel's digit on a badge under it.
   auto* arrow = root.add(QStringLiteral("wheel_arrow"));
@@ -334,8 +337,8 @@ void board(Node& root) {
   drawn(root, QStringLiteral("board_panel"), QRectF(462, 74, 688, 500), [](QPainter& p, const QRectF& r) {
     drawPanel(p, r, PanelStyle{shade(colour::night, 0.12), colour::ink, colour::gold, colour::cyan, 18, 4, true, {}});
     const QFont f = font(FontRole::Small, 13);
-    drawOutlinedText(p, QRectF(4, 6, 60, 30), QStringLiteral("BAHAR"), f, shade(kBaharColour, 0.5),
-                     colour::textOutline, 0);
+    drawOutlinedText(p, QRectF(4, 6, 60, 30), QStringLiteral("BAHAR"), f, shade(kBaharColour, 0.5), colour::textOutline,
+                     0);
     drawOutlinedText(p, QRectF(4, kAndarY - 74, 110, 42), QStringLiteral("ANDAR ▶"), font(FontRole::Heading, 18),
                      shade(kAndarColour, 0.45), colour::textOutline, 0);
   });
@@ -366,8 +369,9 @@ void coinsAndButtons(Node& root) {
     const QRectF r(0, 0, 64, 64);
     const int v = values[k];
     for (bool selected : {false, true})
-      look(*chip, r.adjusted(-8, -8, 8, 8),
-           [v, selected, r](QPainter& p) { drawChip(p, selected ? r.adjusted(-6, -6, 6, 6) : r, {v, selected}); });
+      look(*chip, r.adjusted(-8, -8, 8, 8), [v, selected, r](QPainter& p) {
+        drawChip(p, selected ? r.adjusted(-6, -6, 6, 6) : r, {v, selected});
+      });
     chip->gotoLook(1);
   }
   struct B {
@@ -458,7 +462,11 @@ void sidePanel(Node& root) {
   });
   auto* info = label(root, QStringLiteral("double_info_txt"), QRectF(1170, 594, 176, 154), font(FontRole::Body, 19),
                      colour::goldLight);
-  platform::TextStyle st{QRectF(0, 0, 176, 154), font(FontRole::Body, 19), colour::goldLight, Qt::AlignCenter, true,
+  platform::TextStyle st{QRectF(0, 0, 176, 154),
+                         font(FontRole::Body, 19),
+                         colour::goldLight,
+                         Qt::AlignCenter,
+                         true,
                          withAlpha(colour::textOutline, 0.85)};
   info->setTextStyle(st);
 }
@@ -499,8 +507,9 @@ void overlays(Node& root) {
   popup->setPos(806, 320);
   popup->setMouseEnabled(false);
   const QRectF box(-250, -105, 500, 210);
-  look(*popup, box.adjusted(-30, -30, 30, 30),
-       [box](QPainter& p) { drawMessagePanel(p, box, {QStringLiteral("YOU WIN"), {}, MessageKind::Win}); });
+  look(*popup, box.adjusted(-30, -30, 30, 30), [box](QPainter& p) {
+    drawMessagePanel(p, box, {QStringLiteral("YOU WIN"), {}, MessageKind::Win});
+  });
   popup->gotoLook(1);
   label(*popup, QStringLiteral("win_txt"), QRectF(-230, -55, 460, 130), font(FontRole::Display, 80), colour::lit);
   popup->setVisible(false);

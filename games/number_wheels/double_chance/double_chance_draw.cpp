@@ -82,7 +82,7 @@ void DoubleChance::access_double_win_value() {
       result_.wait();
     } else if (shell::statusIsTrue(r.status())) {
       applyResult(r);
-    } else if (r.value(QStringLiteral("msg")) == QJsonValue(QStringLiteral("fail"))) {
+    } else if (r.json().value(QStringLiteral("msg")) == QJsonValue(QStringLiteral("fail"))) {
       close_doubleGamefN();
     }
   };

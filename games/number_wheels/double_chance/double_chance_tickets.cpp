@@ -61,7 +61,8 @@ void DoubleChance::double_bet_ok_fn() {
   h.reply = [this, sent](const shell::ServerReply& r) {
     if (shell::statusIsTrue(r.status())) {
       applyTicket(sent, r);
-    } else if (shell::statusIsFalse(r.status()) && r.value(QStringLiteral("msg")) == QJsonValue(QStringLiteral("Expired"))) {
+    } else if (shell::statusIsFalse(r.status()) &&
+               r.json().value(QStringLiteral("msg")) == QJsonValue(QStringLiteral("Expired"))) {
       countdown_.stop();
       remove_betting_double_fn();
       host_.show(shell::screens::login);
