@@ -112,7 +112,11 @@ DoubleOutcome Board::multiply(const MultiplyRules& m, double& balance) {
     return out;
   }
   out.kind = DoubleOutcome::Doubled;
-  for (int i = 0; i < size(); ++i) {
+  QList<int> visit = m.order;
+  if (visit.isEmpty())
+    for (int i = 0; i < size(); ++i) visit << i;
+  for (int i : visit) {
+    if (i < 0 || i >= size()) continue;
     auto& p = positions_[i];
     if (p.value <= 0) continue;
     const double more = (m.factor - 1) * p.value;

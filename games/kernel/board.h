@@ -37,6 +37,7 @@ struct MultiplyRules {
   int factor = 2;
   MultiplyBalance balance = MultiplyBalance::WholeBoard;
   bool tableTest = true;  // factor T above the table limit refuses the whole multiplication
+  QList<int> order;       // positions in the order they are visited; empty: index order
 };
 
 struct DoubleOutcome {

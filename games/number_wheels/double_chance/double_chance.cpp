@@ -15,21 +15,49 @@ const TimedGameTable& doubleChanceTable() {
   static const TimedGameTable t = [] {
     TimedGameTable g;
     g.prefix = QStringLiteral("double");
-    g.screen = shell::screens::doubles;
-    g.gameId = QStringLiteral("30");
-    g.period = 180;
-    g.elapsedKey = QStringLiteral("time");
     g.positions = dc::kCells;
     g.coins = {1, 2, 5, 10, 20, 50, 100, 500, 1000};
     g.stakes.tableLimit = 100000;
-    g.result = ResultPolicy{5, false, 1000};
-    g.resyncAt = 30;
+    // A limit notice wins over a short balance, which alone shows nothing.
+    g.stakes.order = {StakeOutcome::DrawLimit, StakeOutcome::TableLimit, StakeOutcome::TopUp};
+    g.stakes.silent = {StakeOutcome::TopUp};
+    g.stakes.minimumTicket = 2;
+    // Double and Triple visit the digits first, Andar before Bahar of each digit, then the
+    // numbers, the balance tested cell by cell as it goes down.
+    g.doubling.balance = MultiplyBalance::PerPosition;
+    for (int j = 0; j < 10; ++j) g.doubling.order << dc::andarCell(j) << dc::baharCell(j);
+    for (int n = 0; n < 100; ++n) g.doubling.order << dc::numberCell(n);
+    g.result.tries = 5;
+    g.result.waitSpendsTry = false;
+    g.result.waitMs = 1000;
+    // Only "wait" and true count; "fail" comes in `msg`, read by the reply handler.
+    g.result.status = {ResultAction::Wait, ResultAction::Apply, ResultAction::Ignore, ResultAction::Ignore,
+                       ResultAction::Ignore};
+    g.resync = {{30}, true, 10};
     g.lastCallAt = -1;  // no last call
     g.closeAt = 11;
     g.askAt = 5;
     g.reopenFrom = 12;
     g.refundOnLeave = false;
+    g.bet = {{QStringLiteral("uid")},
+             {QStringLiteral("game_id")},
+             {QStringLiteral("dev")},
+             {QStringLiteral("game_play"), BetFieldKind::Value},
+             {QStringLiteral("bet_andar"), BetFieldKind::CommaList},
+             {QStringLiteral("bet_bahar"), BetFieldKind::CommaList},
+             {QStringLiteral("bet_double"), BetFieldKind::CommaList},
+             {QStringLiteral("current_balance")},
+             {QStringLiteral("total_bet")},
+             {QStringLiteral("print_stat")}};
     g.ticket.gameCode = QStringLiteral("DC");
+    const auto digit = [](int i) { return QString::number(i); };
+    g.ticket.sections = {{QStringLiteral("A"), QStringLiteral("bet_andar"), {}, digit},
+                         {QStringLiteral("B"), QStringLiteral("bet_bahar"), {}, digit},
+                         {QStringLiteral("D"), QStringLiteral("bet_double"), {}, [](int i) {
+                            return QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+                          }}};
+    g.claimRule = ClaimStatusRule::TrueOrOne;
+    g.claimBalanceKey = QStringLiteral("credit");
     return g;
   }();
   return t;
@@ -37,20 +65,20 @@ const TimedGameTable& doubleChanceTable() {
 
 DoubleChance::DoubleChance(shell::Host& host)
     : host_(host),
-      table_(doubleChanceTable()),
+      table_(bindLaunchRow(host, doubleChanceTable())),
       g_(shell::gameGroups(host).doubles),
+      visit_(host.scheduler(), [this] { return shown(); }),
+      sounds_(host),
       board_(table_.positions, table_.stakes),
       countdown_(host.scheduler(), g_.double_chance_timer, g_.double_time_left, g_.double_time_remaining),
       result_(host.scheduler(), table_.result, QStringLiteral("double_win_wait")),
       betting_(host),
       single_(host.scheduler(), kRepeatMs, QStringLiteral("double_single_timer_fn")),
       row_(host.scheduler(), kRepeatMs, QStringLiteral("double_row_timer_fn")),
-      column_(host.scheduler(), kRepeatMs, QStringLiteral("double_column_timer_fn")),
-      arrow_(host.scheduler().makeTimer(kArrowMs, 1)) {
+      column_(host.scheduler(), kRepeatMs, QStringLiteral("double_column_timer_fn")) {
   countdown_.setHandlers([this](int r) { double_chance_timer_fn(r); }, [this] { double_chance_timercomplete_fn(); });
   std::vector<CountdownMark> marks{
       {170, [this] { c(QStringLiteral("doublewin_popup")).setVisible(false); }},
-      {table_.resyncAt, [this] { double_timefix_fn(); }},
       {table_.closeAt,
        [this] {
          auto blink = c(QStringLiteral("time_blink"));
@@ -58,33 +86,28 @@ DoubleChance::DoubleChance(shell::Host& host)
          blink.gotoLook(1);
          remove_betting_double_fn();
          c(QStringLiteral("double_info_txt")).setText(QStringLiteral("No more bets."));
-         play(QStringLiteral("no_more_sound"));
+         sounds_.fresh(QStringLiteral("no_more_sound"));
        }},
-      {table_.askAt, [this] { result_.begin(); }},
+      {table_.askAt, [this] { askResult(); }},
   };
+  for (int at : table_.resync.marks) marks.push_back({at, [this] { double_timefix_fn(); }});
   for (int at = 15; at >= 12; --at) marks.push_back({at, [this] { c(QStringLiteral("time_blink")).play(); }});
   marks_.set(std::move(marks));
   result_.setActions(
       {[this] { access_double_win_value(); }, [this] { close_doubleGamefN(); }, [this] { return shown(); }});
-  arrow_->onComplete(QStringLiteral("wheelArrow_timerComplt"), [this] { wheelArrow_timerComplt(); });
+  wheels_.setShow([this](WheelAngles a) {
+    c(QStringLiteral("double_wheel1")).setRotation(a.tens);
+    c(QStringLiteral("double_wheel2")).setRotation(a.units);
+  });
   wireBetting();
 }
 
-DoubleChance::~DoubleChance() {
-  host_.scheduler().offFrame(this);
-  arrow_->stop();
-}
+DoubleChance::~DoubleChance() { visit_.end(); }
 
-bool DoubleChance::shown() const { return host_.isShown(table_.screen); }
-
-bool DoubleChance::arrowPending() const { return arrow_->running(); }
+bool DoubleChance::shown() const { return host_.isShown(table_.screen()); }
 
 platform::Control DoubleChance::cell(int i) const {
   return i >= 0 && i < static_cast<int>(cells_.size()) ? cells_[i] : platform::Control();
-}
-
-void DoubleChance::play(const QString& librarySound) {
-  if (auto* lib = host_.services().sounds) lib->playFresh(librarySound);
 }
 
 void DoubleChance::showTexts() {
@@ -101,12 +124,11 @@ void DoubleChance::syncGroup() {
 void DoubleChance::resetState() {
   // The group itself is put back by the launcher's reset, which runs first.
   countdown_.stop();
+  visit_.end();
   result_.cancel();
-  arrow_->stop();
   single_.end();
   row_.end();
   column_.end();
-  host_.scheduler().offFrame(this);
   s_ = DoubleChanceState{};
   board_.empty();
   board_.forgetRepeat();
@@ -122,13 +144,14 @@ void DoubleChance::showPrintError(const QString& text) {
 }
 
 void DoubleChance::setUp() {
-  ++visit_;
+  visit_.begin();
   cells_.clear();
   for (int i = 0; i < dc::kCells; ++i) cells_.push_back(c(dc::cellName(i)));
   result_.cancel();  // nothing of an earlier visit asks on
-  arrow_->stop();
+  arrow_ = visit_.timer(kArrowMs, 1);
+  arrow_->onComplete(QStringLiteral("wheelArrow_timerComplt"), [this] { wheelArrow_timerComplt(); });
   flight_.reset();
-  s_.creditTaken = false;
+  countdown_.freeze(false);
   s_.messageScale = 1;
   c(QStringLiteral("double_msg")).setScale(1);
 
@@ -138,7 +161,6 @@ void DoubleChance::setUp() {
   s_.double_totalwin = 0;
   s_.double_win_recieved = false;
   g_.double_game_rotation_wait = false;
-  if (auto* lib = host_.services().sounds) drum6_ = lib->create(QStringLiteral("tripple_wheel"));
   s_.double_rotation = false;
   s_.randNumA_dbl.clear();
   showTexts();
@@ -181,10 +203,10 @@ void DoubleChance::setUp() {
   marks_.skipFrom(r);
   if (r >= table_.reopenFrom) {
     add_betting_double_fn();
-    play(QStringLiteral("place_bet_sound"));
+    sounds_.fresh(QStringLiteral("place_bet_sound"));
   } else {
     remove_betting_double_fn();
-    if (r <= table_.askAt) result_.begin();
+    if (r <= table_.askAt) askResult();
   }
   syncGroup();
 }
@@ -203,7 +225,7 @@ void DoubleChance::double_initial_loading_fn() {
     c(QStringLiteral("double_wheel2")).setRotation(rest.units);
   }
   c(QStringLiteral("double_nextDraw_time1")).setText(shell::am_pm_fun(host_.state().next_draw_time));
-  showBar(kBarWidth / table_.period * countdown_.remaining(), false);
+  showBar(kBarWidth / table_.period() * countdown_.remaining(), false);
 }
 
 void DoubleChance::showMessage(const QString& text) {
@@ -222,13 +244,14 @@ void DoubleChance::close_doubleGamefN() {
   single_.end();
   row_.end();
   column_.end();
-  host_.scheduler().offFrame(this);
   s_.double_rotation = false;
+  visit_.setShowing(false);
   remove_betting_double_fn();
-  // Nothing of this visit may act once it is left: the re-ask and the pointer delay stop here.
+  // Nothing of this visit may act once it is left: the re-ask, the spin and the pointer delay
+  // stop here.
   result_.cancel();
-  arrow_->stop();
-  host_.stopAllSounds();
+  visit_.end();
+  sounds_.stopAll();
   syncGroup();
   host_.show(shell::screens::lobby);
 }

@@ -5,9 +5,11 @@
 #include "games/kernel/betting_switch.h"
 #include "games/kernel/board.h"
 #include "games/kernel/draw_countdown.h"
+#include "games/kernel/game_sounds.h"
 #include "games/kernel/result_request.h"
 #include "games/kernel/ticket_flight.h"
 #include "games/kernel/timed_game_table.h"
+#include "games/kernel/visit.h"
 #include "games/number_wheels/double_chance/double_chance_cells.h"
 #include "games/number_wheels/double_chance/held_press.h"
 #include "games/number_wheels/double_chance/twin_wheels.h"
@@ -34,10 +36,7 @@ struct DoubleChanceState {
   int double_single_object = -1;  // cell of the running held press
   dc::Line double_row_object{dc::LineKind::Row, -1};
   dc::Line double_column_object{dc::LineKind::Column, -1};
-  QPointF pointer;  // where the pointer last pressed or came over a cell, for the tooltip
-  // A result's credit has replaced the balance less the unbought stakes on the board: they go
-  // back to it when the board is cleared at the end of the draw.
-  bool creditTaken = false;
+  QPointF pointer;          // where the pointer last pressed or came over a cell, for the tooltip
   double barWidth = 0;      // the countdown bar's width now
   double messageScale = 1;  // the message box's scale this visit (the table limit halves it)
   QString printingId;       // the ticket last handed to the print agent
@@ -71,7 +70,7 @@ class DoubleChance {
   const TwinWheels& wheels() const { return wheels_; }
   bool bettingOpen() const { return betting_.isOpen(); }
   bool ticketInFlight() const { return flight_.busy(); }
-  bool arrowPending() const;
+  bool arrowPending() const { return arrow_ && arrow_->running(); }
 
   // Board and stakes.
   void double_initial_loading_fn();
@@ -130,7 +129,6 @@ class DoubleChance {
   platform::Control c(const QString& name) const { return host_.find(name); }
   platform::Control cell(int i) const;
   double& balance() { return host_.state().game_balance; }
-  void play(const QString& librarySound);
   void showTexts();
   void stakeMessage(StakeOutcome outcome);
   void showTooltip(int cell);
@@ -144,6 +142,8 @@ class DoubleChance {
   HeldPress& held(dc::LineKind kind);
   void adoptServerTime(int seconds);
   void applyResult(const shell::ServerReply& r);
+  void askResult();
+  double creditLessBoard(double credit) const;
   void endOfDraw();
   void applyTicket(const SentTicket& sent, const shell::ServerReply& r);
   void printTicket(const shell::ServerReply& r);
@@ -151,9 +151,11 @@ class DoubleChance {
   void syncGroup();
 
   shell::Host& host_;
-  const TimedGameTable& table_;
+  const TimedGameTable table_;
   shell::DoubleGroup& g_;
   DoubleChanceState s_;
+  Visit visit_;
+  GameSounds sounds_;
   Board board_;
   DrawCountdown countdown_;
   CountdownMarks marks_;
@@ -163,10 +165,8 @@ class DoubleChance {
   SentTicket sent_;  // the ticket under way
   HeldPress single_, row_, column_;
   TwinWheels wheels_;
-  std::shared_ptr<platform::RepeatTimer> arrow_;  // wheelArrow_timer
-  std::unique_ptr<platform::Sound> drum6_;        // doubel_drum6
+  std::shared_ptr<platform::RepeatTimer> arrow_;  // wheelArrow_timer, made each visit
   std::vector<platform::Control> cells_;          // the screen shown's cells, by board index
-  int visit_ = 0;
 };
 
 // Registers Double Chance with the host: its entry, screen design and set-up.

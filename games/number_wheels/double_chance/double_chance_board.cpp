@@ -94,6 +94,7 @@ void DoubleChance::doublecoindisplay_fn11(int i) {
 }
 
 void DoubleChance::stakeMessage(StakeOutcome outcome) {
+  if (board_.rules().isSilent(outcome)) return;
   if (outcome == StakeOutcome::DrawLimit) double_displayDrawlimit();
   if (outcome == StakeOutcome::TableLimit) tableLimitMessage();
 }
@@ -106,9 +107,7 @@ void DoubleChance::tableLimitMessage() {
 
 void DoubleChance::doubleBettingfN(int i) {
   const double coin = g_.double_fun_coin_value;
-  StakeOutcome out = board_.stake(i, coin, balance());
-  // A limit notice wins over a short balance, which alone shows nothing.
-  if (out == StakeOutcome::TopUp && board_.total() + coin > table_.stakes.tableLimit) out = StakeOutcome::TableLimit;
+  const StakeOutcome out = board_.stake(i, coin, balance());
   if (out == StakeOutcome::Placed) {
     doublecoindisplay_fn11(i);
     showTexts();
@@ -144,7 +143,7 @@ void DoubleChance::add_double_coin_fn(int i, QPointF at) {
 void DoubleChance::double_single_timer_fn() {
   const int i = s_.double_single_object;
   if (i < 0 || i >= dc::kCells) return;
-  if (g_.double_fun_coin_value <= balance()) play(QStringLiteral("tripple_coin"));
+  if (g_.double_fun_coin_value <= balance()) sounds_.fresh(QStringLiteral("tripple_coin"));
   doubleBettingfN(i);
   if (board_.at(i).value > 0) {
     showTooltip(i);
@@ -167,7 +166,7 @@ void DoubleChance::lineBet(const dc::Line& line) {
 }
 
 void DoubleChance::lineTick(const dc::Line& line) {
-  if (g_.double_fun_coin_value <= balance()) play(QStringLiteral("tripple_coin"));
+  if (g_.double_fun_coin_value <= balance()) sounds_.fresh(QStringLiteral("tripple_coin"));
   for (int n : line.numbers()) doubleBettingfN(dc::numberCell(n));
 }
 
@@ -245,25 +244,20 @@ void DoubleChance::double_clear_all_funct() {
 }
 
 void DoubleChance::multiplyBoard(int factor) {
-  if (factor * board_.total() > table_.stakes.tableLimit) {
+  MultiplyRules rules = table_.doubling;
+  rules.factor = factor;
+  const QList<double> before = board_.stakes();
+  const DoubleOutcome out = board_.multiply(rules, balance());
+  if (out.kind == DoubleOutcome::TableLimit) {
     tableLimitMessage();
     return;
   }
-  // Digits first, Andar before Bahar of each digit, then the numbers; the balance is tested
-  // cell by cell as it goes down.
-  std::vector<int> order;
-  for (int j = 0; j < 10; ++j) order.insert(order.end(), {dc::andarCell(j), dc::baharCell(j)});
-  for (int n = 0; n < 100; ++n) order.push_back(dc::numberCell(n));
-  for (int i : order) {
-    const double v = board_.at(i).value;
-    if (v <= 0) continue;
-    // Multiplying is staking (factor - 1) times the stake again under the one stake rule; the
-    // table test above keeps every step within the table limit.
-    const StakeOutcome out = board_.stake(i, (factor - 1) * v, balance());
-    if (out == StakeOutcome::Placed)
-      doublecoindisplay_fn11(i);
-    else if (out == StakeOutcome::DrawLimit)
+  // In the board's visiting order: a refused cell shows its notice, a multiplied one hides it.
+  for (int i : rules.order) {
+    if (out.refused.contains(i))
       double_displayDrawlimit();
+    else if (board_.at(i).value != before.at(i))
+      doublecoindisplay_fn11(i);
   }
   showTexts();
 }
@@ -299,23 +293,20 @@ void DoubleChance::doublRandPick_function(int count) {
 }
 
 void DoubleChance::selectRandomNumbers(int count) {
-  const auto& random = host_.services().random;
-  for (int k = 0; k < count && !s_.randNumA_dbl.isEmpty(); ++k) {
-    const double u = random ? random() : QRandomGenerator::global()->generateDouble();
-    const auto at = std::clamp<qsizetype>(static_cast<qsizetype>(std::floor(u * s_.randNumA_dbl.size())), 0,
-                                          s_.randNumA_dbl.size() - 1);
-    doubleBettingfN(dc::numberCell(s_.randNumA_dbl.at(at)));
-    s_.randNumA_dbl.removeAt(at);
+  auto random = host_.services().random;
+  if (!random) random = [] { return QRandomGenerator::global()->generateDouble(); };
+  // A number the stake rule refuses is not drawn again: the picks are N distinct numbers.
+  for (int k : pickDistinct(count, static_cast<int>(s_.randNumA_dbl.size()), random)) {
+    doubleBettingfN(dc::numberCell(s_.randNumA_dbl.at(k)));
   }
+  s_.randNumA_dbl.clear();
 }
 
 void DoubleChance::double_setBetMaxvalues(const QList<double>& numbers, const QList<double>& andar,
                                           const QList<double>& bahar) {
-  QList<double> limits;
-  for (int j = 0; j < 10; ++j) limits << andar.value(j, 0);
-  for (int j = 0; j < 10; ++j) limits << bahar.value(j, 0);
-  for (int n = 0; n < 100; ++n) limits << numbers.value(n, 0);
-  board_.setLimits(limits);
+  board_.setLimits(andar, dc::kAndar, 10);
+  board_.setLimits(bahar, dc::kBahar, 10);
+  board_.setLimits(numbers, dc::kNumbers, 100);
 }
 
 void DoubleChance::double_displayDrawlimit() { showMessage(QStringLiteral("Draw limit reached.")); }

@@ -28,76 +28,85 @@ void DoubleChance::showBar(double width, bool red) {
 
 void DoubleChance::showCountdown(int r) {
   showBar(s_.barWidth, false);
-  if (r < 10 && !s_.double_rotation) play(QStringLiteral("tripple_sound"));
+  if (r < 10 && !s_.double_rotation) sounds_.fresh(QStringLiteral("tripple_sound"));
   c(QStringLiteral("double_time_txt")).setText(QStringLiteral("%1s").arg(r));
-  showBar(s_.barWidth - kBarWidth / table_.period, r < 11);
+  showBar(s_.barWidth - kBarWidth / table_.period(), r < 11);
   if (r < 11) c(QStringLiteral("double_info_txt")).setText(QStringLiteral("No more bets."));
 }
 
 void DoubleChance::double_chance_timer_fn(int r) {
   if (!shown()) return;
-  if (!g_.double_game_rotation_wait && r < table_.period) showCountdown(r);
+  if (!g_.double_game_rotation_wait && r < table_.period()) showCountdown(r);
   marks_.pass(r);
 }
 
 void DoubleChance::double_chance_timercomplete_fn() {
-  countdown_.replace(table_.period);
+  countdown_.replace(table_.period());
   marks_.newPeriod();
   if (!shown()) return;
-  if (s_.double_win_recieved)
+  if (s_.double_win_recieved) {
     rotate_double_fun_wheel_fn();
-  else
+  } else {
     g_.double_game_rotation_wait = true;
+    countdown_.freeze(true);
+  }
   showBar(kBarWidth, false);
 }
 
 void DoubleChance::double_timefix_fn() {
   shell::GuardedHandlers h;
-  const int visit = visit_;
-  h.screenShown = [this, visit] { return shown() && visit == visit_; };
-  h.reply = [this](const shell::ServerReply& r) { adoptServerTime(dc::readElapsed(r, table_.period)); };
+  h.reply = [this](const shell::ServerReply& r) { adoptServerTime(dc::readElapsed(r, table_.period())); };
   h.unreadable = [this] { close_doubleGamefN(); };
   h.failure = [](const QString&) {};
-  host_.services().server->send(shell::timeRequest(table_.gameId), h);
+  host_.services().server->send(shell::timeRequest(table_.gameId()), visit_.guard(h));
 }
 
 void DoubleChance::adoptServerTime(int seconds) {
-  const int server = table_.period - seconds;
-  const int client = countdown_.remaining();
-  if (client >= server) {
-    countdown_.replace(server);
-    // Marks the shorter countdown jumped over run now, in order.
-    marks_.pass(server);
-  } else if (server - client >= 10) {
-    close_doubleGamefN();
+  const int server = table_.period() - seconds;
+  switch (resyncAction(table_.resync, countdown_.remaining(), server)) {
+    case ResyncAction::Adopt:
+      countdown_.replace(server);
+      marks_.pass(server);  // the marks the shorter countdown jumped over, in order
+      break;
+    case ResyncAction::Close:
+      close_doubleGamefN();
+      break;
+    case ResyncAction::Keep:
+      break;
   }
+}
+
+void DoubleChance::askResult() {
+  visit_.nextDraw();
+  result_.begin();
 }
 
 void DoubleChance::access_double_win_value() {
   shell::GuardedHandlers h;
-  const int visit = visit_;
-  h.screenShown = [this, visit] { return shown() && visit == visit_; };
   h.reply = [this](const shell::ServerReply& r) {
-    if (shell::statusIsWait(r.status())) {
-      result_.wait();
-    } else if (shell::statusIsTrue(r.status())) {
-      applyResult(r);
-    } else if (r.json().value(QStringLiteral("msg")) == QJsonValue(QStringLiteral("fail"))) {
-      close_doubleGamefN();
+    switch (result_.answer(r.status())) {
+      case ResultAction::Apply:
+        applyResult(r);
+        return;
+      case ResultAction::Leave:
+        close_doubleGamefN();
+        return;
+      default:
+        break;
     }
+    // Neither "wait" nor true: "fail" leaves, anything else is let be until the next ask.
+    if (!shell::statusIsWait(r.status()) && r.json().value(QStringLiteral("msg")) == QJsonValue(QStringLiteral("fail")))
+      close_doubleGamefN();
   };
   h.unreadable = [this] { close_doubleGamefN(); };
   h.failure = [this](const QString&) { result_.failed(); };
-  host_.services().server->send(shell::winRequest(host_.state(), table_.gameId), h);
+  host_.services().server->send(shell::winRequest(host_.state(), table_.gameId()), visit_.guard(h, Belongs::Draw));
 }
 
 void DoubleChance::applyResult(const shell::ServerReply& r) {
   const dc::DrawResult d = dc::readDrawResult(r, kHistoryRows);  // throws: unreadable
   s_.double_win_recieved = true;
-  // The server's balance knows nothing of stakes on the board that were never bought; they
-  // come back to it when the board is cleared at the end of the draw.
-  balance() = d.credit - (ticketOnBoard() ? 0 : board_.total());
-  s_.creditTaken = !ticketOnBoard();
+  balance() = creditLessBoard(d.credit);
   g_.double_win_position = d.number;
   g_.double_pos_1 = d.number / 10;
   g_.double_pos_2 = d.number % 10;
@@ -108,6 +117,7 @@ void DoubleChance::applyResult(const shell::ServerReply& r) {
   double_setBetMaxvalues(d.limits.numbers, d.limits.andar, d.limits.bahar);
   if (g_.double_game_rotation_wait) {
     g_.double_game_rotation_wait = false;
+    countdown_.freeze(false);
     rotate_double_fun_wheel_fn();
   }
   g_.double_history_andar = d.history.andar;
@@ -120,26 +130,29 @@ void DoubleChance::applyResult(const shell::ServerReply& r) {
 void DoubleChance::rotate_double_fun_wheel_fn() {
   if (g_.double_pos_1 < 0 || g_.double_pos_2 < 0) return;
   wheels_.start(static_cast<int>(g_.double_pos_1), static_cast<int>(g_.double_pos_2));
-  host_.scheduler().onFrame(this, [this] { double_rotate_wheel_fn(); });
+  visit_.setShowing(true);
+  runSpin(visit_, wheels_, [this] { endOfDraw(); });
   c(QStringLiteral("wheel_arrow")).setVisible(false);
   c(QStringLiteral("doubleCenter")).gotoLook(1);
   auto bonus = c(QStringLiteral("doubleCenter.bonus"));
   bonus.gotoLook(1);
   bonus.setVisible(false);
-  if (drum6_) drum6_->play();
+  if (auto* drum = sounds_.kept(QStringLiteral("tripple_wheel"))) drum->play();
   s_.double_rotation = true;
   c(QStringLiteral("double_info_txt")).setText(QStringLiteral("For Amusement Only No Cash Value"));
 }
 
 void DoubleChance::double_rotate_wheel_fn() {
-  if (!shown()) {
-    host_.scheduler().offFrame(this);
-    return;
+  if (!wheels_.frame()) {
+    stopSpin(visit_, wheels_);
+    endOfDraw();
   }
-  const bool turning = wheels_.step();
-  c(QStringLiteral("double_wheel1")).setRotation(wheels_.angles().tens);
-  c(QStringLiteral("double_wheel2")).setRotation(wheels_.angles().units);
-  if (!turning) endOfDraw();
+}
+
+double DoubleChance::creditLessBoard(double credit) const {
+  // The server's amount knows nothing of the stakes on the board, debited here already, unless
+  // they are the ticket under way, which it has taken before it answers this.
+  return ticketOnBoard() ? credit : board_.creditLessBoard(credit);
 }
 
 void DoubleChance::endOfDraw() {
@@ -147,16 +160,19 @@ void DoubleChance::endOfDraw() {
   const int units = static_cast<int>(g_.double_pos_2);
   g_.double_game_count += 1;
   c(QStringLiteral("double_unique_id_txt")).setText(QStringLiteral("Game ID: %1").arg(g_.double_game_count, 0, 'f', 0));
-  host_.scheduler().offFrame(this);
+  stopSpin(visit_, wheels_);
   s_.double_rotation = false;
-  host_.stopAllSounds();
-  play(QStringLiteral("for_wheel_end"));
+  visit_.setShowing(false);
+  sounds_.stopAll();
+  sounds_.fresh(QStringLiteral("for_wheel_end"));
   const WheelAngles rest = TwinWheels::rest(tens, units);
   c(QStringLiteral("double_wheel1")).setRotation(rest.tens);
   c(QStringLiteral("double_wheel2")).setRotation(rest.units);
-  arrow_->stop();
-  arrow_->reset();
-  arrow_->start();
+  if (arrow_) {
+    arrow_->stop();
+    arrow_->reset();
+    arrow_->start();
+  }
   c(QStringLiteral("wheel_arrow.wheel_1_txt")).setText(QString::number(tens));
   c(QStringLiteral("wheel_arrow.wheel_2_txt")).setText(QString::number(units));
   auto centre = c(QStringLiteral("doubleCenter"));
@@ -166,9 +182,9 @@ void DoubleChance::endOfDraw() {
   bonus.gotoLook(static_cast<int>(g_.double_bonus));
   bonus.setVisible(true);
   double_history_fn();
-  // Stakes never bought come back to the balance the result's credit set less them.
-  if (s_.creditTaken) board_.clear(balance());
-  s_.creditTaken = false;
+  // Stakes never bought come back to the balance the result's credit set less them; a ticket
+  // still under way keeps its stakes off it.
+  if (!ticketOnBoard()) board_.clear(balance());
   double_clear_all_funct();
   c(QStringLiteral("double_nextDraw_time1")).setText(shell::am_pm_fun(host_.state().next_draw_time));
   s_.double_win_recieved = false;
@@ -179,9 +195,9 @@ void DoubleChance::endOfDraw() {
     popup.setVisible(true);
     shell::clips::playCoinShower(c(QStringLiteral("winCoins")));
   }
-  if (countdown_.remaining() >= table_.reopenFrom) {
+  if (visit_.bettingPhase() && countdown_.remaining() >= table_.reopenFrom) {
     c(QStringLiteral("double_info_txt")).setText(QStringLiteral("Place your bets."));
-    play(QStringLiteral("place_bet_sound"));
+    sounds_.fresh(QStringLiteral("place_bet_sound"));
     add_betting_double_fn();
   }
   DisplyWin_no1();

@@ -84,25 +84,4 @@ int readElapsed(const ServerReply& r, int period) {
   return wholeIn(r.value(QStringLiteral("seconds")), 0, period, QStringLiteral("seconds"));
 }
 
-QList<shell::TicketSection> readTicketSections(const ServerReply& r) {
-  struct Part {
-    const char* key;
-    const char* letter;
-    int length;
-  };
-  QList<shell::TicketSection> sections;
-  for (const Part& p : {Part{"bet_andar", "A", 10}, Part{"bet_bahar", "B", 10}, Part{"bet_double", "D", 100}}) {
-    const QJsonArray list = r.list(QLatin1String(p.key));
-    if (list.size() != p.length) throw ReplyError(QStringLiteral("%1 holds %2 stakes").arg(p.key).arg(list.size()));
-    shell::TicketSection s{QLatin1String(p.letter), {}};
-    for (int i = 0; i < p.length; ++i) {
-      if (shell::stakeIsEmpty(list.at(i))) continue;
-      const QString label = p.length == 100 ? QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')) : QString::number(i);
-      s.stakes.append({label, list.at(i)});
-    }
-    sections.append(s);
-  }
-  return sections;
-}
-
 }  // namespace games::dc

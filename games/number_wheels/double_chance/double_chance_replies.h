@@ -4,7 +4,6 @@
 // (shell::ReplyError). Nothing here touches the game.
 #include "shell/launchers/game_groups.h"
 #include "shell/server/server_reply.h"
-#include "shell/ticket/ticket_text.h"
 
 namespace games::dc {
 
@@ -40,10 +39,6 @@ DrawResult readDrawResult(const shell::ServerReply& r, int historyRows);
 
 // The seconds elapsed in the server's period, 0 to `period`.
 int readElapsed(const shell::ServerReply& r, int period);
-
-// The printed ticket's three sections from an accepted bet reply: "A" the Andar digits, "B" the
-// Bahar digits, "D" the numbers in two digits.
-QList<shell::TicketSection> readTicketSections(const shell::ServerReply& r);
 
 // A finite number.
 double finite(const shell::ServerReply& r, const QString& key);

@@ -3,6 +3,8 @@
 #include "games/number_wheels/double_chance/double_chance.h"
 
 #include "games/kernel/claim_desk.h"
+#include "games/kernel/ticket_print.h"
+#include "games/kernel/ticket_request.h"
 #include "games/number_wheels/double_chance/double_chance_replies.h"
 #include "shell/clips/message_box.h"
 #include "shell/host/screens.h"
@@ -14,50 +16,30 @@
 
 namespace games {
 
-namespace {
-
-QStringList numberTexts(const QList<double>& stakes, int first, int count) {
-  QStringList out;
-  for (int i = first; i < first + count; ++i) out << shell::numberText(stakes.value(i));
-  return out;
-}
-
-}  // namespace
-
 bool DoubleChance::ticketOnBoard() const {
-  return flight_.busy() && sent_.visit == visit_ && sent_.boardGeneration == board_.generation();
+  return flight_.busy() && sent_.visit == visit_.number() && sent_.boardGeneration == board_.generation();
 }
 
 void DoubleChance::double_bet_ok_fn() {
   // One ticket at a time: a reply still under way from an earlier period keeps the buy shut.
   if (flight_.busy()) return;
-  if (board_.total() < 2) {
+  if (!board_.ticketDue()) {
     c(QStringLiteral("double_info_txt")).setText(QStringLiteral("Bet must be 2 or more !"));
     return;
   }
   remove_betting_double_fn();
-  sent_ = flight_.send(visit_, board_.generation(), board_.stakes());
-  const QList<double>& stakes = sent_.stakes;
+  sent_ = flight_.send(visit_.number(), board_.generation(), board_.stakes());
   c(QStringLiteral("double_info_txt")).setText({});
-  const double printStat = c(QStringLiteral("double_autoclaim_enable_btn")).look() == 2 ? 2 : 1;
-  shell::ServerRequest req = shell::betRequest(host_.state(), table_.gameId, board_.total(), printStat);
-  shell::ServerRequest lists;
-  lists.number(QStringLiteral("game_play"), g_.double_gamePlay)
-      .joined(QStringLiteral("bet_andar"), numberTexts(stakes, dc::kAndar, 10))
-      .joined(QStringLiteral("bet_bahar"), numberTexts(stakes, dc::kBahar, 10))
-      .joined(QStringLiteral("bet_double"), numberTexts(stakes, dc::kNumbers, 100));
-  // Right after the device code, before the balance, total and auto-claim position.
-  qsizetype at = 0;
-  while (at < req.fields.size() && req.fields[at].first != QLatin1String("dev")) ++at;
-  for (const auto& f : lists.fields) req.fields.insert(++at, f);
+  BetValues values;
+  values.lists = {{QStringLiteral("bet_andar"), board_.stakes(dc::kAndar, 10)},
+                  {QStringLiteral("bet_bahar"), board_.stakes(dc::kBahar, 10)},
+                  {QStringLiteral("bet_double"), board_.stakes(dc::kNumbers, 100)}};
+  values.values = {{QStringLiteral("game_play"), shell::numberText(g_.double_gamePlay)}};
+  values.totalBet = board_.total();
+  values.printStat = c(QStringLiteral("double_autoclaim_enable_btn")).look() == 2 ? 2 : 1;
 
   shell::GuardedHandlers h;
   const SentTicket sent = sent_;
-  // The in-flight flag clears on any screen; the rest only on the visit it was sent from.
-  h.screenShown = [this, sent] {
-    flight_.landed(sent);
-    return shown() && sent.visit == visit_;
-  };
   h.reply = [this, sent](const shell::ServerReply& r) {
     if (shell::statusIsTrue(r.status())) {
       applyTicket(sent, r);
@@ -74,15 +56,18 @@ void DoubleChance::double_bet_ok_fn() {
   };
   h.unreadable = [this] { close_doubleGamefN(); };
   h.failure = [this](const QString&) { close_doubleGamefN(); };
-  host_.services().server->send(req, h);
+  // The in-flight flag clears on any outcome, also one that arrives after the visit.
+  host_.services().server->send(ticketRequest(host_.state(), table_.gameId(), table_.bet, values),
+                                visit_.guard(h, Belongs::Visit, [this, sent] { flight_.landed(sent); }));
 }
 
 void DoubleChance::applyTicket(const SentTicket& sent, const shell::ServerReply& r) {
   const QString id = shell::ticketIdText(r.value(QStringLiteral("unique_id")));
-  play(QStringLiteral("got_my_ticket"));
+  sounds_.fresh(QStringLiteral("got_my_ticket"));
   c(QStringLiteral("double_info_txt")).setText(QStringLiteral("Bet Accepted with id : ") + id);
   double_set_rebet_fn(sent.stakes);
-  if (countdown_.remaining() >= table_.reopenFrom) add_betting_double_fn();
+  // Never during the draw's show: the end of the spin opens the next period's betting.
+  if (visit_.bettingPhase() && countdown_.remaining() >= table_.reopenFrom) add_betting_double_fn();
   // The stakes are on the ticket: the board goes without refund, but only the board it was
   // sent from; a late reply leaves a newer board alone.
   if (sent.boardGeneration == board_.generation()) double_clear_all_funct();
@@ -94,20 +79,13 @@ void DoubleChance::applyTicket(const SentTicket& sent, const shell::ServerReply&
 void DoubleChance::printTicket(const shell::ServerReply& r) {
   const QString id = shell::ticketIdText(r.value(QStringLiteral("unique_id")));
   s_.printingId = id;
+  auto* printer = host_.services().printer;
   try {
-    shell::TicketFrame frame;
-    frame.printName = host_.state().printName;
-    frame.gameCode = table_.ticket.gameCode;
-    frame.drawTime = r.text(QStringLiteral("draw_time"));
-    frame.ticketTime = r.text(QStringLiteral("bet_time"));
-    frame.total = dc::finite(r, QStringLiteral("total_bet"));
-    const QString text = shell::ticketText(frame, dc::readTicketSections(r));
-    auto* printer = host_.services().printer;
     if (!printer) throw shell::ReplyError(QStringLiteral("no print agent"));
-    printer->sendToPrinter(text, id);
+    printer->sendToPrinter(ticketFromReply(table_.ticket, host_.state(), r), id);
   } catch (const std::exception&) {
     // The ticket is bought all the same: the player must know it has no paper.
-    c(QStringLiteral("double_info_txt")).setText(QStringLiteral("Ticket not printed: ") + id);
+    c(QStringLiteral("double_info_txt")).setText(ticketNotPrinted(id));
   }
 }
 
@@ -117,15 +95,14 @@ void DoubleChance::double_claim_fn(const QString& id) {
     return;
   }
   ClaimActions a;
-  const int visit = visit_;
-  a.screenShown = [this, visit] { return shown() && visit == visit_; };
-  a.balanceKey = QStringLiteral("credit");
-  a.paidReply = [this](const QString& won, double credit, const shell::ServerReply& r) {
+  a.screenShown = visit_.stillCurrent();
+  a.balanceKey = table_.claimBalanceKey;
+  a.rule = table_.claimRule;
+  a.paid = [this](const QString& won, double credit, const shell::ServerReply& r) {
     const QString text = QStringLiteral("Win points : ") + won;
     c(QStringLiteral("double_info_txt")).setText(text);
     showMessage(text);
-    // The server's balance knows nothing of the stakes on the board, debited here already.
-    balance() = credit - (ticketOnBoard() ? 0 : board_.total());
+    balance() = creditLessBoard(credit);
     g_.double_gamePlay = r.number(QStringLiteral("game_play"));
     showTexts();
   };
@@ -134,7 +111,7 @@ void DoubleChance::double_claim_fn(const QString& id) {
     showMessage(msg);
   };
   a.leave = [this] { close_doubleGamefN(); };
-  sendClaim(host_, table_.gameId, id, a);
+  sendClaim(host_, table_.gameId(), id, a);
   c(QStringLiteral("double_claim_txt")).setText({});
 }
 

@@ -42,3 +42,13 @@ bool TwinWheels::step() {
 }
 
 }  // namespace games
+
+namespace games {
+
+bool TwinWheels::frame() {
+  const bool more = step();
+  if (show_) show_(angles_);
+  return more;
+}
+
+}  // namespace games

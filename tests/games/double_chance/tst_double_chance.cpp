@@ -41,6 +41,7 @@ class TestDoubleChance : public QObject {
   void lineHighlightAndStageReset();
   void doubleAndTriple_data();
   void doubleAndTriple();
+  void doubleVisitsDigitsThenNumbers();
   void repeatStakesTheLastTicketOfThisVisit();
   void randomPicksRefundNumbersAndStakeDistinct_data();
   void randomPicksRefundNumbersAndStakeDistinct();
@@ -340,6 +341,22 @@ void TestDoubleChance::doubleAndTriple() {
     QVERIFY(!t.find("double_msg").visible());
   else
     QVERIFY(boxShows(t, shown));
+}
+
+void TestDoubleChance::doubleVisitsDigitsThenNumbers() {
+  // Andar 1 and Bahar 0 hold 10 each and the balance covers one more 10: Bahar 0 comes first
+  // (Andar j, then Bahar j, digit by digit), so it doubles and Andar 1 stays.
+  TestTerminal t;
+  QVERIFY(enter(t, {0, 35}));
+  QVERIFY(t.click("double_fun_coin_10"));
+  QVERIFY(hold(t, "Asingle_1", 80));
+  QVERIFY(hold(t, "Bsingle_0", 80));
+  QCOMPARE(balance(t), 15.0);
+  QVERIFY(t.press("double_double_btn"));
+  QCOMPARE(stake(t, dcc::baharCell(0)), 20.0);
+  QCOMPARE(stake(t, dcc::andarCell(1)), 10.0);
+  QCOMPARE(balance(t), 5.0);
+  QVERIFY(!t.find("double_msg").visible());  // the balance refuses silently
 }
 
 void TestDoubleChance::repeatStakesTheLastTicketOfThisVisit() {

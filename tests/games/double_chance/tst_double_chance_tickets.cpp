@@ -198,10 +198,10 @@ void TestDoubleChanceTickets::ticketNotPrintedSaysSo_data() {
   QTest::addColumn<bool>("agentFails");
   QJsonObject noLists = acceptedObject();
   noLists.remove("bet_double");
-  QJsonObject shortList = acceptedObject();
-  shortList["bet_andar"] = QJsonArray{1, 2};
+  QJsonObject notAList = acceptedObject();
+  notAList["bet_andar"] = "5,0";
   QTest::newRow("stake list missing") << json(noLists) << false;
-  QTest::newRow("stake list short") << json(shortList) << false;
+  QTest::newRow("stake list not a list") << json(notAList) << false;
   QTest::newRow("print agent fails") << accepted() << true;
 }
 
