@@ -1,5 +1,6 @@
 #include "games/number_wheels/fun_target/fun_target.h"
 
+#include "games/kernel/game_install.h"
 #include "games/number_wheels/fun_target/fun_target_design.h"
 #include "shell/clips/coin_shower.h"
 #include "shell/clips/scan_button.h"
@@ -229,17 +230,7 @@ void FunTarget::close_fortune_game_fn() {
 
 void installFunTarget(shell::Host& host) {
   auto game = std::make_shared<FunTarget>(host);
-  // The launcher's entry, with the game's own reset after the group's and its print errors.
-  shell::GameEntry e = shell::tableEntry(host, QStringLiteral("fortune"));
-  auto resetGroup = e.resetState;
-  e.resetState = [resetGroup, game] {
-    if (resetGroup) resetGroup();
-    game->resetState();
-  };
-  e.showPrintError = [game](const QString& error) { game->showPrintError(error); };
-  e.showPrintReply = [game](const QString& reply) { game->showPrintError(reply); };
-  host.registerGame(std::move(e));
-  host.addScreen(shell::screens::fortune, funTargetDesign(), [game] { game->setUp(); });
+  registerTimedGame(host, funTargetTable().prefix, shell::screens::fortune, game, funTargetDesign(), true);
 }
 
 }  // namespace games
