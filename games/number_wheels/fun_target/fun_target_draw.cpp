@@ -95,9 +95,9 @@ void FunTarget::applyResult(const shell::ServerReply& r, int ticketSerialAtAsk) 
   const QString nextDraw = r.text(QStringLiteral("next_draw")).mid(11, 5);
   const double joker = r.number(QStringLiteral("double_bonus"));
   const double won = r.number(QStringLiteral("winAmount"));
-  QList<double> limits;
-  for (const auto& v : r.list(QStringLiteral("max_limit")))
-    limits << shell::ServerReply::number(v, QStringLiteral("max_limit"));
+  // A limits list that is missing or short leaves the uncovered numbers without a limit.
+  shell::Numbers limits;
+  shell::limitsKey(QStringLiteral("max_limit"), limits)(r)();
   // History lists that cannot be read leave the strip as it is from the first row on.
   bool historyRead = true;
   std::vector<shell::Commit> history;

@@ -378,6 +378,7 @@ void TestFunTarget::resultStatus_data() {
   QTest::newRow("1") << QJsonValue(1) << true;
   QTest::newRow("text 1 leaves") << QJsonValue("1") << false;
   QTest::newRow("false leaves") << QJsonValue(false) << false;
+  QTest::newRow("no limits: drawn, stakes refused") << QJsonValue(true) << true;
 }
 
 void TestFunTarget::resultStatus() {
@@ -387,12 +388,19 @@ void TestFunTarget::resultStatus() {
   QVERIFY(enter(t, 175));  // 5 left: asked at once
   QJsonObject reply = QJsonDocument::fromJson(resultReply(6, 0, 1000).toUtf8()).object();
   reply.insert("status", status);
+  const bool noLimits = QString(QTest::currentDataTag()).startsWith("no limits");
+  if (noLimits) reply.remove("max_limit");
   QVERIFY(t.answerLast("win", json(reply)));
   QCOMPARE(t.host->isShown(screens::fortune), drawn);
   if (!drawn) return;
   t.advance(5000 + 7000);  // the spin
   QCOMPARE(t.find("fortune_wheel").rotation(), 142.0);
   QCOMPARE(text(t, "hst_0"), QStringLiteral("6"));
+  if (!noLimits) return;
+  for (int i = 0; i < 20 && !t.find("fortune_bet2").wired(platform::Input::Press, "betting"); ++i) t.advance(500);
+  t.press("fortune_bet2");
+  QCOMPARE(text(t, "fortune_bet2.bet_txt"), QString());
+  QCOMPARE(text(t, "txt_msg"), QStringLiteral("Draw limit reached."));
 }
 
 void TestFunTarget::betRefusedLeavesWithRefund_data() {
