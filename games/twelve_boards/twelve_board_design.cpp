@@ -93,7 +93,7 @@ void history(Node& root, const TwelveBoardTable& t, const BoardTheme& theme) {
     cell->setPos(22, 136 + i * step);
     cell->setMouseEnabled(false);
     const QRectF r(0, 0, 118, step - 6);
-    cell->addLook(Look{});
+    // Look N shows position N's symbol; an empty cell is hidden.
     for (int s = 0; s < kBoardPositions; ++s)
       cell->addLook(Look{{}, r, [r, s, theme](QPainter& p) {
                            p.setPen(QPen(withAlpha(theme.accent, 0.6), 1.5));
@@ -180,14 +180,14 @@ void rightColumn(Node& root, const TwelveBoardTable& t, const BoardTheme& theme)
     drawPanel(p, r,
               PanelStyle{shade(theme.edge, 0.12), colour::ink, theme.accent, colour::cyan, 18, 4, false,
                          QStringLiteral("TIME LEFT")});
-    drawOutlinedText(p, QRectF(r.left() + 16, r.bottom() - 44, 120, 30), QStringLiteral("NEXT DRAW"),
+    drawOutlinedText(p, QRectF(r.left() + 16, r.bottom() - 58, 120, 28), QStringLiteral("NEXT DRAW"),
                      font(FontRole::Small), theme.accent, colour::textOutline, 0, Qt::AlignLeft | Qt::AlignVCenter);
   });
-  addText(root, t.names.time, QRectF(x + 10, 106, w - 20, 64), size::display, colour::white);
-  addText(root, t.names.nextDraw, QRectF(x + 122, 184, 190, 30), size::body, colour::white,
+  addText(root, t.names.time, QRectF(x + 10, 100, w - 20, 64), size::display, colour::white);
+  addText(root, t.names.nextDraw, QRectF(x + 122, 170, 260, 28), size::body, colour::white,
           Qt::AlignLeft | Qt::AlignVCenter);
-  addText(root, t.names.drawNumber, QRectF(x + 300, 184, 90, 30), size::small, colour::silver,
-          Qt::AlignRight | Qt::AlignVCenter);
+  addText(root, t.names.drawNumber, QRectF(x + 16, 198, w - 32, 24), size::small, colour::silver,
+          Qt::AlignLeft | Qt::AlignVCenter);
 
   addPainted(root, QStringLiteral("totals_panel"), QRectF(x, 240, w, 104), [theme](QPainter& p, const QRectF& r) {
     drawPanel(p, r, PanelStyle{shade(theme.edge, 0.12), colour::ink, theme.accent, colour::cyan, 18, 4, false, {}});

@@ -5,6 +5,7 @@
 #include "shell/host/screens.h"
 #include "tests/integration/live_terminal/live_terminal.h"
 #include "tools/screen_tour/card_wheels_tour.h"
+#include "tools/screen_tour/twelve_boards_tour.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -112,7 +113,8 @@ int tour(const QString& out) {
        t.quiet() && t.advance(300);
   if (!shots.shot(QStringLiteral("10-claim-refused"), ok)) return 1;
   t.press(QStringLiteral("fortune_closeGame"));
-  return cardWheelsTour(t, out);
+  if (const int failed = cardWheelsTour(t, out)) return failed;
+  return twelveBoardsTour(t, out);
 }
 
 }  // namespace

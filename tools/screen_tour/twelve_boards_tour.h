@@ -1,0 +1,7 @@
+#pragma once
+// The twelve-position boards' part of the tour: a winning visit of Titli Sorat and of Ping Pong,
+// a picture at every step.
+#include "tests/integration/live_terminal/live_terminal.h"
+
+// Writes `<game>-NN-<step>.png` into `out`; 0 when every step went through.
+int twelveBoardsTour(testsupport::LiveTerminal& t, const QString& out);
