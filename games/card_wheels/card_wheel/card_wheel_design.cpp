@@ -154,7 +154,9 @@ void infoPanels(Node& root, const CardWheelTable& t) {
   for (int i = 0; i < 4; ++i)
     text(root, fields[i], QRectF(340, 84 + i * 24, 214, 24), 19, i == 3 ? colour::lit : colour::white,
          Qt::AlignLeft | Qt::AlignVCenter);
-  text(root, n.info, QRectF(20, 636, 540, 30), 20, colour::goldLight);
+  // Beside the result card where the game has one below the wheel.
+  const qreal infoLeft = t.motion == WheelMotion::TwoWheelsSteady ? 150 : 20;
+  text(root, n.info, QRectF(infoLeft, 636, 560 - infoLeft, 30), 20, colour::goldLight);
 }
 
 QStringList rankWheelLabels(const CardWheelTable& t) {
@@ -239,13 +241,11 @@ void wheel(Node& root, const CardWheelTable& t) {
     const int segments = int(t.cells.size());
     QList<CardCell> faces(segments);
     for (int s = 0; s < segments; ++s) faces[wheelSegmentAt(t.restAngle[s], segments)] = t.cells[s];
-    const QString hubText = t.motion == WheelMotion::SlowDownSnap ? QStringLiteral("16") : QString();
-    w->addLook(Look{{}, face, [face, faces, pal, hubText](QPainter& p) {
+    w->addLook(Look{{}, face, [face, faces, pal](QPainter& p) {
                       WheelStyle st;
                       st.labels = QStringList(faces.size());
                       st.colours = {shade(pal.centre, 0.1), colour::royal};
                       st.hub = true;
-                      st.hubText = hubText;
                       st.segmentArt = [faces](QPainter& q, int i, const QRectF& box) {
                         drawCard(q, box, faceOf(faces[i]));
                       };

@@ -17,6 +17,7 @@ void CardWheel::tick(int r) {
   if (!rotationWait_ && r < t_.period() && r >= 0) c(t_.names.timer).setText(countdownText(r));
   if (t_.countdownColours) c(t_.names.timer).setTextColor(r < 10 ? QColor(0xff0000) : QColor(0x00ff00));
   marks_.pass(r);
+  if (!shown()) return;  // a mark left the game
   if (r < 10 && (r > 0 || t_.tickAtZero)) {
     play(&shell::SharedSounds::fortune_timer_snd);
     c(t_.names.info).setText(QStringLiteral("No more bets."));

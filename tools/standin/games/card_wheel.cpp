@@ -76,7 +76,7 @@ QJsonObject CardWheelGame::win(Account& account) {
       {QStringLiteral("status"), true},
       {QStringLiteral("credit"), account.balance},
       {QStringLiteral("winNumber"), d.result},
-      {QStringLiteral("game_play"), p + 1},
+      {QStringLiteral("game_play"), p},  // the draw just made; the terminal counts on from it
       {QStringLiteral("next_draw"), DrawClock::dateTimeText((p + 2) * rules_.cycle)},
       {cards_.multiplierKey, d.multiplier},
       {QStringLiteral("winAmount"), won},
