@@ -3,6 +3,7 @@
 #include "games/card_wheels/card_wheel/card_wheel_design.h"
 #include "platform/trace/trace.h"
 #include "shell/clips/message_box.h"
+#include "shell/clips/scan_button.h"
 #include "shell/launchers/game_groups.h"
 #include "shell/launchers/launchers.h"
 #include "shell/startup/sounds/shared_sounds.h"
@@ -158,6 +159,7 @@ void CardWheel::setUp() {
   setLimits(*g_.maxValues);
   for (const QString& b : n.close)
     c(b).on(platform::Input::Press, QStringLiteral("close"), [this](const auto&) { close(); });
+  shell::clips::wireScanButton(host_, c(n.scan));
 }
 
 void CardWheel::turnWheelsTo(int slot) {

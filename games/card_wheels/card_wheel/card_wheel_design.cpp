@@ -3,6 +3,7 @@
 #include "art/art.h"
 #include "shell/clips/coin_shower.h"
 #include "shell/clips/message_box.h"
+#include "shell/clips/scan_button.h"
 #include "shell/design/controls.h"
 
 #include <QPainterPath>
@@ -490,7 +491,8 @@ void controls(Node& root, const CardWheelTable& t) {
   shell::ui::addButton(root, n.clear, QRectF(760, 654, 150, 50), QStringLiteral("CLEAR"), colour::red);
   shell::ui::addButton(root, n.repeat, QRectF(920, 654, 150, 50), QStringLiteral("REPEAT"), colour::orange);
   shell::ui::addButton(root, n.buy, QRectF(1180, 654, 170, 50), QStringLiteral("BUY"), colour::green);
-  auto* field = shell::ui::addInput(root, n.claimField, QRectF(600, 712, 560, 46));
+  auto* field = shell::ui::addInput(root, n.claimField, QRectF(600, 712, 420, 46));
+  shell::clips::addScanButton(root, QRectF(1030, 710, 140, 50), n.scan);
   field->edit()->setPlaceholderText(QStringLiteral("Ticket id"));
   shell::ui::addButton(root, n.claim, QRectF(1180, 710, 170, 50), QStringLiteral("CLAIM"), colour::purple);
   if (t.random == RandomPick::LuckyOne) {

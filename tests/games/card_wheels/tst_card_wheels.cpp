@@ -76,6 +76,8 @@ class TestCardWheels : public QObject {
   void earlierVisitBetReplyIsDropped();
   void claims_data();
   void claims();
+  void scanFillsTheClaimField_data();
+  void scanFillsTheClaimField();
   void togglesAreTerminalWide();
   void everyControlNameExists_data();
   void everyControlNameExists();
@@ -800,6 +802,27 @@ void TestCardWheels::claims() {
   if (info.startsWith(QLatin1String("Win")) || reply.contains(QLatin1String("false")) ||
       reply.contains(QLatin1String("\"status\":0")))
     QCOMPARE(text(t, "txt_msg"), info);
+}
+
+void TestCardWheels::scanFillsTheClaimField_data() {
+  addGameColumn();
+  rowsForEachGame("scan");
+}
+
+void TestCardWheels::scanFillsTheClaimField() {
+  QFETCH(const CardWheelTable*, table);
+  TestTerminal t;
+  t.scanner->scanner_connect();
+  auto* socket = t.scannerSockets.last();
+  socket->acceptConnection();
+  QVERIFY(enter(t, *table, 0));
+  QVERIFY(t.press(table->names.scan));
+  QCOMPARE(socket->sent(), QStringList{QStringLiteral("scan")});
+  socket->deliver(R"({"code":"A-77"})");
+  QCOMPARE(text(t, table->names.claimField), QStringLiteral("A-77"));
+  QCOMPARE(t.lastRequest("take"), -1);  // it waits for the claim button
+  t.press(table->names.claim);
+  QCOMPARE(t.http.requests()[t.lastRequest("take")].field("unique_id"), QStringLiteral("A-77"));
 }
 
 void TestCardWheels::togglesAreTerminalWide() {
