@@ -138,7 +138,7 @@ void CardWheel::setUp() {
   turnWheelsTo(cardWheelSlot(t_, *g_.winPosition));
   showNextDraw();
   const int r = countdown_.remaining();
-  if (r >= 0 && r < t_.period()) c(n.timer).setText(countdownText(r));
+  if (r >= 0 && r <= t_.period()) c(n.timer).setText(countdownText(r));
   marks_.newPeriod();
   marks_.skipFrom(r);
   if (r >= t_.reopenFrom) {

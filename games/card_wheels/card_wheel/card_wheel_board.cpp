@@ -2,6 +2,7 @@
 // the switch that opens and closes betting.
 #include "games/card_wheels/card_wheel/card_wheel.h"
 
+#include "games/card_wheels/card_wheel/card_wheel_design.h"
 #include "shell/clips/message_box.h"
 #include "shell/startup/sounds/shared_sounds.h"
 
@@ -68,7 +69,13 @@ void CardWheel::showDrawLimit() { showMessage(QStringLiteral("Draw limit reached
 
 void CardWheel::showTableLimit() {
   showMessage(QStringLiteral("Maximum allowed = %1").arg(t_.stakes.tableLimit, 0, 'f', 0));
-  if (t_.tableLimitShrinksMessage) c(t_.names.message).setScale(0.5, 0.5);
+  if (t_.tableLimitShrinksMessage) {
+    // Half size about the box's centre, so the notice stays over the board.
+    auto box = c(t_.names.message);
+    box.setScale(0.5, 0.5);
+    box.setX(kCardMessageBox.center().x() - kCardMessageBox.width() / 4);
+    box.setY(kCardMessageBox.center().y() - kCardMessageBox.height() / 4);
+  }
 }
 
 void CardWheel::stakeMessage(StakeOutcome outcome) {

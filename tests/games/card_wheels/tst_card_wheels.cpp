@@ -238,6 +238,11 @@ void TestCardWheels::doubleClearRepeat() {
   t.press(table->names.doubleUp);
   QCOMPARE(game(t, *table).board().total(), total);
   QCOMPARE(text(t, "txt_msg"), QStringLiteral("Maximum allowed = 100000"));
+  QCOMPARE(t.find(table->names.message).scaleX(), table->tableLimitShrinksMessage ? 0.5 : 1.0);
+  const QString dir = qEnvironmentVariable("CARD_WHEEL_SCREENS", QDir::tempPath() + "/card_wheel_screens");
+  QVERIFY(QDir().mkpath(dir));
+  t.advance(300);
+  QVERIFY(t.stage.renderToFile(dir + "/" + table->prefix + "_5_table_limit.png"));
 }
 
 void TestCardWheels::randomPicks_data() {
