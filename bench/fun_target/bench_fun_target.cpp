@@ -65,12 +65,17 @@ void BM_FunTargetSpinFrame(benchmark::State& state) {
     return;
   }
   auto wheel = s.t.find(QStringLiteral("fortune_wheel"));
-  const double startAngle = wheel.rotation();
+  // Counted frame by frame: after some frames the wheel may stand at its first angle again.
+  double angle = wheel.rotation();
+  std::int64_t turned = 0;
   for (auto _ : state) {
     s.frame();
     s.view.viewport()->repaint();
+    turned += wheel.rotation() != angle;
+    angle = wheel.rotation();
   }
-  if (wheel.rotation() == startAngle) state.SkipWithError("the wheel did not turn");
+  if (turned == 0) state.SkipWithError("the wheel did not turn");
+  state.counters["turning"] = double(turned) / double(state.iterations());
   state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 // At the design size and at two common display sizes, so the cost's growth with resolution shows.
