@@ -1,6 +1,7 @@
 #include "app/install/terminal_install.h"
 
 #include "app/install/agent_routing.h"
+#include "games/andar_bahar/andar_bahar/andar_bahar.h"
 #include "games/card_wheels/fifty_two_card/fifty_two_card.h"
 #include "games/card_wheels/jeeto_joker/jeeto_joker.h"
 #include "games/card_wheels/sixteen_card/sixteen_card.h"
@@ -25,6 +26,7 @@ void installTerminal(shell::Host& host) {
   games::installSixteenCard(host);
   games::installFiftyTwoCard(host);
   games::installDoubleChance(host);
+  games::installAndarBahar(host);
 }
 
 }  // namespace app

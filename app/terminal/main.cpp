@@ -4,6 +4,7 @@
 #include "platform/kiosk/kiosk.h"
 #include "platform/net/qt_http_client.h"
 #include "platform/net/qt_text_socket.h"
+#include "platform/print/print_service.h"
 #include "platform/settings/settings.h"
 #include "platform/sound/sound_library.h"
 #include "platform/storage/keychain_store.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
                                   QStringLiteral("127.0.0.1"), shell::scannerAgentPort(settings));
   platform::SoundLibrary sounds;
   platform::KeychainStore secrets;
+  platform::QtPrintService systemPrint(platform::printOutputFolder(settings), platform::printPageSize(settings));
 
   shell::Services services;
   services.settings = &settings;
@@ -47,6 +49,7 @@ int main(int argc, char** argv) {
   services.sounds = &sounds;
   services.secrets = &secrets;
   services.kiosk = &kiosk;
+  services.systemPrint = &systemPrint;
   services.random = [] { return QRandomGenerator::global()->generateDouble(); };
   shell::Host host(scheduler, stage, services);
   shell::GameServer server(http, shell::gameServerAddress(settings), host.state(), services.random);

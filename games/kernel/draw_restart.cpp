@@ -25,7 +25,7 @@ void sendRestart(shell::Host& host, const Visit& visit, const shell::LaunchRow& 
       if (a.refused) a.refused(r.has(QStringLiteral("message")) ? r.text(QStringLiteral("message")) : QString());
     }
   };
-  h.unreadable = a.leave;
+  h.unreadable = a.unreadable ? a.unreadable : a.leave;
   h.failure = [a](const QString&) {
     if (a.leave) a.leave();
   };

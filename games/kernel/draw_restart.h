@@ -17,6 +17,7 @@ struct RestartActions {
   std::function<void()> taken;                      // the group is filled, the countdown replaced
   std::function<void(const QString& msg)> refused;  // status false, with the server's message
   std::function<void()> leave;                      // unreadable reply or transport error
+  std::function<void()> unreadable;                 // set: an unreadable reply goes here instead
 };
 
 // `keys` empty: the row's own key map. The start reply's credit replaces the balance less the

@@ -9,6 +9,7 @@ class HttpClient;
 class SoundLibrary;
 class ProtectedStore;
 class Kiosk;
+class PrintService;
 }  // namespace platform
 
 namespace shell {
@@ -26,7 +27,8 @@ struct Services {
   platform::SoundLibrary* sounds = nullptr;
   platform::ProtectedStore* secrets = nullptr;
   platform::Kiosk* kiosk = nullptr;
-  std::function<double()> random;  // uniform in [0, 1)
+  platform::PrintService* systemPrint = nullptr;  // tickets the terminal prints itself
+  std::function<double()> random;                 // uniform in [0, 1)
 };
 
 }  // namespace shell

@@ -40,6 +40,7 @@ LiveTerminal::LiveTerminal(const StandinProcess& standin, Clock clock)
   services.sounds = &sounds;
   services.secrets = &secrets;
   services.kiosk = &kiosk;
+  services.systemPrint = &systemPrint;
   services.random = [] { return 0.25; };
   host = std::make_unique<shell::Host>(*scheduler, stage, services);
   server = std::make_unique<shell::GameServer>(http, standin.gameUrl({}).toString(QUrl::StripTrailingSlash),

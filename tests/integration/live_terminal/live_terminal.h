@@ -6,6 +6,7 @@
 // clock both run by themselves and the driver only waits, as a player would.
 #include "platform/display/stage.h"
 #include "platform/kiosk/kiosk.h"
+#include "platform/print/print_service.h"
 #include "platform/net/qt_http_client.h"
 #include "platform/settings/settings.h"
 #include "platform/sound/sound_library.h"
@@ -41,6 +42,8 @@ class LiveTerminal {
   platform::SoundLibrary sounds{platform::SoundLibrary::Output::Silent};
   platform::MemoryProtectedStore secrets;
   platform::RecordingKiosk kiosk;
+  QTemporaryDir printDir;  // each system-printed ticket is a PDF file here
+  platform::QtPrintService systemPrint{printDir.path()};
   std::unique_ptr<shell::PrintAgentLink> printer;
   std::unique_ptr<shell::ScannerAgentLink> scanner;
   std::unique_ptr<shell::Host> host;

@@ -25,6 +25,7 @@ TestTerminal::TestTerminal(bool install) {
   services.sounds = &sounds;
   services.secrets = &secrets;
   services.kiosk = &kiosk;
+  services.systemPrint = &systemPrint;
   services.random = [this] { return randomValue; };
   host = std::make_unique<shell::Host>(scheduler, stage, services);
   // The server reads the token from the host's own record.

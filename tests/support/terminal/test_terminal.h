@@ -4,6 +4,7 @@
 // recording kiosk. Tests press controls by name, advance time and answer requests.
 #include "platform/display/stage.h"
 #include "platform/kiosk/kiosk.h"
+#include "platform/print/print_service.h"
 #include "platform/settings/settings.h"
 #include "platform/sound/sound_library.h"
 #include "platform/storage/memory_protected_store.h"
@@ -34,6 +35,7 @@ class TestTerminal {
   platform::SoundLibrary sounds{platform::SoundLibrary::Output::Silent};
   platform::MemoryProtectedStore secrets;
   platform::RecordingKiosk kiosk;
+  platform::RecordingPrintService systemPrint;  // tickets the terminal prints itself
   std::unique_ptr<shell::GameServer> server;
   std::unique_ptr<shell::PrintAgentLink> printer;
   std::unique_ptr<shell::ScannerAgentLink> scanner;

@@ -1,0 +1,383 @@
+#include "games/andar_bahar/andar_bahar/andar_bahar_design.h"
+
+#include "art/art.h"
+#include "games/andar_bahar/andar_bahar/andar_bahar_table.h"
+#include "games/andar_bahar/table_design.h"
+#include "shell/design/controls.h"
+
+#include <QPainterPath>
+#include <QtMath>
+
+namespace games {
+namespace {
+
+using platform::Look;
+using platform::LookAction;
+using platform::Node;
+using namespace art;
+namespace ui = shell::ui;
+
+const QColor kFelt{0x0c, 0x6b, 0x4c};
+const QColor kAndarColour = colour::royal;
+const QColor kBaharColour = colour::red;
+
+Node* decoration(Node& parent, const QString& name, const QRectF& box, std::function<void(QPainter&, QRectF)> paint) {
+  auto* n = parent.add(name);
+  n->setPos(box.topLeft());
+  const QRectF r(QPointF(0, 0), box.size());
+  n->addLook(Look{{}, r, [r, paint](QPainter& p) { paint(p, r); }});
+  n->gotoLook(1);
+  n->setMouseEnabled(false);
+  return n;
+}
+
+// A glow that plays from look 2 and fades out, back at rest on its last look.
+void addGlow(Node& parent, const QString& name, const QRectF& box, qreal radius, const QColor& colour, int frames) {
+  auto* g = parent.add(name);
+  g->setMouseEnabled(false);
+  g->addLook(Look{});
+  for (int i = 2; i < frames; ++i) {
+    const qreal a = std::sin((i - 1) * M_PI / (frames - 1)) * (0.55 + 0.45 * std::abs(std::cos(i * M_PI / 8)));
+    g->addLook(Look{{}, box.adjusted(-24, -24, 24, 24), [box, radius, colour, a](QPainter& p) {
+                      drawGlow(p, roundedRect(box, radius), withAlpha(colour, a), 16);
+                      p.setPen(QPen(withAlpha(colour::lit, a), 3));
+                      p.setBrush(Qt::NoBrush);
+                      p.drawPath(roundedRect(box, radius));
+                    }});
+  }
+  g->addLook(Look{});
+  g->setLookAction(frames, LookAction{true, false, {}});
+  g->gotoLook(1);
+}
+
+void background(Node& root) {
+  decoration(root, QStringLiteral("bg"), QRectF(0, 0, 1366, 768), [](QPainter& p, QRectF r) {
+    drawBackground(p, r, {kFelt, colour::ink, BackgroundPattern::Rays, colour::gold, 0.06, true});
+  })->setOpaque(true);
+  decoration(root, QStringLiteral("top_bar"), QRectF(0, 0, 1366, 64), [](QPainter& p, QRectF r) {
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0, shade(colour::night, 0.1));
+    g.setColorAt(1, colour::ink);
+    p.fillRect(r, g);
+    p.fillRect(QRectF(r.left(), r.bottom() - 3, r.width(), 3), colour::gold);
+    drawOutlinedText(p, QRectF(444, 4, 480, 56), QStringLiteral("ANDAR BAHAR"), font(FontRole::Title, 40), colour::gold,
+                     colour::textOutline, 3);
+  });
+}
+
+void topBar(Node& root) {
+  decoration(root, QStringLiteral("player_plate"), QRectF(10, 9, 412, 46), [](QPainter& p, QRectF r) {
+    const QRectF b = r.adjusted(1, 1, -1, -1);
+    p.setPen(QPen(withAlpha(colour::gold, 0.85), 2));
+    p.setBrush(withAlpha(colour::ink, 0.7));
+    p.drawRoundedRect(b, 12, 12);
+    p.setPen(QPen(withAlpha(colour::gold, 0.5), 2));
+    p.drawLine(QPointF(150, b.top() + 9), QPointF(150, b.bottom() - 9));
+    drawOutlinedText(p, QRectF(158, 0, 84, r.height()), QStringLiteral("BALANCE"), font(FontRole::Small), colour::gold,
+                     colour::textOutline, 0, Qt::AlignLeft | Qt::AlignVCenter);
+  });
+  ui::addText(root, QStringLiteral("ab_player_txt"), QRectF(18, 9, 130, 46), 20, colour::goldLight);
+  ui::addText(root, QStringLiteral("ab_Balance_txt"), QRectF(250, 9, 168, 46), 26, colour::white,
+              Qt::AlignLeft | Qt::AlignVCenter);
+  ui::addToggle(root, QStringLiteral("ab_print_enable_btn"), QRectF(912, 10, 130, 44), QStringLiteral("PRINT"));
+  ui::addToggle(root, QStringLiteral("ab_autoclaim_enable_btn"), QRectF(1046, 10, 126, 44), QStringLiteral("AUTO"));
+  ui::addCloseButton(root, QStringLiteral("ab_back_lobby"), QPointF(1306, 8), 48);
+}
+
+void infoPanels(Node& root) {
+  ui::addPanel(root, QStringLiteral("history_panel"), QRectF(14, 72, 330, 128), QStringLiteral("LAST 5"));
+  ui::addPanel(root, QStringLiteral("draw_panel"), QRectF(352, 72, 192, 128));
+  ui::addCaption(root, QStringLiteral("draw_caption"), QRectF(366, 86, 170, 22), QStringLiteral("NEXT DRAW"), 15,
+                 colour::gold, Qt::AlignCenter);
+  ui::addText(root, QStringLiteral("ab_DrawTime"), QRectF(366, 108, 170, 40), 32, colour::white);
+  ui::addText(root, QStringLiteral("ab_unique_id_txt"), QRectF(362, 152, 178, 34), 18, colour::goldLight);
+
+  ui::addPanel(root, QStringLiteral("totals_panel"), QRectF(824, 72, 292, 128));
+  ui::addCaption(root, QStringLiteral("bet_caption"), QRectF(836, 86, 130, 22), QStringLiteral("TOTAL BET"), 15,
+                 colour::gold, Qt::AlignCenter);
+  ui::addCaption(root, QStringLiteral("win_caption"), QRectF(974, 86, 130, 22), QStringLiteral("WIN"), 15, colour::gold,
+                 Qt::AlignCenter);
+  ui::addText(root, QStringLiteral("ab_total_bet_txt"), QRectF(836, 112, 130, 60), 30, colour::white);
+  ui::addText(root, QStringLiteral("ab_total_win_txt"), QRectF(974, 112, 130, 60), 30, colour::lit);
+
+  decoration(root, QStringLiteral("time_panel"), QRectF(1124, 72, 228, 128), [](QPainter& p, QRectF r) {
+    drawPanel(p, r,
+              PanelStyle{shade(colour::night, 0.12), colour::ink, colour::gold, colour::cyan, 18, 4, false,
+                         QStringLiteral("TIME LEFT")});
+  });
+  ui::addText(root, QStringLiteral("ab_time_txt"), QRectF(1134, 104, 208, 84), 72, colour::white);
+}
+
+// The lane in the middle: the shoe at the top, the Andar lane, the house card, the Bahar lane.
+void dealingLane(Node& root) {
+  decoration(root, QStringLiteral("lane"), QRectF(556, 72, 256, 570), [](QPainter& p, QRectF r) {
+    const QRectF felt = r.adjusted(2, 2, -2, -2);
+    QLinearGradient g(felt.topLeft(), felt.bottomLeft());
+    g.setColorAt(0, shade(kFelt, 0.15));
+    g.setColorAt(1, shade(kFelt, -0.35));
+    p.setPen(QPen(colour::gold, 4));
+    p.setBrush(g);
+    p.drawRoundedRect(felt, 22, 22);
+    // The shoe the cards leave from.
+    const QRectF shoe(84, 12, 88, 62);
+    p.setPen(QPen(colour::goldDark, 2));
+    p.setBrush(shade(colour::ink, 0.1));
+    p.drawRoundedRect(shoe, 10, 10);
+    for (int k = 0; k < 3; ++k) {
+      CardStyle back;
+      back.faceUp = false;
+      back.backColour = colour::red;
+      drawCard(p, QRectF(104 + k * 3, 16 - k * 2, 40, 56), back);
+    }
+    auto lane = [&p](const QRectF& box, const QColor& c, const QString& label) {
+      p.setPen(QPen(withAlpha(colour::goldLight, 0.9), 3));
+      p.setBrush(withAlpha(c, 0.55));
+      p.drawRoundedRect(box, 16, 16);
+      const QFont f = font(FontRole::Title, 26);
+      drawOutlinedText(p, QRectF(box.left() + 6, box.top() + 4, 50, box.height() - 8), label.left(1), f, colour::white,
+                       colour::textOutline, 2);
+      drawOutlinedText(p, QRectF(box.right() - 56, box.top() + 4, 50, box.height() - 8), label.left(1), f,
+                       colour::white, colour::textOutline, 2);
+    };
+    lane(QRectF(10, 160, 236, 136), kAndarColour, QStringLiteral("ANDAR"));
+    lane(QRectF(10, 440, 236, 124), kBaharColour, QStringLiteral("BAHAR"));
+    drawOutlinedText(p, QRectF(10, 138, 236, 22), QStringLiteral("ANDAR"), font(FontRole::Heading, 20), colour::white,
+                     colour::textOutline, 2);
+    drawOutlinedText(p, QRectF(10, 564, 236, 4), QString(), font(FontRole::Small), colour::white, colour::textOutline,
+                     0);
+    // The house card's place.
+    const QRectF house(68, 310, 120, 126);
+    p.setPen(QPen(colour::gold, 3, Qt::DashLine));
+    p.setBrush(withAlpha(colour::ink, 0.35));
+    p.drawRoundedRect(house, 12, 12);
+    drawOutlinedText(p, QRectF(10, 300, 60, 146), QStringLiteral("J\nO\nK\nE\nR"), font(FontRole::Small, 15),
+                     colour::goldLight, colour::textOutline, 0);
+  });
+  addGlow(root, QStringLiteral("andar_glow"), QRectF(566, 232, 236, 136), 16, kAndarColour, 60);
+  addGlow(root, QStringLiteral("bahar_glow"), QRectF(566, 512, 236, 124), 16, kBaharColour, 60);
+}
+
+// A bet position: its face centred on the origin, the `glow` over it, the stake text below
+// the chips.
+Node* position(Node& root, const QString& name, const QRectF& box, std::function<void(QPainter&, QRectF)> face) {
+  auto* n = root.add(name);
+  n->setPos(box.center());
+  const QRectF r(-box.width() / 2, -box.height() / 2, box.width(), box.height());
+  n->addLook(Look{{}, r, [r, face](QPainter& p) { face(p, r); }});
+  n->gotoLook(1);
+  addGlow(*n, QStringLiteral("glow"), r, 12, colour::lit, 30);
+  auto* txt =
+      ui::addText(*n, QStringLiteral("bet_txt"), QRectF(r.left(), r.bottom() - 30, r.width(), 28), 20, colour::lit);
+  txt->setMouseEnabled(false);
+  return n;
+}
+
+void tile(QPainter& p, const QRectF& r, const QColor& c) {
+  QLinearGradient g(r.topLeft(), r.bottomLeft());
+  g.setColorAt(0, shade(c, 0.3));
+  g.setColorAt(1, shade(c, -0.35));
+  p.setPen(QPen(colour::gold, 2.5));
+  p.setBrush(g);
+  p.drawRoundedRect(r.adjusted(1.5, 1.5, -1.5, -1.5), 12, 12);
+}
+
+void labelled(QPainter& p, const QRectF& r, const QColor& c, const QString& label, const QString& pays, int size = 24) {
+  tile(p, r, c);
+  drawOutlinedText(p, r.adjusted(4, 4, -4, -30), label, font(FontRole::Heading, size), colour::white,
+                   colour::textOutline, 2);
+  drawOutlinedText(p, QRectF(r.left(), r.top() + 6, r.width() - 10, 20), pays, font(FontRole::Small, 13),
+                   colour::goldLight, colour::textOutline, 0, Qt::AlignRight | Qt::AlignTop);
+}
+
+void rankBoard(Node& root) {
+  ui::addPanel(root, QStringLiteral("rank_panel"), QRectF(14, 208, 530, 354));
+  const auto& rows = ab_positions();
+  for (int i = 0; i < 13; ++i) {
+    const int row = i < 7 ? 0 : 1;
+    const int col = i < 7 ? i : i - 7;
+    const qreal x0 = row == 0 ? 30 : 66;
+    const QRectF box(x0 + col * 72, 246 + row * 104, 66, 96);
+    const int rank = i + 1;
+    position(root, rows[i].control, box, [rank](QPainter& p, QRectF r) {
+      CardStyle st;
+      st.rank = rank == 1    ? QStringLiteral("A")
+                : rank == 11 ? QStringLiteral("J")
+                : rank == 12 ? QStringLiteral("Q")
+                : rank == 13 ? QStringLiteral("K")
+                             : QString::number(rank);
+      st.suit = rank % 2 ? Suit::Spades : Suit::Hearts;
+      drawCard(p, r.adjusted(2, 2, -2, -2), st);
+    });
+  }
+  const QString pays[] = {QStringLiteral("x2"), QStringLiteral("x12"), QStringLiteral("x2")};
+  const QString labels[] = {QStringLiteral("SMALL A-6"), QStringLiteral("PERFECT 7"), QStringLiteral("BIG 8-K")};
+  const QColor colours[] = {colour::teal, colour::purple, colour::orange};
+  for (int k = 0; k < 3; ++k) {
+    const QRectF box(30 + k * 168, 460, 160, 88);
+    const QString label = labels[k], pay = pays[k];
+    const QColor col = colours[k];
+    position(root, rows[13 + k].control, box,
+             [label, pay, col](QPainter& p, QRectF r) { labelled(p, r, col, label, pay, 20); });
+  }
+}
+
+void sideBoard(Node& root) {
+  ui::addPanel(root, QStringLiteral("side_panel"), QRectF(824, 208, 528, 354));
+  const auto& rows = ab_positions();
+  const Suit suits[] = {Suit::Hearts, Suit::Diamonds, Suit::Spades, Suit::Clubs};
+  for (int k = 0; k < 4; ++k) {
+    const QRectF box(840 + k * 126, 244, 118, 92);
+    const Suit s = suits[k];
+    const QString name = rows[16 + k].ticketName.toUpper();
+    position(root, rows[16 + k].control, box, [s, name](QPainter& p, QRectF r) {
+      tile(p, r, colour::cream);
+      drawOutlinedText(p, r.adjusted(0, 0, 0, -26), suitGlyph(s), font(FontRole::Symbol, 48), suitColour(s),
+                       colour::white, 0);
+      drawOutlinedText(p, QRectF(r.left(), r.top() + 4, r.width() - 8, 18), QStringLiteral("x3.75"),
+                       font(FontRole::Small, 13), colour::ink, colour::white, 0, Qt::AlignRight | Qt::AlignTop);
+      drawOutlinedText(p, QRectF(r.left(), r.bottom() - 30, r.width(), 26), name, font(FontRole::Small, 14),
+                       colour::ink, colour::white, 0);
+    });
+  }
+  position(root, rows[20].control, QRectF(840, 346, 244, 74), [](QPainter& p, QRectF r) {
+    labelled(p, r, colour::suitRed, QStringLiteral("RED"), QStringLiteral("x1.95"));
+  });
+  position(root, rows[21].control, QRectF(1092, 346, 244, 74), [](QPainter& p, QRectF r) {
+    labelled(p, r, colour::suitBlack, QStringLiteral("BLACK"), QStringLiteral("x1.95"));
+  });
+  position(root, rows[kAbAndar].control, QRectF(840, 430, 244, 118), [](QPainter& p, QRectF r) {
+    labelled(p, r, kAndarColour, QStringLiteral("ANDAR"), QStringLiteral("x1.95"), 34);
+  });
+  position(root, rows[kAbBahar].control, QRectF(1092, 430, 244, 118), [](QPainter& p, QRectF r) {
+    labelled(p, r, kBaharColour, QStringLiteral("BAHAR"), QStringLiteral("x1.95"), 34);
+  });
+}
+
+void controls(Node& root) {
+  decoration(root, QStringLiteral("balance_plate"), QRectF(406, 572, 138, 66), [](QPainter& p, QRectF r) {
+    p.setPen(QPen(withAlpha(colour::gold, 0.85), 2));
+    p.setBrush(withAlpha(colour::ink, 0.75));
+    p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 12, 12);
+    drawOutlinedText(p, QRectF(0, 4, r.width(), 18), QStringLiteral("BALANCE"), font(FontRole::Small, 13), colour::gold,
+                     colour::textOutline, 0);
+  });
+  ui::addText(root, QStringLiteral("ab_balance_txt"), QRectF(410, 594, 130, 40), 22, colour::white);
+
+  auto boardButton = [&root](const QString& name, const QRectF& box, const QString& label, const QColor& c) {
+    auto* b = root.add(name);
+    b->setPos(box.topLeft());
+    const QRectF r(0, 0, box.width(), box.height());
+    // Look 1 at rest; from look 2 a short press that springs back and stops on the last look.
+    for (int look = 1; look <= 6; ++look) {
+      const bool pressed = look >= 2 && look <= 5;
+      b->addLook(Look{{}, r, [r, label, c, pressed](QPainter& p) {
+                        drawButton(p, pressed ? r.adjusted(3, 3, -3, -3) : r,
+                                   {label, pressed ? ButtonState::Pressed : ButtonState::Normal, c});
+                      }});
+    }
+    b->setLookAction(6, LookAction{true, false, [](Node& n) { n.gotoLook(1); }});
+    b->gotoLook(1);
+  };
+  boardButton(QStringLiteral("ab_clear_btn"), QRectF(14, 654, 126, 54), QStringLiteral("CLEAR"), colour::red);
+  boardButton(QStringLiteral("ab_double_btn"), QRectF(148, 654, 126, 54), QStringLiteral("DOUBLE"), colour::royal);
+  boardButton(QStringLiteral("ab_repeat_btn"), QRectF(282, 654, 126, 54), QStringLiteral("REPEAT"), colour::orange);
+  boardButton(QStringLiteral("ab_bet_btn"), QRectF(416, 654, 128, 54), QStringLiteral("BUY"), colour::green);
+
+  decoration(root, QStringLiteral("status_strip"), QRectF(824, 572, 528, 66), [](QPainter& p, QRectF r) {
+    p.setPen(QPen(withAlpha(colour::gold, 0.85), 2));
+    p.setBrush(withAlpha(colour::ink, 0.78));
+    p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 14, 14);
+  });
+  auto* status = ui::addText(root, QStringLiteral("ab_info_txt"), QRectF(834, 576, 508, 58), 24, colour::goldLight);
+  status->setTextStyle({QRectF(0, 0, 508, 58), font(FontRole::Heading, 24), colour::goldLight, Qt::AlignCenter, true,
+                        colour::textOutline});
+  auto* field = ui::addInput(root, QStringLiteral("ab_Claim_txt"), QRectF(824, 656, 356, 50));
+  field->edit()->setPlaceholderText(QStringLiteral("Ticket id to claim"));
+  ui::addButton(root, QStringLiteral("ab_claim_btn"), QRectF(1190, 654, 162, 54), QStringLiteral("CLAIM"),
+                colour::purple);
+
+  decoration(root, QStringLiteral("footer"), QRectF(0, 722, 1366, 46), [](QPainter& p, QRectF r) {
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0, withAlpha(colour::ink, 0.2));
+    g.setColorAt(1, withAlpha(colour::ink, 0.85));
+    p.fillRect(r, g);
+    drawOutlinedText(p, r, QStringLiteral("FOR AMUSEMENT ONLY  \u2022  ANDAR PAYS 1.95  \u2022  BAHAR PAYS 1.95"),
+                     font(FontRole::Small, 15), withAlpha(colour::goldLight, 0.8), colour::textOutline, 0);
+  });
+}
+
+// A message ribbon that eases in, holds and hides itself at `hideAt`; `stops` or goes on
+// playing unseen to its last look.
+void ribbon(Node& root, const QString& name, const QString& text, const QColor& c, int hideAt, bool stops, int looks) {
+  auto* m = root.add(name);
+  m->setPos(684, 186);
+  m->setMouseEnabled(false);
+  const QRectF box(-300, -36, 600, 72);
+  for (int look = 1; look <= looks; ++look) {
+    const qreal k = std::min(1.0, look / 6.0);
+    m->addLook(Look{{}, box.adjusted(-30, -30, 30, 30), [box, text, c, k](QPainter& p) {
+                      p.save();
+                      p.scale(0.7 + 0.3 * k, 0.7 + 0.3 * k);
+                      p.setOpacity(0.4 + 0.6 * k);
+                      drawGlow(p, roundedRect(box, 36), withAlpha(c, 0.8), 18);
+                      QLinearGradient g(box.topLeft(), box.bottomLeft());
+                      g.setColorAt(0, shade(c, 0.35));
+                      g.setColorAt(1, shade(c, -0.3));
+                      p.setPen(QPen(colour::gold, 4));
+                      p.setBrush(g);
+                      p.drawRoundedRect(box, 36, 36);
+                      drawOutlinedText(p, box, text, font(FontRole::Title, 36), colour::white, colour::textOutline, 3);
+                      p.restore();
+                    }});
+  }
+  if (stops)
+    m->setLookAction(hideAt, LookAction{true, true, {}});
+  else
+    m->setLookAction(hideAt, LookAction{false, false, [](Node& n) { n.setVisible(false); }});
+  m->gotoLook(1);
+  m->setVisible(false);
+  m->setZValue(40);
+}
+
+void messages(Node& root) {
+  ribbon(root, QStringLiteral("ab_placechips"), QStringLiteral("PLACE YOUR BETS"), colour::green, 42, false, 60);
+  ribbon(root, QStringLiteral("ab_lastchance"), QStringLiteral("LAST CHANCE!"), colour::orange, 24, true, 24);
+  ribbon(root, QStringLiteral("ab_nomore"), QStringLiteral("NO MORE BETS"), colour::red, 54, true, 54);
+  ribbon(root, QStringLiteral("ab_hsecard"), QStringLiteral("THE JOKER CARD"), colour::purple, 30, false, 40);
+  ribbon(root, QStringLiteral("ab_ab_notification"), QStringLiteral("ANDAR  \u2194  BAHAR"), colour::royal, 34, true,
+         34);
+  ribbon(root, QStringLiteral("ab_letsplay_ab"), QStringLiteral("LET'S PLAY!"), colour::teal, 999, true, 1);
+  for (const char* name : {"ab_initial_hide", "ab_nxtgame"}) {
+    auto* n = root.add(QLatin1String(name));
+    n->addLook(Look{});
+    n->gotoLook(1);
+    n->setVisible(false);
+    n->setMouseEnabled(false);
+  }
+}
+
+}  // namespace
+
+platform::Design andarBaharDesign() {
+  return [](Node& root) {
+    background(root);
+    topBar(root);
+    infoPanels(root);
+    dealingLane(root);
+    rankBoard(root);
+    sideBoard(root);
+    controls(root);
+    TableLayout layout;
+    layout.history = QPointF(30, 102);
+    layout.historyStep = 62;
+    layout.coins = QPointF(52, 606);
+    layout.coinStep = 84;
+    layout.music = QPointF(1246, 32);
+    layout.info = QPointF(1198, 32);
+    layout.banner = QPointF(280, 392);  // over the rank board: the cards and the sides stay in view
+    placeTableObjects(root, layout);
+    messages(root);
+  };
+}
+
+}  // namespace games

@@ -1,0 +1,38 @@
+#pragma once
+// The table objects both Andar Bahar screens place: the card clip with its 52 faces (and look 53
+// for a history value beyond the deck), the house, Andar and Bahar cards, the flying-card layer,
+// the five-place history strip, the five coins, the music and info buttons and the win banner.
+#include "platform/display/node.h"
+
+#include <QPointF>
+#include <QSizeF>
+
+namespace games {
+
+inline constexpr QSizeF kTableCardSize{80, 112};
+inline constexpr int kWinBannerLooks = 101;  // the banner stops and hides itself on the last
+inline const int kTableCoins[] = {5, 10, 50, 100, 500};
+
+// Where a screen puts the shared objects.
+struct TableLayout {
+  QPointF houseCard{684, 450};
+  QPointF andarCard{684, 300};
+  QPointF baharCard{684, 575};
+  QPointF history{40, 92};  // top-left of the strip's first place
+  double historyStep = 62;
+  QPointF coins{58, 598};  // centre of the first coin
+  double coinStep = 78;
+  QPointF music{1246, 32};
+  QPointF info{1198, 32};
+  QPointF banner{684, 384};
+};
+
+// A card clip: looks 1 to 52 the faces, 53 the look beyond the deck, a `cover` child (a sheen
+// over the face, shown as placed). Its origin is the card's centre.
+platform::Node* addCardClip(platform::Node& parent, const QString& name, QPointF at, double scale = 1);
+// The shared objects, placed as `layout` says.
+void placeTableObjects(platform::Node& root, const TableLayout& layout = {});
+// A chip of the stacks on the bet positions (abCoin500 ...), its origin at the centre.
+platform::Node* addStackChip(platform::Node& parent, int value);
+
+}  // namespace games

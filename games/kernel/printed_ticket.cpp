@@ -1,0 +1,59 @@
+#include "games/kernel/printed_ticket.h"
+
+#include "utils/barcodes/draw/barcode.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTextOption>
+
+#include <algorithm>
+#include <memory>
+
+namespace games {
+
+qreal printedBarcodeY(const PrintedTicketLayout& l, int lines) { return l.firstBaseline.y() + l.lineStep * lines; }
+
+platform::PrintDrawing printedTicket(const QStringList& lines, const QString& ticketId, const PrintedTicketLayout& l) {
+  // The barcode is scaled to its height first and then given its text and type, so its own bar
+  // height stays at the default.
+  auto code = std::make_shared<barcodes::Barcode>();
+  code->setDisplayedHeight(l.barcodeHeight);
+  code->setBarcodeText(ticketId);
+  code->setType(QStringLiteral("code128"));
+  code->setBarThickness(1);
+  const qreal barcodeY = printedBarcodeY(l, static_cast<int>(lines.size()));
+  const qreal idY = barcodeY + l.idBelowBarcode;
+  QFont idFont;  // the print service's default text format
+  idFont.setPointSizeF(12);
+  const QFontMetricsF idMetrics(idFont);
+  const qreal width = std::max({l.firstBaseline.x() + l.lineWidth, l.barcodeX + code->displayedSize().width()});
+
+  platform::PrintDrawing d;
+  d.size = QSizeF(width, idY + idMetrics.height() * 2);
+  d.paint = [lines, ticketId, l, code, barcodeY, idY, idFont](QPainter& p) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    QFont f(l.fontFamily);
+    f.setPointSizeF(l.fontSize);
+    p.setFont(f);
+    p.setPen(Qt::black);
+    const QFontMetricsF fm(f, p.device());
+    QTextOption option(Qt::AlignLeft);
+    QList<QTextOption::Tab> tabs;
+    for (qreal t : l.tabStops) tabs << QTextOption::Tab(t, QTextOption::LeftTab);
+    option.setTabs(tabs);
+    option.setWrapMode(QTextOption::NoWrap);
+    for (int i = 0; i < lines.size(); ++i) {
+      const qreal baseline = l.firstBaseline.y() + l.lineStep * i;
+      p.drawText(QRectF(l.firstBaseline.x(), baseline - fm.ascent(), l.lineWidth, fm.height()), lines[i], option);
+    }
+    code->paint(p, QPointF(l.barcodeX, barcodeY));
+    p.setFont(idFont);
+    p.drawText(QRectF(l.barcodeX, idY, l.lineWidth, QFontMetricsF(idFont).height() * 2),
+               Qt::AlignLeft | Qt::TextWordWrap, ticketId);
+    p.restore();
+  };
+  return d;
+}
+
+}  // namespace games
