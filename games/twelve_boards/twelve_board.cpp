@@ -2,6 +2,7 @@
 
 #include "games/kernel/ticket_print.h"
 #include "shell/clips/message_box.h"
+#include "shell/clips/scan_button.h"
 #include "shell/host/screens.h"
 #include "shell/launchers/launchers.h"
 #include "shell/ticket/time_text.h"
@@ -137,6 +138,7 @@ void TwelveBoard::setUp() {
     });
   }
   board_.setLimits(g_.maxValues);
+  shell::clips::wireScanButton(host_, c(n.scanButton));
   for (const QString& b : n.closeButtons)
     c(b).on(Input::Press, QStringLiteral("close"), [this](const auto&) { leave(shell::screens::lobby); });
 

@@ -143,7 +143,8 @@ class TwelveBoard {
   void tick(int remaining);
   void markClose();
   void resync();
-  void takeResult(const shell::ServerReply& r);
+  // `ticketSerial`: the ticket flight's serial when the result was asked.
+  void takeResult(const shell::ServerReply& r, int ticketSerial);
   void takeTicket(const SentTicket& sent, const shell::ServerReply& r);
   void printTicket(const shell::ServerReply& r);
   void stakeRefused(StakeOutcome outcome);

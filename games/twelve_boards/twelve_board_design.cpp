@@ -4,6 +4,7 @@
 #include "platform/display/widget_node.h"
 #include "shell/clips/coin_shower.h"
 #include "shell/clips/message_box.h"
+#include "shell/clips/scan_button.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -219,10 +220,11 @@ void rightColumn(Node& root, const TwelveBoardTable& t, const BoardTheme& theme)
   ts.color = colour::ink;
   ts.background = colour::cream;
   ts.border = theme.accent;
-  auto* field = root.add<platform::TextInput>(t.names.claimField, QSizeF(236, 48), ts);
+  auto* field = root.add<platform::TextInput>(t.names.claimField, QSizeF(170, 48), ts);
   field->setPos(x + 14, 534);
   field->edit()->setPlaceholderText(QStringLiteral("Ticket id"));
-  button(root, t.names.claimButton, QRectF(x + 262, 532, 126, 52), QStringLiteral("CLAIM"), colour::purple, 1);
+  shell::clips::addScanButton(root, QRectF(x + 190, 532, 92, 52), t.names.scanButton);
+  button(root, t.names.claimButton, QRectF(x + 290, 532, 100, 52), QStringLiteral("CLAIM"), colour::purple, 1);
 
   if (!t.names.infoLine.isEmpty()) addText(root, t.names.infoLine, QRectF(x, 612, w, 28), size::small, colour::silver);
   if (!t.names.infoButton.isEmpty()) {

@@ -88,10 +88,10 @@ void TwelveBoard::setPhase(Phase p) {
 
 void TwelveBoard::askResult() {
   shell::GuardedHandlers h;
-  h.reply = [this](const shell::ServerReply& r) {
+  h.reply = [this, serial = flight_.serial()](const shell::ServerReply& r) {
     switch (result_.answer(r.status())) {
       case ResultAction::Apply:
-        takeResult(r);
+        takeResult(r, serial);
         return;
       case ResultAction::Leave:
         leave(shell::screens::lobby);
@@ -105,7 +105,7 @@ void TwelveBoard::askResult() {
   host_.services().server->send(shell::winRequest(host_.state(), kernel_.gameId()), visit_.guard(h, Belongs::Draw));
 }
 
-void TwelveBoard::takeResult(const shell::ServerReply& r) {
+void TwelveBoard::takeResult(const shell::ServerReply& r, int ticketSerial) {
   // Everything is read before anything is stored: a reply that fails anywhere changes nothing.
   const double credit = r.number(QStringLiteral("credit"));
   // A drawn position off the board is unreadable, not clamped onto it.
@@ -134,7 +134,7 @@ void TwelveBoard::takeResult(const shell::ServerReply& r) {
   drawn_.position = static_cast<int>(number);
   drawn_.won = won;
   drawn_.bonus = bonus;
-  balance() = board_.creditLessBoard(credit);
+  balance() = board_.creditLessBoard(credit, flight_.knownToServer(ticketSerial, board_.generation()));
   g_.winPosition = number;
   host_.state().game_count = drawNumber;
   host_.state().next_draw_time = nextDraw.mid(11, table_.nextDrawChars);

@@ -86,11 +86,11 @@ void TwelveBoard::claim(bool withSound) {
   a.balanceKey = kernel_.claimBalanceKey;
   a.screenShown = visit_.stillCurrent();
   a.rule = kernel_.claimRule;
-  a.paid = [this](const QString& won, double credit, const shell::ServerReply&) {
+  a.paid = [this, serial = flight_.serial()](const QString& won, double credit, const shell::ServerReply&) {
     const QString text = QStringLiteral("Win points : ") + won;
     notice(Notice::Strip, text);
     notice(Notice::Popup, text);
-    balance() = board_.creditLessBoard(credit);
+    balance() = board_.creditLessBoard(credit, flight_.knownToServer(serial, board_.generation()));
     c(table_.names.balance).setText(money(balance()));
     play(QStringLiteral("got_my_ticket"));
   };

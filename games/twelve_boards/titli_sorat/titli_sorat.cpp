@@ -49,6 +49,7 @@ const TwelveBoardTable& titliSoratTable() {
     n.buyButton = QStringLiteral("LJ_bet_btn");
     n.claimButton = QStringLiteral("LJ_claim_btn");
     n.claimField = QStringLiteral("claim_txt");
+    n.scanButton = QStringLiteral("LJ_scan_btn");
     n.printToggle = QStringLiteral("LJ_print_enable_btn");
     n.claimToggle = QStringLiteral("LJ_autoclaim_enable_btn");
     n.closeButtons = {QStringLiteral("close_LJ")};
@@ -230,7 +231,7 @@ void TitliSorat::restart() {
   };
   a.refused = [this](const QString&) { leave(shell::screens::lobby); };
   a.leave = [this] { leave(shell::screens::lobby); };
-  sendRestart(host_, visit_, *kernel_.launch, board_, a, {}, true);
+  sendRestart(host_, visit_, *kernel_.launch, board_, a, {}, true, &flight_);
 }
 
 void installTitliSorat(shell::Host& host) {

@@ -161,6 +161,10 @@ class TestTwelveBoards : public QObject {
   void printedTicket();
   void claims_data();
   void claims();
+  void resultWhileTicketInFlight_data();
+  void resultWhileTicketInFlight();
+  void scanButtonFillsTheClaimField_data();
+  void scanButtonFillsTheClaimField();
   void resync_data();
   void resync();
   void resultPolicy_data();
@@ -578,6 +582,56 @@ void TestTwelveBoards::claims() {
   QCOMPARE(text(t, g.strip + ".msg"), shown);
   QCOMPARE(text(t, g.popup + ".contents.txt_msg"), shown);
   QCOMPARE(text(t, g.balance), balance);
+}
+
+void TestTwelveBoards::resultWhileTicketInFlight_data() {
+  QTest::addColumn<QString>("id");
+  QTest::newRow("100") << "100";
+  QTest::newRow("205") << "205";
+}
+
+void TestTwelveBoards::resultWhileTicketInFlight() {
+  // The ticket sent at 11 s is answered only after the result: the server's credit already
+  // holds its stakes, which still lie on the board here.
+  QFETCH(QString, id);
+  const Game g = game(id);
+  TestTerminal t;
+  QVERIFY(enter(t, g, g.period - 12));
+  t.click(g.coin.arg(10));
+  t.press(pos(g, 0));
+  t.advance(1000);
+  t.press(g.buy);
+  QVERIFY(t.lastRequest("bet") >= 0);
+  t.advance(6000);
+  QVERIFY(t.answerLast("win", resultReply(g, 5, 0, 990)));
+  QCOMPARE(t.state().game_balance, 990.0);
+  QVERIFY(t.answerLast("bet", accepted()));
+  QCOMPARE(t.state().game_balance, 990.0);
+  t.advance(20000);  // the draw's end gives nothing back: the stakes were bought
+  QCOMPARE(t.state().game_balance, 990.0);
+}
+
+void TestTwelveBoards::scanButtonFillsTheClaimField_data() {
+  QTest::addColumn<QString>("id");
+  QTest::newRow("100") << "100";
+  QTest::newRow("205") << "205";
+}
+
+void TestTwelveBoards::scanButtonFillsTheClaimField() {
+  QFETCH(QString, id);
+  const Game g = game(id);
+  TestTerminal t;
+  t.scanner->scanner_connect();
+  auto* socket = t.scannerSockets.last();
+  socket->acceptConnection();
+  QVERIFY(enter(t, g, 0));
+  QVERIFY(t.press(g.screen + "_scan_btn"));
+  QCOMPARE(socket->sent(), QStringList{QStringLiteral("scan")});
+  socket->deliver(R"({"code":"1000000042"})");
+  QCOMPARE(text(t, g.claimField), QStringLiteral("1000000042"));
+  QCOMPARE(t.lastRequest("take"), -1);  // it waits for the claim button
+  t.press(g.claimButton);
+  QCOMPARE(t.http.requests()[t.lastRequest("take")].field("unique_id"), QStringLiteral("1000000042"));
 }
 
 void TestTwelveBoards::resync_data() {
