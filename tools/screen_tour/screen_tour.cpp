@@ -5,6 +5,7 @@
 #include "shell/host/screens.h"
 #include "tests/integration/live_terminal/live_terminal.h"
 #include "tools/screen_tour/card_wheels_tour.h"
+#include "tools/screen_tour/double_chance_tour.h"
 #include "tools/screen_tour/twelve_boards_tour.h"
 
 #include <QApplication>
@@ -114,7 +115,8 @@ int tour(const QString& out) {
   if (!shots.shot(QStringLiteral("10-claim-refused"), ok)) return 1;
   t.press(QStringLiteral("fortune_closeGame"));
   if (const int failed = cardWheelsTour(t, out)) return failed;
-  return twelveBoardsTour(t, out);
+  if (const int failed = twelveBoardsTour(t, out)) return failed;
+  return doubleChanceTour(t, out);
 }
 
 }  // namespace

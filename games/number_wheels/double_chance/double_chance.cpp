@@ -3,6 +3,7 @@
 #include "games/number_wheels/double_chance/double_chance_design.h"
 #include "games/number_wheels/double_chance/double_chance_replies.h"
 #include "shell/clips/message_box.h"
+#include "shell/clips/scan_button.h"
 #include "shell/host/screens.h"
 #include "shell/launchers/launchers.h"
 #include "shell/ticket/time_text.h"
@@ -139,8 +140,8 @@ void DoubleChance::resetState() {
 }
 
 void DoubleChance::showPrintError(const QString& text) {
-  if (!shown()) return;
-  c(QStringLiteral("double_info_txt")).setText(QStringLiteral("Ticket not printed: %1 (%2)").arg(s_.printingId, text));
+  // The print link names the ticket: "Ticket not printed" with its id.
+  if (shown()) c(QStringLiteral("double_info_txt")).setText(text);
 }
 
 void DoubleChance::setUp() {
@@ -195,6 +196,7 @@ void DoubleChance::setUp() {
       .on(platform::Input::Press, QStringLiteral("double_claim_enable_fn"),
           [this](const auto&) { double_claim_enable_fn(); });
   double_setBetMaxvalues(g_.doubles_maxValues, g_.doubles_andarMaxValues, g_.doubles_baharMaxValues);
+  shell::clips::wireScanButton(host_, c(QStringLiteral("double_scan_btn")));
   c(QStringLiteral("double_closeGame"))
       .on(platform::Input::Press, QStringLiteral("closeFromDouble"), [this](const auto&) { close_doubleGamefN(); });
   // The entry's betting and result request come last, once the limits and the budget are set.

@@ -39,7 +39,6 @@ struct DoubleChanceState {
   QPointF pointer;          // where the pointer last pressed or came over a cell, for the tooltip
   double barWidth = 0;      // the countdown bar's width now
   double messageScale = 1;  // the message box's scale this visit (the table limit halves it)
-  QString printingId;       // the ticket last handed to the print agent
 };
 
 class DoubleChance {
@@ -141,9 +140,9 @@ class DoubleChance {
   void showBar(double width, bool red);
   HeldPress& held(dc::LineKind kind);
   void adoptServerTime(int seconds);
-  void applyResult(const shell::ServerReply& r);
+  void applyResult(const shell::ServerReply& r, int serialAtRequest);
   void askResult();
-  double creditLessBoard(double credit) const;
+  double creditLessBoard(double credit, int serialAtRequest) const;
   void endOfDraw();
   void applyTicket(const SentTicket& sent, const shell::ServerReply& r);
   void printTicket(const shell::ServerReply& r);

@@ -6,6 +6,7 @@
 #include "games/number_wheels/double_chance/twin_wheels.h"
 #include "shell/clips/coin_shower.h"
 #include "shell/clips/message_box.h"
+#include "shell/clips/scan_button.h"
 #include "shell/design/controls.h"
 
 #include <QPainter>
@@ -389,7 +390,8 @@ void coinsAndButtons(Node& root) {
       {"double_claim_btn", "CLAIM", colour::teal, {1014, 712, 136, 46}},
   };
   for (const B& b : buttons) shell::ui::addButton(root, QLatin1String(b.name), b.box, QLatin1String(b.text), b.colour);
-  auto* field = shell::ui::addInput(root, QStringLiteral("double_claim_txt"), QRectF(470, 712, 536, 46), false, 22);
+  auto* field = shell::ui::addInput(root, QStringLiteral("double_claim_txt"), QRectF(470, 712, 400, 46), false, 22);
+  shell::clips::addScanButton(root, QRectF(878, 712, 128, 46), QStringLiteral("double_scan_btn"));
   field->edit()->setPlaceholderText(QStringLiteral("Ticket id"));
 }
 

@@ -83,10 +83,11 @@ void DoubleChance::askResult() {
 
 void DoubleChance::access_double_win_value() {
   shell::GuardedHandlers h;
-  h.reply = [this](const shell::ServerReply& r) {
+  const int serial = flight_.serial();
+  h.reply = [this, serial](const shell::ServerReply& r) {
     switch (result_.answer(r.status())) {
       case ResultAction::Apply:
-        applyResult(r);
+        applyResult(r, serial);
         return;
       case ResultAction::Leave:
         close_doubleGamefN();
@@ -103,10 +104,10 @@ void DoubleChance::access_double_win_value() {
   host_.services().server->send(shell::winRequest(host_.state(), table_.gameId()), visit_.guard(h, Belongs::Draw));
 }
 
-void DoubleChance::applyResult(const shell::ServerReply& r) {
+void DoubleChance::applyResult(const shell::ServerReply& r, int serialAtRequest) {
   const dc::DrawResult d = dc::readDrawResult(r, kHistoryRows);  // throws: unreadable
   s_.double_win_recieved = true;
-  balance() = creditLessBoard(d.credit);
+  balance() = creditLessBoard(d.credit, serialAtRequest);
   g_.double_win_position = d.number;
   g_.double_pos_1 = d.number / 10;
   g_.double_pos_2 = d.number % 10;
@@ -149,10 +150,10 @@ void DoubleChance::double_rotate_wheel_fn() {
   }
 }
 
-double DoubleChance::creditLessBoard(double credit) const {
-  // The server's amount knows nothing of the stakes on the board, debited here already, unless
-  // they are the ticket under way, which it has taken before it answers this.
-  return ticketOnBoard() ? credit : board_.creditLessBoard(credit);
+double DoubleChance::creditLessBoard(double credit, int serialAtRequest) const {
+  // The server's amount knows nothing of the stakes on the board, debited here already, but for
+  // a ticket under way sent before the request: it has taken those.
+  return board_.creditLessBoard(credit, flight_.knownToServer(serialAtRequest, board_.generation()));
 }
 
 void DoubleChance::endOfDraw() {

@@ -78,7 +78,6 @@ void DoubleChance::applyTicket(const SentTicket& sent, const shell::ServerReply&
 
 void DoubleChance::printTicket(const shell::ServerReply& r) {
   const QString id = shell::ticketIdText(r.value(QStringLiteral("unique_id")));
-  s_.printingId = id;
   auto* printer = host_.services().printer;
   try {
     if (!printer) throw shell::ReplyError(QStringLiteral("no print agent"));
@@ -98,11 +97,12 @@ void DoubleChance::double_claim_fn(const QString& id) {
   a.screenShown = visit_.stillCurrent();
   a.balanceKey = table_.claimBalanceKey;
   a.rule = table_.claimRule;
-  a.paid = [this](const QString& won, double credit, const shell::ServerReply& r) {
+  const int serial = flight_.serial();
+  a.paid = [this, serial](const QString& won, double credit, const shell::ServerReply& r) {
     const QString text = QStringLiteral("Win points : ") + won;
     c(QStringLiteral("double_info_txt")).setText(text);
     showMessage(text);
-    balance() = creditLessBoard(credit);
+    balance() = creditLessBoard(credit, serial);
     g_.double_gamePlay = r.number(QStringLiteral("game_play"));
     showTexts();
   };

@@ -1,0 +1,84 @@
+// Double Chance on the real clock against the stand-in, as a player meets it: signed in, the
+// terminal sits at the lobby a while, then enters a few seconds before the draw. The countdown
+// shown is the server's, and both wheels land on the number drawn.
+#include "games/number_wheels/double_chance/twin_wheels.h"
+#include "shell/host/screens.h"
+#include "tests/integration/live_terminal/live_terminal.h"
+
+#include <QJsonObject>
+#include <QtTest>
+
+using testsupport::LiveTerminal;
+using testsupport::StandinProcess;
+
+namespace {
+
+constexpr int kCycle = 180;
+constexpr int kIdleMs = 8000;
+constexpr int kLeftAtEntry = 16;
+
+int serverLeft(LiveTerminal& t) {
+  const QJsonObject clock = t.control(QStringLiteral("/clock"), {}, false).object();
+  if (!clock.value("ok").toBool()) return -1;
+  return kCycle - static_cast<int>(clock.value("now").toInteger() % kCycle);
+}
+
+// The countdown field "NNs" as seconds; -1 while it shows something else.
+int shownLeft(LiveTerminal& t) {
+  const QString s = t.text(QStringLiteral("double_time_txt"));
+  bool ok = false;
+  const int v = s.endsWith('s') ? s.chopped(1).toInt(&ok) : -1;
+  return ok ? v : -1;
+}
+
+}  // namespace
+
+class TestDoubleChanceRealClock : public QObject {
+  Q_OBJECT
+ private slots:
+  void drawAfterIdleAtLobby();
+};
+
+void TestDoubleChanceRealClock::drawAfterIdleAtLobby() {
+  StandinProcess standin;
+  QString error;
+  QVERIFY2(standin.start(&error), qPrintable(error));
+  LiveTerminal t(standin, LiveTerminal::Clock::Real);
+  QVERIFY(t.signIn(QStringLiteral("demo"), QStringLiteral("demo123")));
+  QTest::qWait(kIdleMs);  // the lobby with nothing scheduled
+
+  QVERIFY(t.alignServer(kCycle, kCycle - kLeftAtEntry));
+  QVERIFY(t.enterFromLobby(QStringLiteral("Tamba_DoubleChance"), shell::screens::doubles));
+  // Drawn: a number the history does not already start with, so the landing is this draw's.
+  const int drawn = (t.text(QStringLiteral("double_hst_0")).toInt() + 37) % 100;
+  QVERIFY(!t.control(QStringLiteral("/draw"), {{"game_id", "30"}, {"number", drawn}}).isNull());
+
+  QTRY_VERIFY_WITH_TIMEOUT(shownLeft(t) >= 0, 3000);
+  int compared = 0;
+  while (true) {
+    const int shown = shownLeft(t);
+    const int server = serverLeft(t);
+    QVERIFY(server >= 0);
+    if (server > kLeftAtEntry || server <= 1) break;
+    QVERIFY2(std::abs(shown - server) <= 1,
+             qPrintable(QStringLiteral("shown %1 s, the server has %2 s left").arg(shown).arg(server)));
+    ++compared;
+    QTest::qWait(1000);
+  }
+  QVERIFY2(compared >= kLeftAtEntry - 4, qPrintable(QString::number(compared)));
+
+  const double tens = games::double_last_posArr1[drawn / 10];
+  const double units = games::double_last_posArr2[drawn % 10];
+  QTRY_VERIFY_WITH_TIMEOUT(t.text(QStringLiteral("double_hst_0")) == QString::number(drawn) &&
+                               t.find(QStringLiteral("double_wheel1")).rotation() == tens &&
+                               t.find(QStringLiteral("double_wheel2")).rotation() == units,
+                           40000);
+  QVERIFY(t.host->isShown(shell::screens::doubles));
+  QTRY_VERIFY_WITH_TIMEOUT(t.find(QStringLiteral("wheel_arrow")).visible(), 3000);
+  QCOMPARE(t.find(QStringLiteral("doubleCenter")).child("box").child("txt").text(),
+           QStringLiteral("%1%2").arg(drawn / 10).arg(drawn % 10));
+  QVERIFY(t.host->isShown(shell::screens::doubles));
+}
+
+QTEST_MAIN(TestDoubleChanceRealClock)
+#include "tst_double_chance_real_clock.moc"
