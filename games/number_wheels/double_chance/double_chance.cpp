@@ -1,5 +1,6 @@
 #include "games/number_wheels/double_chance/double_chance.h"
 
+#include "games/kernel/game_install.h"
 #include "games/number_wheels/double_chance/double_chance_design.h"
 #include "games/number_wheels/double_chance/double_chance_replies.h"
 #include "shell/clips/message_box.h"
@@ -274,21 +275,20 @@ bool DoubleChance::startReplyInTable(const QJsonObject& reply) {
 
 void installDoubleChance(shell::Host& host) {
   shell::launchers(host);  // the groups and launchers first: the game's countdown hooks into them
-  DoubleChance* game = &host.part<DoubleChance>(host);
-  shell::GameEntry e = shell::tableEntry(host, QStringLiteral("double"));
-  auto resetGroup = e.resetState;
-  e.resetState = [resetGroup, game] {
-    if (resetGroup) resetGroup();
-    game->resetState();
-  };
+  // Kept with the host, where tests and tools find it.
+  auto game = host.part<std::shared_ptr<DoubleChance>>(std::make_shared<DoubleChance>(host));
+  registerTimedGame(host, QStringLiteral("double"), shell::screens::doubles, game, doubleChanceDesign());
   // A start reply whose result or history lies outside the wheels and the board is unreadable.
-  auto take = e.takeStartReply;
-  e.takeStartReply = [take](const QJsonObject& reply) {
+  shell::GameEntry e = *host.gameById(game->table().gameId());
+  e.takeStartReply = [take = e.takeStartReply](const QJsonObject& reply) {
     return DoubleChance::startReplyInTable(reply) && take && take(reply);
   };
-  e.showPrintError = [game](const QString& error) { game->showPrintError(error); };
   host.registerGame(std::move(e));
-  host.addScreen(shell::screens::doubles, doubleChanceDesign(), [game] { game->setUp(); });
+}
+
+DoubleChance* findDoubleChance(shell::Host& host) {
+  auto* held = host.findPart<std::shared_ptr<DoubleChance>>();
+  return held ? held->get() : nullptr;
 }
 
 }  // namespace games

@@ -62,6 +62,7 @@ class DoubleChance {
   static bool startReplyInTable(const QJsonObject& reply);
 
   shell::DoubleGroup& group() { return g_; }
+  const TimedGameTable& table() const { return table_; }
   DoubleChanceState& state() { return s_; }
   const Board& board() const { return board_; }
   const DrawCountdown& countdown() const { return countdown_; }
@@ -170,5 +171,6 @@ class DoubleChance {
 
 // Registers Double Chance with the host: its entry, screen design and set-up.
 void installDoubleChance(shell::Host& host);
+DoubleChance* findDoubleChance(shell::Host& host);
 
 }  // namespace games

@@ -39,7 +39,7 @@ bool enter(TestTerminal& t, const Entry& e) {
   return true;
 }
 
-games::DoubleChance& game(TestTerminal& t) { return *t.host->findPart<games::DoubleChance>(); }
+games::DoubleChance& game(TestTerminal& t) { return *games::findDoubleChance(*t.host); }
 
 QJsonObject resultObject(int number, double win, double credit, int bonus) {
   return {{"status", true},
