@@ -4,7 +4,6 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QTextOption>
 
 #include <algorithm>
 #include <memory>
@@ -33,22 +32,36 @@ platform::PrintDrawing printedTicket(const QStringList& lines, const QString& ti
   d.paint = [lines, ticketId, l, code, barcodeY, idY, idFont](QPainter& p) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
+    // Sizes are in drawing units whatever the device's resolution.
+    const qreal toPoints = p.device() ? 72.0 / p.device()->logicalDpiY() : 1.0;
     QFont f(l.fontFamily);
-    f.setPointSizeF(l.fontSize);
+    f.setPointSizeF(l.fontSize * toPoints);
     p.setFont(f);
     p.setPen(Qt::black);
     const QFontMetricsF fm(f, p.device());
-    QTextOption option(Qt::AlignLeft);
-    QList<QTextOption::Tab> tabs;
-    for (qreal t : l.tabStops) tabs << QTextOption::Tab(t, QTextOption::LeftTab);
-    option.setTabs(tabs);
-    option.setWrapMode(QTextOption::NoWrap);
+    // Each tab moves on to the next stop past what is written: the columns start at the stops.
     for (int i = 0; i < lines.size(); ++i) {
       const qreal baseline = l.firstBaseline.y() + l.lineStep * i;
-      p.drawText(QRectF(l.firstBaseline.x(), baseline - fm.ascent(), l.lineWidth, fm.height()), lines[i], option);
+      qreal x = 0;
+      const QStringList cells = lines[i].split(QLatin1Char('\t'));
+      for (int k = 0; k < cells.size(); ++k) {
+        if (k > 0) {
+          qreal stop = x;
+          for (qreal t : l.tabStops)
+            if (t > x) {
+              stop = t;
+              break;
+            }
+          x = stop;
+        }
+        p.drawText(QPointF(l.firstBaseline.x() + x, baseline), cells[k]);
+        x += fm.horizontalAdvance(cells[k]);
+      }
     }
     code->paint(p, QPointF(l.barcodeX, barcodeY));
-    p.setFont(idFont);
+    QFont id = idFont;
+    id.setPointSizeF(idFont.pointSizeF() * toPoints);
+    p.setFont(id);
     p.drawText(QRectF(l.barcodeX, idY, l.lineWidth, QFontMetricsF(idFont).height() * 2),
                Qt::AlignLeft | Qt::TextWordWrap, ticketId);
     p.restore();

@@ -34,3 +34,8 @@ foreach(step 01-entry 02-stakes 03-ticket-bought 04-betting-closed 05-draw 06-wi
     message(FATAL_ERROR "missing ${OUT}/double-chance-${step}.png")
   endif()
 endforeach()
+foreach(step 01-entry 02-stakes 03-ticket-bought 04-betting-closed 05-deal-mid-way 06-win 07-claim-paid 08-claim-refused)
+  if(NOT EXISTS ${OUT}/andar-bahar-${step}.png)
+    message(FATAL_ERROR "missing ${OUT}/andar-bahar-${step}.png")
+  endif()
+endforeach()

@@ -4,6 +4,7 @@
 //   screen_tour [--out DIR]
 #include "shell/host/screens.h"
 #include "tests/integration/live_terminal/live_terminal.h"
+#include "tools/screen_tour/andar_bahar_tour.h"
 #include "tools/screen_tour/card_wheels_tour.h"
 #include "tools/screen_tour/double_chance_tour.h"
 #include "tools/screen_tour/twelve_boards_tour.h"
@@ -116,7 +117,8 @@ int tour(const QString& out) {
   t.press(QStringLiteral("fortune_closeGame"));
   if (const int failed = cardWheelsTour(t, out)) return failed;
   if (const int failed = twelveBoardsTour(t, out)) return failed;
-  return doubleChanceTour(t, out);
+  if (const int failed = doubleChanceTour(t, out)) return failed;
+  return andarBaharTour(t, out);
 }
 
 }  // namespace

@@ -104,8 +104,9 @@ class AndarBahar {
   void refundBoard();
   void playButton(const QString& button);
   void leaveTo(const QString& screen);
-  void applyResult(const shell::ServerReply& r);
-  double serverBalance(double amount) const;  // a server amount that replaces the balance
+  void applyResult(const shell::ServerReply& r, int ticketSerialAtAsk);
+  // A server amount that replaces the balance, asked when `ticketSerialAtAsk` was the last send.
+  double serverBalance(double amount, int ticketSerialAtAsk) const;
   void applyTicket(const SentAbTicket& sent, const shell::ServerReply& r);
   void dealLanded(platform::Node* flying, bool andar, int card);
   void dealEnded(int side);  // 0: the deal ran out before a match

@@ -90,7 +90,7 @@ void infoPanels(Node& root) {
   ui::addCaption(root, QStringLiteral("draw_caption"), QRectF(366, 86, 170, 22), QStringLiteral("NEXT DRAW"), 15,
                  colour::gold, Qt::AlignCenter);
   ui::addText(root, QStringLiteral("ab_DrawTime"), QRectF(366, 108, 170, 40), 32, colour::white);
-  ui::addText(root, QStringLiteral("ab_unique_id_txt"), QRectF(362, 152, 178, 34), 18, colour::goldLight);
+  ui::addText(root, QStringLiteral("ab_unique_id_txt"), QRectF(358, 152, 182, 34), 15, colour::goldLight);
 
   ui::addPanel(root, QStringLiteral("totals_panel"), QRectF(824, 72, 292, 128));
   ui::addCaption(root, QStringLiteral("bet_caption"), QRectF(836, 86, 130, 22), QStringLiteral("TOTAL BET"), 15,

@@ -67,9 +67,9 @@ void AndarBahar::ab_timefix_fn() {
 void AndarBahar::access_ab_win_value() {
   s_.ab_win_recieved = false;
   shell::GuardedHandlers h;
-  h.reply = [this](const shell::ServerReply& r) {
+  h.reply = [this, serial = flight_.serial()](const shell::ServerReply& r) {
     if (result_.answer(r.status()) == ResultAction::Apply)
-      applyResult(r);
+      applyResult(r, serial);
     else if (!shell::statusIsWait(r.status()) && r.json().value(QStringLiteral("msg")) == QLatin1String("fail"))
       leaveTo(shell::screens::login);
   };
@@ -78,7 +78,7 @@ void AndarBahar::access_ab_win_value() {
   host_.services().server->send(shell::winRequest(host_.state(), table_.gameId()), visit_.guard(h, Belongs::Draw));
 }
 
-void AndarBahar::applyResult(const shell::ServerReply& r) {
+void AndarBahar::applyResult(const shell::ServerReply& r, int ticketSerialAtAsk) {
   // Everything is read and checked before anything is written.
   const double credit = r.number(QStringLiteral("credit"));
   const QString nextDraw = shell::cutNextDraw(r.text(QStringLiteral("next_draw")), shell::DrawCut::HourMinute);
@@ -92,7 +92,7 @@ void AndarBahar::applyResult(const shell::ServerReply& r) {
     throw shell::ReplyError(QStringLiteral("result out of range"));
 
   s_.ab_win_recieved = true;
-  balance() = serverBalance(credit);
+  balance() = serverBalance(credit, ticketSerialAtAsk);
   host_.state().next_draw_time = nextDraw;
   host_.state().game_count = play;
   g_.ab_history_val = cards;

@@ -56,11 +56,10 @@ void AndarBahar::print_ab_purchased_ticket_fn(const shell::ServerReply& r, doubl
   if (!printed) info(ticketNotPrinted(id));
 }
 
-double AndarBahar::serverBalance(double amount) const {
-  // Stakes still on the board were debited here and are unknown to the server. A board whose
-  // ticket is in flight was sent before this amount was asked, so the server has booked it
-  // already: its ticket reply decides, and nothing more is taken off.
-  return flight_.busy() ? amount : board_.creditLessBoard(amount);
+double AndarBahar::serverBalance(double amount, int ticketSerialAtAsk) const {
+  // Stakes still on the board were debited here and are unknown to the server, but for those of
+  // a ticket sent before the amount was asked: the server booked them, and its reply decides.
+  return board_.creditLessBoard(amount, flight_.knownToServer(ticketSerialAtAsk, board_.generation()));
 }
 
 void AndarBahar::ab_take_Clicked_fn() {
@@ -75,9 +74,9 @@ void AndarBahar::ab_take_Clicked_fn() {
   a.wonKey.clear();
   a.rule = table_.claimRule;
   a.balanceKey = table_.claimBalanceKey;
-  a.paid = [this](const QString&, double newBalance, const shell::ServerReply&) {
+  a.paid = [this, serial = flight_.serial()](const QString&, double newBalance, const shell::ServerReply&) {
     info(QStringLiteral("Win Added Successfully"));
-    balance() = serverBalance(newBalance);
+    balance() = serverBalance(newBalance, serial);
     showTotals();
   };
   a.refused = [this](const QString& msg) { info(msg); };
