@@ -169,6 +169,7 @@ void DoubleChance::setUp() {
   auto centre = c(QStringLiteral("doubleCenter"));
   centre.stop();
   centre.gotoLook(1);
+  c(QStringLiteral("doubleCenter.box.txt")).setText({});
   auto bonus = c(QStringLiteral("doubleCenter.bonus"));
   bonus.gotoLook(1);
   bonus.setVisible(false);

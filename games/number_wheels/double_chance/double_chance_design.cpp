@@ -215,6 +215,10 @@ void centre(Node& root) {
       p.setPen(QPen(colour::gold, 3));
       p.setBrush(g);
       p.drawRoundedRect(plate, 14, 14);
+      // At rest the plate waits for the next number.
+      if (l == 1)
+        drawOutlinedText(p, plate, QStringLiteral("? ?"), font(FontRole::Display, 40), withAlpha(colour::gold, 0.45),
+                         colour::textOutline, 0);
     });
   }
   c->setLookAction(kBurst + 1, LookAction{true, false, {}});

@@ -135,6 +135,7 @@ void DoubleChance::rotate_double_fun_wheel_fn() {
   runSpin(visit_, wheels_, [this] { endOfDraw(); });
   c(QStringLiteral("wheel_arrow")).setVisible(false);
   c(QStringLiteral("doubleCenter")).gotoLook(1);
+  c(QStringLiteral("doubleCenter.box.txt")).setText({});
   auto bonus = c(QStringLiteral("doubleCenter.bonus"));
   bonus.gotoLook(1);
   bonus.setVisible(false);
