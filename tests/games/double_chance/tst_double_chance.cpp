@@ -27,6 +27,8 @@ int plays(const QList<QString>& log, const QString& name) { return static_cast<i
 class TestDoubleChance : public QObject {
   Q_OBJECT
  private slots:
+  void startReplyOutsideTheBoardIsUnreadable_data();
+  void startReplyOutsideTheBoardIsUnreadable();
   void entryOpensOrClosesBetting_data();
   void entryOpensOrClosesBetting();
   void stakeRuleInItsOrder_data();
@@ -49,6 +51,32 @@ class TestDoubleChance : public QObject {
   void closedBettingTakesNoStake();
   void everyStateDraws();
 };
+
+void TestDoubleChance::startReplyOutsideTheBoardIsUnreadable_data() {
+  QTest::addColumn<QString>("key");
+  QTest::addColumn<QJsonValue>("value");
+  QTest::addColumn<bool>("taken");
+  QTest::newRow("last result 99") << "win_position" << QJsonValue(99) << true;
+  QTest::newRow("last result 100") << "win_position" << QJsonValue(100) << false;
+  QTest::newRow("last result -1") << "win_position" << QJsonValue(-1) << false;
+  QTest::newRow("history digit 10") << "double_history_andar" << QJsonValue(QJsonArray{10, 2, 5}) << false;
+  QTest::newRow("history number 100") << "double_history" << QJsonValue(QJsonArray{100, 2, 95}) << false;
+  QTest::newRow("history short") << "double_history_bahar" << QJsonValue(QJsonArray{3}) << false;
+  QTest::newRow("multiplier 0") << "history_bonus" << QJsonValue(QJsonArray{0, 1, 1}) << false;
+  QTest::newRow("limits short") << "double_limit" << QJsonValue(QJsonArray{1, 2}) << true;
+}
+
+void TestDoubleChance::startReplyOutsideTheBoardIsUnreadable() {
+  QFETCH(QString, key);
+  QFETCH(QJsonValue, value);
+  QFETCH(bool, taken);
+  TestTerminal t;
+  QJsonObject reply = startReply({});
+  reply.insert(key, value);
+  QCOMPARE(t.host->gameById("30")->takeStartReply(reply), taken);
+  // Refused: the group keeps what it held.
+  QCOMPARE(shell::gameGroups(*t.host).doubles.double_pos_1, taken ? std::floor(value.toDouble(37) / 10) : -1.0);
+}
 
 void TestDoubleChance::entryOpensOrClosesBetting_data() {
   QTest::addColumn<int>("elapsed");
