@@ -5,8 +5,11 @@
 #include "platform/display/widget_node.h"
 
 #include <QColor>
+#include <QPainter>
 #include <QRectF>
 #include <QString>
+
+#include <functional>
 
 namespace shell::ui {
 
@@ -28,6 +31,15 @@ platform::TextInput* addInput(platform::Node& parent, const QString& name, const
                               int pixelSize = 22);
 // A framed panel drawn as the node's look, covering `box`.
 platform::Node* addPanel(platform::Node& parent, const QString& name, const QRectF& box, const QString& title = {});
+// A drawing that takes no input, covering `box`; `paint` draws in the box's own coordinates.
+platform::Node* addDrawing(platform::Node& parent, const QString& name, const QRectF& box,
+                           std::function<void(QPainter&, const QRectF&)> paint);
+// A game screen's title bar across the top of the stage: a dark band over a gold rule, the
+// game's name in gold in `titleBox`.
+platform::Node* addTitleBar(platform::Node& parent, const QString& title, const QRectF& titleBox);
+// The plate behind a game screen's player name and balance: the name left of `dividerX`, a
+// "BALANCE" caption right of it, the amount after the caption.
+platform::Node* addPlayerPlate(platform::Node& parent, const QRectF& box, qreal dividerX);
 // A clear dark wash over the whole stage, catching presses meant for what lies below.
 void addShade(platform::Node& parent, const QString& name);
 

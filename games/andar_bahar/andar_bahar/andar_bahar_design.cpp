@@ -22,13 +22,7 @@ const QColor kAndarColour = colour::royal;
 const QColor kBaharColour = colour::red;
 
 Node* decoration(Node& parent, const QString& name, const QRectF& box, std::function<void(QPainter&, QRectF)> paint) {
-  auto* n = parent.add(name);
-  n->setPos(box.topLeft());
-  const QRectF r(QPointF(0, 0), box.size());
-  n->addLook(Look{{}, r, [r, paint](QPainter& p) { paint(p, r); }});
-  n->gotoLook(1);
-  n->setMouseEnabled(false);
-  return n;
+  return ui::addDrawing(parent, name, box, [paint](QPainter& p, const QRectF& r) { paint(p, r); });
 }
 
 // A glow that plays from look 2 and fades out, back at rest on its last look.
@@ -54,28 +48,11 @@ void background(Node& root) {
   decoration(root, QStringLiteral("bg"), QRectF(0, 0, 1366, 768), [](QPainter& p, QRectF r) {
     drawBackground(p, r, {kFelt, colour::ink, BackgroundPattern::Rays, colour::gold, 0.06, true});
   })->setOpaque(true);
-  decoration(root, QStringLiteral("top_bar"), QRectF(0, 0, 1366, 64), [](QPainter& p, QRectF r) {
-    QLinearGradient g(r.topLeft(), r.bottomLeft());
-    g.setColorAt(0, shade(colour::night, 0.1));
-    g.setColorAt(1, colour::ink);
-    p.fillRect(r, g);
-    p.fillRect(QRectF(r.left(), r.bottom() - 3, r.width(), 3), colour::gold);
-    drawOutlinedText(p, QRectF(444, 4, 480, 56), QStringLiteral("ANDAR BAHAR"), font(FontRole::Title, 40), colour::gold,
-                     colour::textOutline, 3);
-  });
+  ui::addTitleBar(root, QStringLiteral("ANDAR BAHAR"), QRectF(444, 4, 480, 56));
 }
 
 void topBar(Node& root) {
-  decoration(root, QStringLiteral("player_plate"), QRectF(10, 9, 412, 46), [](QPainter& p, QRectF r) {
-    const QRectF b = r.adjusted(1, 1, -1, -1);
-    p.setPen(QPen(withAlpha(colour::gold, 0.85), 2));
-    p.setBrush(withAlpha(colour::ink, 0.7));
-    p.drawRoundedRect(b, 12, 12);
-    p.setPen(QPen(withAlpha(colour::gold, 0.5), 2));
-    p.drawLine(QPointF(150, b.top() + 9), QPointF(150, b.bottom() - 9));
-    drawOutlinedText(p, QRectF(158, 0, 84, r.height()), QStringLiteral("BALANCE"), font(FontRole::Small), colour::gold,
-                     colour::textOutline, 0, Qt::AlignLeft | Qt::AlignVCenter);
-  });
+  ui::addPlayerPlate(root, QRectF(10, 9, 412, 46), 150);
   ui::addText(root, QStringLiteral("ab_player_txt"), QRectF(18, 9, 130, 46), 20, colour::goldLight);
   ui::addText(root, QStringLiteral("ab_Balance_txt"), QRectF(250, 9, 168, 46), 26, colour::white,
               Qt::AlignLeft | Qt::AlignVCenter);
