@@ -6,6 +6,7 @@
 #include "games/card_wheels/jeeto_joker/jeeto_joker.h"
 #include "games/card_wheels/sixteen_card/sixteen_card.h"
 #include "games/number_wheels/double_chance/double_chance.h"
+#include "games/card_wheels/khelo_rashi/khelo_rashi.h"
 #include "games/number_wheels/fun_target/fun_target.h"
 #include "games/twelve_boards/ping_pong/ping_pong.h"
 #include "games/twelve_boards/titli_sorat/titli_sorat.h"
@@ -27,6 +28,7 @@ void installTerminal(shell::Host& host) {
   games::installFiftyTwoCard(host);
   games::installDoubleChance(host);
   games::installAndarBahar(host);
+  games::installKheloRashi(host);
 }
 
 }  // namespace app

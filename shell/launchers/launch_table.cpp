@@ -183,7 +183,7 @@ std::vector<LaunchRow> launchTable(GameGroups& groups, TerminalState& state) {
     s.elapsedKey = QStringLiteral("time");
     s.nextDraw = &state.next_draw_time;
     s.keys = {numberKey(kWin, g.kr_win_position),
-              numbersKey(QStringLiteral("history"), g.kr_history),
+              drawsKey(QStringLiteral("history"), g.kr_history),
               textsKey(QStringLiteral("history_time"), g.kr_history_time),
               numbersKey(QStringLiteral("history_bonus"), g.kr_history_bonus),
               limitsKey(kLimit, g.kr_maxValues),

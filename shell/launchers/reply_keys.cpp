@@ -1,5 +1,7 @@
 #include "shell/launchers/reply_keys.h"
 
+#include <limits>
+
 namespace shell {
 
 KeyBinding numberKey(const QString& key, double& field) {
@@ -23,6 +25,15 @@ Numbers readNumbers(const QJsonArray& list, const QString& key) {
 KeyBinding numbersKey(const QString& key, Numbers& field) {
   return [key, &field](const ServerReply& reply) -> Commit {
     const Numbers v = readNumbers(reply.list(key), key);
+    return [&field, v] { field = v; };
+  };
+}
+
+KeyBinding drawsKey(const QString& key, Numbers& field) {
+  return [key, &field](const ServerReply& reply) -> Commit {
+    Numbers v;
+    for (const QJsonValue& item : reply.list(key))
+      v << (item.isNull() ? std::numeric_limits<double>::quiet_NaN() : ServerReply::number(item, key));
     return [&field, v] { field = v; };
   };
 }

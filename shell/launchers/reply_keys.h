@@ -17,6 +17,8 @@ using KeyMap = std::vector<KeyBinding>;
 
 KeyBinding numberKey(const QString& key, double& field);
 KeyBinding numbersKey(const QString& key, Numbers& field);
+// Past draws: a list of numbers whose null entries (a draw not made) are kept as NaN.
+KeyBinding drawsKey(const QString& key, Numbers& field);
 // Per-position stake limits: a list of numbers that may be shorter than the board or missing
 // (null or absent reads as empty); positions it does not cover have no limit and take no stake.
 KeyBinding limitsKey(const QString& key, Numbers& field);

@@ -1,0 +1,234 @@
+#include "games/card_wheels/khelo_rashi/khelo_rashi.h"
+
+#include "games/card_wheels/khelo_rashi/khelo_rashi_design.h"
+#include "shell/clips/coin_shower.h"
+#include "shell/clips/message_box.h"
+#include "shell/host/screens.h"
+#include "shell/launchers/launchers.h"
+#include "shell/ticket/number_text.h"
+#include "shell/ticket/time_text.h"
+
+namespace games {
+
+const TimedGameTable& kheloRashiTable() {
+  static const TimedGameTable t = [] {
+    TimedGameTable g;
+    g.prefix = QStringLiteral("kr");
+    g.positions = kSigns;
+    g.coins = {5, 10, 50, 100, 500, 1000};
+    g.stakes.tableLimit = 100000;
+    // The sign's limit first, then the table's; a short balance stakes nothing and says nothing.
+    g.stakes.order = {StakeOutcome::DrawLimit, StakeOutcome::TableLimit, StakeOutcome::TopUp};
+    g.stakes.silent = {StakeOutcome::TopUp};
+    g.stakes.minimumTicket = 5;
+    g.doubling.balance = MultiplyBalance::MoreThanTotal;
+    g.result.tries = 5;
+    g.result.waitSpendsTry = false;
+    // Only "wait" and true are answers the wheel can go on with; anything else ends the game
+    // rather than leaving the wheel to wait for ever.
+    g.result.status.one = ResultAction::Leave;
+    g.result.status.fail = ResultAction::Leave;
+    g.result.status.other = ResultAction::Leave;
+    g.resync.marks = {30};
+    g.resync.adoptWhenLevel = true;
+    g.resync.closeWhenAheadBy = 10;
+    g.closeAt = 10;
+    g.askAt = 5;
+    g.reopenFrom = 11;
+    // The result show: pop-up and coins at once, the next betting phase 3 s later, win or not.
+    g.win = {0, 3000, 3000};
+    g.bet = betLayoutWithLists({QStringLiteral("bet_values")});
+    g.ticket.gameCode = QStringLiteral("KR");
+    g.ticket.emptyLineAfterTotal = true;
+    g.ticket.label = [](int i) { return sign(i).hindiPrint; };
+    g.claimRule = ClaimStatusRule::JsonOnly;
+    g.claimBalanceKey = QStringLiteral("credit");
+    return g;
+  }();
+  return t;
+}
+
+const QList<int>& kheloRashiLine(int line) {
+  static const QList<int> lines[kKheloRashiLines] = {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}, {0, 4, 8},
+                                                     {1, 5, 9},    {2, 6, 10},   {3, 7, 11}};
+  static const QList<int> none;
+  return line >= 0 && line < kKheloRashiLines ? lines[line] : none;
+}
+
+KheloRashi::KheloRashi(shell::Host& host)
+    : host_(host),
+      table_(bindLaunchRow(host, kheloRashiTable())),
+      g_(shell::gameGroups(host).kr),
+      visit_(host.scheduler(), [this] { return shown(); }),
+      board_(table_.positions, table_.stakes),
+      countdown_(host.scheduler(), g_.kr_timer, g_.kr_time_left, g_.kr_time_remaining),
+      result_(host.scheduler(), table_.result, QStringLiteral("kr_win_wait")),
+      betting_(host),
+      sounds_(host),
+      spin_({[this](double step) { turnWheel(step); }, [this] { return s_.kr_win_recieved; }}),
+      winDisplay_(visit_, table_.win,
+                  {[this] {
+                     c(QStringLiteral("krwin_popup")).setVisible(true);
+                     c(QStringLiteral("win_txt")).setText(shell::numberText(s_.kr_totalwin));
+                     shell::clips::playCoinShower(c(QStringLiteral("winCoins")));
+                   },
+                   [] {}, [this] { restartGame(); }}) {
+  countdown_.setHandlers([this](int r) { kr_timer_fn(r); }, [this] { kr_timercomplete_fn(); });
+  std::vector<CountdownMark> marks;
+  for (int at : table_.resync.marks) marks.push_back({at, [this] { kr_timefix_fn(); }});
+  marks.push_back({table_.closeAt, [this] {
+                     if (c(QStringLiteral("kr_print_enable_btn")).look() == 1 && !flight_.busy() &&
+                         board_.ticketDue()) {
+                       kr_PurchaseTicket_fn();
+                     } else if (!flight_.busy()) {
+                       clearAll_kr_Bets_fn();
+                     }
+                     remove_kr_betting();
+                     sounds_.shared(&shell::SharedSounds::no_more_bets);
+                   }});
+  marks.push_back({table_.askAt, [this] { askResult(); }});
+  marks_.set(std::move(marks));
+  result_.setActions({[this] { access_kr_win_value(); }, [this] { kr_closeGame_fn(); }, [this] { return shown(); }});
+  wireBetting();
+}
+
+KheloRashi::~KheloRashi() = default;
+
+bool KheloRashi::shown() const { return host_.isShown(table_.screen()); }
+
+void KheloRashi::resetState() {
+  countdown_.stop();
+  visit_.end();
+  s_ = KheloRashiState{};
+  board_.empty();
+  board_.forgetRepeat();
+  flight_.reset();
+  marks_.newPeriod();
+  result_.cancel();
+  result_.resetBudget();
+}
+
+void KheloRashi::showPrintError(const QString& text) {
+  if (shown()) info(text);
+}
+
+void KheloRashi::setUp() {
+  visit_.begin();
+  c(QStringLiteral("kr_player_txt")).setText(QStringLiteral("Welcome"));
+  c(QStringLiteral("kr_unique_id_txt")).setText(QStringLiteral("Game ID: ") + shell::numberText(g_.kr_game_count));
+  s_.firstSpin = true;
+  spin_.restart({2, 0.5, 10});
+  flight_.reset();
+  result_.cancel();
+  result_.resetBudget();
+  countdown_.freeze(false);
+  s_.krCoin_value = 5;
+  s_.kr_totalwin = 0;
+  s_.kr_rotation_wait = false;
+  s_.kr_win_recieved = false;
+  for (int i = 1; i <= 4; ++i) {
+    auto coin = c(QStringLiteral("kr_wincoin%1").arg(i));
+    coin.stop();
+    coin.gotoLook(1);
+    coin.setVisible(false);
+  }
+  c(QStringLiteral("krwin_popup")).setVisible(false);
+  // initialise_kr
+  for (const char* n : {"kr_win_anim", "kr_win_anim.icon", "kr_win_anim.glow"}) {
+    auto clip = c(QLatin1String(n));
+    clip.stop();
+    clip.gotoLook(1);
+  }
+  c(QStringLiteral("kr_win_anim")).setVisible(false);
+  auto bonus = c(QStringLiteral("kr_Bonus_Anim"));
+  bonus.stop();
+  bonus.gotoLook(1);
+  bonus.setVisible(false);
+  c(QStringLiteral("kr_balance_txt")).setText(money(balance()));
+  board_.empty();
+  board_.forgetRepeat();
+  for (int i = 0; i < kSigns; ++i) {
+    c(QStringLiteral("kr_betpos%1").arg(i)).gotoLook(1);
+    c(QStringLiteral("kr_betpos%1.value_txt").arg(i)).setText({});
+  }
+  c(QStringLiteral("kr_total_bet_txt")).setText({});
+  c(QStringLiteral("kr_total_win_txt")).setText({});
+  kr_CoinSelectfN(5);
+  initialConditions();
+  wireToggles();
+  // The limits last: a missing or short list leaves cells without a limit, and the set-up ends.
+  kr_setBetMaxvalues(g_.kr_maxValues);
+  c(QStringLiteral("kr_close")).on(platform::Input::Press, QStringLiteral("close"), [this](const auto&) {
+    kr_closeGame_fn();
+  });
+}
+
+void KheloRashi::initialConditions() {
+  kr_historyfN();
+  c(QStringLiteral("kr_Wheel")).setRotation(displayAngle(sign(shell::clampWhole(g_.kr_win_position, 0, 11)).restAngle));
+  c(QStringLiteral("kr_DrawTime")).setText(QStringLiteral("D.T : ") + shell::am_pm_fun(host_.state().next_draw_time));
+  // The launcher has just made the countdown: its marks start afresh, less those behind it.
+  const int r = static_cast<int>(g_.kr_time_remaining);
+  marks_.newPeriod();
+  marks_.skipFrom(r);
+  if (r >= table_.reopenFrom) {
+    info(QStringLiteral("Place your bets."));
+    add_kr_betting();
+    sounds_.shared(&shell::SharedSounds::place_your_bets);
+  } else {
+    remove_kr_betting();
+    if (r <= table_.askAt) askResult();
+  }
+}
+
+void KheloRashi::wireToggles() {
+  auto wire = [this](const QString& name, bool& terminalSwitch) {
+    auto t = c(name);
+    t.gotoLook(terminalSwitch ? 2 : 1);
+    t.on(platform::Input::Press, QStringLiteral("toggle"), [this, name, &terminalSwitch](const auto&) {
+      auto b = c(name);
+      const bool on = b.look() == 1;
+      b.gotoLook(on ? 2 : 1);
+      terminalSwitch = on;
+    });
+  };
+  wire(QStringLiteral("kr_autoclaim_enable_btn"), host_.state().autoClaim_enabled);
+  wire(QStringLiteral("kr_print_enable_btn"), host_.state().print_enabled);
+}
+
+void KheloRashi::message(const QString& text) {
+  shell::clips::showMessage(c(QStringLiteral("kr_msg")), QStringLiteral("dynamic"), text);
+}
+
+void KheloRashi::kr_closeGame_fn() { leave(shell::screens::lobby); }
+
+void KheloRashi::leave(const QString& screen) {
+  // Stakes still on the board go back: the lobby's credit replaces the balance in any case, and
+  // a lobby that cannot reach the server shows what is left after the tickets bought.
+  if (table_.refundOnLeave) board_.clear(balance());
+  visit_.end();
+  result_.cancel();
+  countdown_.stop();
+  countdown_.freeze(false);
+  c(QStringLiteral("kr_hist_pannel")).setVisible(true);
+  clearHistoryPane(c(QStringLiteral("kr_hist_pannel")));
+  for (int i = 1; i <= 4; ++i) c(QStringLiteral("kr_wincoin%1").arg(i)).gotoLook(1);
+  remove_kr_betting();
+  sounds_.stopAll();
+  host_.show(screen);
+}
+
+void installKheloRashi(shell::Host& host) {
+  auto game = std::make_shared<KheloRashi>(host);
+  shell::GameEntry e = shell::tableEntry(host, QStringLiteral("kr"));
+  auto resetGroup = e.resetState;
+  e.resetState = [resetGroup, game] {
+    if (resetGroup) resetGroup();
+    game->resetState();
+  };
+  e.showPrintError = [game](const QString& error) { game->showPrintError(error); };
+  host.registerGame(std::move(e));
+  host.addScreen(shell::screens::kr, kheloRashiDesign(), [game] { game->setUp(); });
+}
+
+}  // namespace games

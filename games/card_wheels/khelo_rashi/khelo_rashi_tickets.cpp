@@ -1,0 +1,132 @@
+// Tickets and claims: the buy, the bet reply, the printed ticket, claims typed or scanned, and
+// the cancel of a ticket with its receipt.
+#include "games/card_wheels/khelo_rashi/khelo_rashi.h"
+
+#include "games/kernel/claim_desk.h"
+#include "games/kernel/ticket_print.h"
+#include "games/kernel/ticket_request.h"
+#include "platform/trace/trace.h"
+#include "shell/clips/message_box.h"
+#include "shell/host/screens.h"
+#include "shell/server/game_calls.h"
+#include "shell/server/game_server.h"
+#include "shell/server/print_agent_link.h"
+#include "shell/server/reply_status.h"
+#include "shell/ticket/number_text.h"
+
+namespace games {
+
+void KheloRashi::kr_PurchaseTicket_fn() {
+  if (flight_.busy()) return;
+  if (!board_.ticketDue()) {
+    if (board_.total() < 1) info(QStringLiteral("Bet must be 5 or more !"));
+    return;
+  }
+  info({});
+  const SentTicket sent = flight_.send(visit_.number(), board_.generation(), board_.stakes());
+  remove_kr_betting();
+  BetValues values;
+  values.lists.insert(QStringLiteral("bet_values"), sent.stakes);
+  values.totalBet = board_.total();
+  values.printStat = c(QStringLiteral("kr_autoclaim_enable_btn")).look() == 2 ? 2 : 1;
+
+  shell::GuardedHandlers h;
+  h.reply = [this, sent](const shell::ServerReply& r) {
+    if (shell::statusIsTrue(r.status())) {
+      applyTicket(sent, r);
+    } else if (shell::statusIsFalse(r.status()) &&
+               r.value(QStringLiteral("msg")) == QJsonValue(QStringLiteral("Expired"))) {
+      leave(shell::screens::login);
+    } else {
+      kr_closeGame_fn();
+    }
+  };
+  h.unreadable = [this] { kr_closeGame_fn(); };
+  h.failure = [this](const QString&) { kr_closeGame_fn(); };
+  // The in-flight mark clears on any screen; the rest only on this visit of the screen.
+  auto landed = [this, sent] { flight_.landed(sent); };
+  host_.services().server->send(ticketRequest(host_.state(), table_.gameId(), table_.bet, values),
+                                visit_.guard(h, Belongs::Visit, landed));
+}
+
+void KheloRashi::applyTicket(const SentTicket& sent, const shell::ServerReply& r) {
+  const QString id = shell::ticketIdText(r.value(QStringLiteral("unique_id")));
+  if (const auto n = shell::readNumber(r.value(QStringLiteral("unique_id")))) host_.state().unique_id = *n;
+  info(QStringLiteral("Your Bet has been Accepted and id is : ") + id);
+  board_.rememberForRepeat(sent.stakes);
+  g_.kr_previous_total = board_.previousTotal();
+  sounds_.fresh(QStringLiteral("got_my_ticket"));
+  // A board already emptied by the spin is not this ticket's any more.
+  if (sent.boardGeneration == board_.generation()) kr_reset_values_fn();
+  if (r.has(QStringLiteral("max_limit"))) {
+    try {
+      QList<double> limits;
+      for (const auto& v : r.list(QStringLiteral("max_limit")))
+        limits << shell::ServerReply::number(v, QStringLiteral("max_limit"));
+      kr_setBetMaxvalues(limits);
+    } catch (const shell::ReplyError&) {
+      // Unusable limits: the old ones stay.
+    }
+  }
+  // A reply answered after the draw's show began leaves betting closed.
+  reopenIfBettingPhase();
+  if (c(QStringLiteral("kr_print_enable_btn")).look() == 2) printTicket(r);
+}
+
+void KheloRashi::printTicket(const shell::ServerReply& r) {
+  const QString id = shell::ticketIdText(r.value(QStringLiteral("unique_id")));
+  QString text;
+  try {
+    text = ticketFromReply(table_.ticket, host_.state(), r);
+  } catch (const shell::ReplyError&) {
+    showPrintError(ticketNotPrinted(id));
+    return;
+  }
+  if (auto* printer = host_.services().printer) printer->sendToPrinter(text, id);
+}
+
+void KheloRashi::kr_claim_fn(const QString& id) {
+  if (id.isEmpty()) {
+    info(QStringLiteral("Specify your ticket id"));
+    return;
+  }
+  ClaimActions a;
+  a.screenShown = visit_.stillCurrent();
+  a.rule = table_.claimRule;
+  a.balanceKey = table_.claimBalanceKey;
+  a.paid = [this](const QString& won, double credit, const shell::ServerReply&) {
+    const QString text = QStringLiteral("Win points : ") + won;
+    info(text);
+    message(text);
+    balance() = board_.creditLessBoard(credit);
+    c(QStringLiteral("kr_balance_txt")).setText(money(balance()));
+  };
+  a.refused = [this](const QString& msg) {
+    info(msg);
+    message(msg);
+  };
+  a.leave = [this] { kr_closeGame_fn(); };
+  sendClaim(host_, table_.gameId(), id, a);
+  c(QStringLiteral("kr_Claim_txt")).setText({});
+}
+
+void KheloRashi::kr_cancel_ticket_fn(const QString& id) {
+  shell::ServerRequest req = shell::winRequest(host_.state(), table_.gameId());
+  req.call = QStringLiteral("cancelbet");
+  req.text(QStringLiteral("unique_id"), id);
+  shell::GuardedHandlers h;
+  h.reply = [this](const shell::ServerReply& r) {
+    if (!shell::statusIsTrue(r.status())) {
+      info(QStringLiteral("Ticket Cancel failed."));
+      return;
+    }
+    balance() = board_.creditLessBoard(r.number(QStringLiteral("credit")));
+    c(QStringLiteral("kr_balance_txt")).setText(money(balance()));
+    if (c(QStringLiteral("kr_print_enable_btn")).look() == 2) printCancelReceipt(r);
+  };
+  h.unreadable = [this] { kr_closeGame_fn(); };
+  h.failure = [](const QString& error) { platform::trace("kr", QStringLiteral("cancelbet: ") + error); };
+  host_.services().server->send(req, visit_.guard(h));
+}
+
+}  // namespace games
