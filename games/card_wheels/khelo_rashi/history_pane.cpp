@@ -63,8 +63,7 @@ platform::Node* addHistoryPane(platform::Node& parent, const QString& name, cons
   list->setAttribute(Qt::WA_TranslucentBackground);
   list->resize(0, static_cast<int>(kIcon.height()));
   area->setWidget(list);
-  auto* node = panel->add<platform::WidgetNode>(QStringLiteral("scrlpane"), area, box.size());
-  node->proxy()->setAttribute(Qt::WA_TranslucentBackground);
+  panel->add<platform::WidgetNode>(QStringLiteral("scrlpane"), area, box.size());
   return panel;
 }
 

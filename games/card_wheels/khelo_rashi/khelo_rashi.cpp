@@ -8,6 +8,8 @@
 #include "shell/ticket/number_text.h"
 #include "shell/ticket/time_text.h"
 
+#include <QHash>
+
 namespace games {
 
 const TimedGameTable& kheloRashiTable() {
@@ -218,8 +220,18 @@ void KheloRashi::leave(const QString& screen) {
   host_.show(screen);
 }
 
+namespace {
+QHash<const shell::Host*, std::weak_ptr<KheloRashi>>& installed() {
+  static QHash<const shell::Host*, std::weak_ptr<KheloRashi>> games;
+  return games;
+}
+}  // namespace
+
+KheloRashi* kheloRashi(shell::Host& host) { return installed().value(&host).lock().get(); }
+
 void installKheloRashi(shell::Host& host) {
   auto game = std::make_shared<KheloRashi>(host);
+  installed().insert(&host, game);
   shell::GameEntry e = shell::tableEntry(host, QStringLiteral("kr"));
   auto resetGroup = e.resetState;
   e.resetState = [resetGroup, game] {

@@ -99,7 +99,9 @@ class KheloRashi {
   void stopTween();
   void showFinalResult();
   void restartGame();
-  void reopenIfBettingPhase();
+  void reopenIfBettingPhase(bool announce);
+  // A server amount that replaces the balance, less the board's stakes no ticket carries.
+  double serverBalance(double amount) const;
   void applyTicket(const SentTicket& sent, const shell::ServerReply& r);
   void printTicket(const shell::ServerReply& r);
   void printCancelReceipt(const shell::ServerReply& r);
@@ -119,8 +121,13 @@ class KheloRashi {
   GameSounds sounds_;
   SpeedUpSpin spin_;
   WinDisplay winDisplay_;
+  int inFlightBoard_ = -1;  // the board generation the ticket in flight was sent from
+  int limitsCovered_ = 0;   // cells the last limits list reached
 };
 
 void installKheloRashi(shell::Host& host);
+// The game installed on `host`, for the operations no control reaches (the cancel); null when
+// none is installed.
+KheloRashi* kheloRashi(shell::Host& host);
 
 }  // namespace games

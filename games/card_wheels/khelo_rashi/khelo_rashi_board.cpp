@@ -5,6 +5,8 @@
 #include "shell/clips/message_box.h"
 #include "shell/ticket/number_text.h"
 
+#include <algorithm>
+
 namespace games {
 
 using platform::Input;
@@ -68,6 +70,8 @@ void KheloRashi::showTotals() {
 void KheloRashi::drawLimit() { message(QStringLiteral("Draw limit reached.")); }
 
 void KheloRashi::kr_bettingStarts(int i) {
+  // A sign the limits list did not reach takes no stake, silently.
+  if (i >= limitsCovered_) return;
   const StakeOutcome out = board_.stake(i, s_.krCoin_value, balance());
   switch (out) {
     case StakeOutcome::Placed:
@@ -158,6 +162,9 @@ void KheloRashi::kr_reset_values_fn() {
   c(QStringLiteral("kr_balance_txt")).setText(money(balance()));
 }
 
-void KheloRashi::kr_setBetMaxvalues(const QList<double>& limits) { board_.setLimits(limits); }
+void KheloRashi::kr_setBetMaxvalues(const QList<double>& limits) {
+  board_.setLimits(limits);
+  limitsCovered_ = static_cast<int>(std::min<qsizetype>(limits.size(), kSigns));
+}
 
 }  // namespace games

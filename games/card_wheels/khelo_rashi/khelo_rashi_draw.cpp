@@ -115,7 +115,7 @@ void KheloRashi::applyResult(const shell::ServerReply& r) {
     writes.push_back(k(r));
 
   s_.kr_win_recieved = true;
-  balance() = board_.creditLessBoard(credit);
+  balance() = serverBalance(credit);
   g_.kr_win_position = win;
   g_.kr_game_count = drawNumber;
   host_.state().next_draw_time = nextDraw;
@@ -206,14 +206,20 @@ void KheloRashi::restartGame() {
   c(QStringLiteral("kr_DrawTime")).setText(QStringLiteral("D.T : ") + shell::am_pm_fun(host_.state().next_draw_time));
   kr_historyfN();
   kr_reset_values_fn();
-  reopenIfBettingPhase();
+  reopenIfBettingPhase(true);
 }
 
-void KheloRashi::reopenIfBettingPhase() {
+void KheloRashi::reopenIfBettingPhase(bool announce) {
   if (!visit_.bettingPhase() || countdown_.remaining() < table_.reopenFrom || betting_.isOpen()) return;
-  info(QStringLiteral("Place your bets."));
+  if (announce) info(QStringLiteral("Place your bets."));
   add_kr_betting();
-  sounds_.shared(&shell::SharedSounds::place_your_bets);
+  if (announce) sounds_.shared(&shell::SharedSounds::place_your_bets);
+}
+
+double KheloRashi::serverBalance(double amount) const {
+  // A ticket in flight carries the board it was sent from: the server has those stakes.
+  if (flight_.busy() && inFlightBoard_ == board_.generation()) return amount;
+  return board_.creditLessBoard(amount);
 }
 
 void KheloRashi::kr_historyfN() {

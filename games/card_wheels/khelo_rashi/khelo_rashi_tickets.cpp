@@ -24,6 +24,7 @@ void KheloRashi::kr_PurchaseTicket_fn() {
   }
   info({});
   const SentTicket sent = flight_.send(visit_.number(), board_.generation(), board_.stakes());
+  inFlightBoard_ = board_.generation();
   remove_kr_betting();
   BetValues values;
   values.lists.insert(QStringLiteral("bet_values"), sent.stakes);
@@ -69,7 +70,7 @@ void KheloRashi::applyTicket(const SentTicket& sent, const shell::ServerReply& r
     }
   }
   // A reply answered after the draw's show began leaves betting closed.
-  reopenIfBettingPhase();
+  reopenIfBettingPhase(false);
   if (c(QStringLiteral("kr_print_enable_btn")).look() == 2) printTicket(r);
 }
 
@@ -98,7 +99,7 @@ void KheloRashi::kr_claim_fn(const QString& id) {
     const QString text = QStringLiteral("Win points : ") + won;
     info(text);
     message(text);
-    balance() = board_.creditLessBoard(credit);
+    balance() = serverBalance(credit);
     c(QStringLiteral("kr_balance_txt")).setText(money(balance()));
   };
   a.refused = [this](const QString& msg) {
@@ -120,7 +121,7 @@ void KheloRashi::kr_cancel_ticket_fn(const QString& id) {
       info(QStringLiteral("Ticket Cancel failed."));
       return;
     }
-    balance() = board_.creditLessBoard(r.number(QStringLiteral("credit")));
+    balance() = serverBalance(r.number(QStringLiteral("credit")));
     c(QStringLiteral("kr_balance_txt")).setText(money(balance()));
     if (c(QStringLiteral("kr_print_enable_btn")).look() == 2) printCancelReceipt(r);
   };
