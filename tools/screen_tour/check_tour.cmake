@@ -39,3 +39,8 @@ foreach(step 01-entry 02-stakes 03-ticket-bought 04-betting-closed 05-deal-mid-w
     message(FATAL_ERROR "missing ${OUT}/andar-bahar-${step}.png")
   endif()
 endforeach()
+foreach(step 01-entry 02-stakes 03-ticket-bought 04-betting-closed 05-spin 06-win 07-claim)
+  if(NOT EXISTS ${OUT}/khelo-rashi-${step}.png)
+    message(FATAL_ERROR "missing ${OUT}/khelo-rashi-${step}.png")
+  endif()
+endforeach()

@@ -7,6 +7,7 @@
 #include "tools/screen_tour/andar_bahar_tour.h"
 #include "tools/screen_tour/card_wheels_tour.h"
 #include "tools/screen_tour/double_chance_tour.h"
+#include "tools/screen_tour/khelo_rashi_tour.h"
 #include "tools/screen_tour/twelve_boards_tour.h"
 
 #include <QApplication>
@@ -118,7 +119,8 @@ int tour(const QString& out) {
   if (const int failed = cardWheelsTour(t, out)) return failed;
   if (const int failed = twelveBoardsTour(t, out)) return failed;
   if (const int failed = doubleChanceTour(t, out)) return failed;
-  return andarBaharTour(t, out);
+  if (const int failed = andarBaharTour(t, out)) return failed;
+  return kheloRashiTour(t, out);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ struct Ticket {
   bool settled = false;
   double win = 0;
   bool claimed = false;
+  bool cancelled = false;  // its stakes were given back before the draw
 };
 
 // Every ticket sold by every game, by ticket id.

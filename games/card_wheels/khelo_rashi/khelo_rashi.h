@@ -53,6 +53,7 @@ class KheloRashi {
   const SpeedUpSpin& spin() const { return spin_; }
   bool bettingOpen() const { return betting_.isOpen(); }
   bool betSend() const { return flight_.busy(); }
+  bool showing() const { return visit_.showing(); }  // the spin and the result show
 
   // Board.
   void add_kr_betting();

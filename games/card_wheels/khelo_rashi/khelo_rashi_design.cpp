@@ -125,7 +125,6 @@ void wheel(Node& root) {
                     st.orientation = LabelOrientation::Tangential;
                     st.labelRadius = 0.78;
                     st.hub = true;
-                    st.hubText = QStringLiteral("राशि");
                     drawWheel(p, face, st);
                     // The sign names inside the glyph ring.
                     for (int i = 0; i < kSigns; ++i) {
@@ -239,7 +238,7 @@ void board(Node& root) {
     drawPanel(p, r, panel(QStringLiteral("PICK YOUR SIGN"), true));
   });
   for (int i = 0; i < kSigns; ++i) {
-    const QRectF box(712 + (i % 4) * 112, 232 + (i / 4) * 98, 106, 92);
+    const QRectF box(712 + (i % 4) * 112, 246 + (i / 4) * 94, 106, 88);
     auto* cell = root.add(QStringLiteral("kr_betpos%1").arg(i));
     cell->setPos(box.topLeft());
     const QRectF r(0, 0, box.width(), box.height());
@@ -256,15 +255,14 @@ void board(Node& root) {
                          }});
     cell->gotoLook(1);
     // The stake on a gold badge at the tile's corner.
-    auto* stake = text(*cell, QStringLiteral("value_txt"), QRectF(52, 2, 52, 24), size::body, colour::lit,
-                       Qt::AlignRight | Qt::AlignVCenter);
-    (void)stake;
+    text(*cell, QStringLiteral("value_txt"), QRectF(44, 0, 60, 28), size::heading, colour::lit,
+         Qt::AlignRight | Qt::AlignVCenter);
   }
   for (int row = 0; row < 3; ++row)
-    shell::ui::addButton(root, QStringLiteral("kr_rowBet%1").arg(row), QRectF(1166, 248 + row * 98, 170, 58),
+    shell::ui::addButton(root, QStringLiteral("kr_rowBet%1").arg(row), QRectF(1166, 261 + row * 94, 170, 58),
                          QStringLiteral("ROW %1 ◂").arg(row + 1), colour::orange);
   for (int col = 0; col < 4; ++col)
-    shell::ui::addButton(root, QStringLiteral("kr_columnBet%1").arg(col), QRectF(716 + col * 112, 522, 98, 30),
+    shell::ui::addButton(root, QStringLiteral("kr_columnBet%1").arg(col), QRectF(716 + col * 112, 524, 98, 28),
                          QStringLiteral("COL %1 ▴").arg(col + 1), colour::teal);
 }
 
@@ -311,14 +309,14 @@ void popups(Node& root) {
                        colour::textOutline});
 
   auto* popup = root.add(QStringLiteral("krwin_popup"));
-  popup->setPos(kWheelCentre.x(), kWheelCentre.y() + 150);
+  popup->setPos(kWheelCentre.x(), kWheelCentre.y() + 178);
   popup->setMouseEnabled(false);
-  const QRectF box(-230, -80, 460, 160);
+  const QRectF box(-170, -62, 340, 124);
   popup->addLook(Look{{}, box.adjusted(-30, -30, 30, 30), [box](QPainter& p) {
                         drawMessagePanel(p, box, {QStringLiteral("YOU WIN"), {}, MessageKind::Win});
                       }});
   popup->gotoLook(1);
-  text(*popup, QStringLiteral("win_txt"), QRectF(-220, -34, 440, 104), size::display + 8, colour::lit);
+  text(*popup, QStringLiteral("win_txt"), QRectF(-160, -30, 320, 84), size::display, colour::lit);
   popup->setVisible(false);
 
   shell::clips::addCoinShower(root, QRectF(0, 0, 1366, 768));

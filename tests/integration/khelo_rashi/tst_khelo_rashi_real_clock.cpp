@@ -1,0 +1,78 @@
+// Khelo Rashi on the real clock against the stand-in: signed in, the terminal idles at the lobby,
+// then enters a few seconds before the draw. The seconds shown are the server's, and the wheel
+// comes to rest on the sign drawn. Virtual time cannot show a clock that falls behind while
+// nothing runs, so this path runs in real time.
+#include "games/card_wheels/khelo_rashi/khelo_rashi.h"
+#include "shell/host/screens.h"
+#include "tests/integration/live_terminal/live_terminal.h"
+
+#include <QJsonObject>
+#include <QtTest>
+
+using testsupport::LiveTerminal;
+using testsupport::StandinProcess;
+
+namespace {
+
+constexpr int kCycle = 120;
+constexpr int kIdleMs = 8000;
+constexpr int kLeftAtEntry = 14;
+
+int serverLeft(LiveTerminal& t) {
+  const QJsonObject clock = t.control(QStringLiteral("/clock"), {}, false).object();
+  if (!clock.value("ok").toBool()) return -1;
+  return kCycle - static_cast<int>(clock.value("now").toInteger() % kCycle);
+}
+
+int shownLeft(LiveTerminal& t) {
+  bool ok = false;
+  const int v = t.text(QStringLiteral("kr_Timer_txt")).toInt(&ok);
+  return ok ? v : -1;
+}
+
+}  // namespace
+
+class TestKheloRashiRealClock : public QObject {
+  Q_OBJECT
+ private slots:
+  void drawAfterIdleAtLobby();
+};
+
+void TestKheloRashiRealClock::drawAfterIdleAtLobby() {
+  StandinProcess standin;
+  QString error;
+  QVERIFY2(standin.start(&error), qPrintable(error));
+  LiveTerminal t(standin, LiveTerminal::Clock::Real);
+  QVERIFY(t.signIn(QStringLiteral("demo"), QStringLiteral("demo123")));
+  QTest::qWait(kIdleMs);  // the lobby with nothing scheduled
+
+  QVERIFY(t.alignServer(kCycle, kCycle - kLeftAtEntry));
+  QVERIFY(t.enterFromLobby(QStringLiteral("kheloRashi_icon"), shell::screens::kr));
+  const int drawn = (static_cast<int>(shell::gameGroups(*t.host).kr.kr_win_position) + 5) % games::kSigns;
+  QVERIFY(!t.control(QStringLiteral("/draw"), {{"game_id", "102"}, {"number", drawn}}).isNull());
+
+  QTRY_VERIFY_WITH_TIMEOUT(shownLeft(t) >= 0, 3000);
+  int compared = 0;
+  while (true) {
+    const int shown = shownLeft(t);
+    const int server = serverLeft(t);
+    QVERIFY(server >= 0);
+    if (server > kLeftAtEntry || server <= 1) break;
+    QVERIFY2(std::abs(shown - server) <= 1,
+             qPrintable(QStringLiteral("shown %1 s, the server has %2 s left").arg(shown).arg(server)));
+    ++compared;
+    QTest::qWait(1000);
+  }
+  QVERIFY2(compared >= kLeftAtEntry - 4, qPrintable(QString::number(compared)));
+
+  const double rest = games::displayAngle(games::sign(drawn).restAngle);
+  QTRY_VERIFY_WITH_TIMEOUT(t.find(QStringLiteral("kr_betpos%1").arg(drawn)).look() == 3, 20000);
+  QCOMPARE(t.find(QStringLiteral("kr_Wheel")).rotation(), rest);
+  QTRY_VERIFY_WITH_TIMEOUT(games::kheloRashi(*t.host)->bettingOpen(), 8000);
+  QVERIFY(t.host->isShown(shell::screens::kr));
+  QCOMPARE(t.find(QStringLiteral("kr_Wheel")).rotation(), rest);
+  QCOMPARE(t.serverCredit(), t.host->state().game_balance);
+}
+
+QTEST_MAIN(TestKheloRashiRealClock)
+#include "tst_khelo_rashi_real_clock.moc"
