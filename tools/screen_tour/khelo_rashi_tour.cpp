@@ -11,7 +11,8 @@ int kheloRashiTour(testsupport::LiveTerminal& t, const QString& out) {
   int step = 0;
   bool written = true;
   const QString failed = krvisit::playWinningDraw(t, [&](const QString& what) {
-    const QString path = QStringLiteral("%1/khelo-rashi-%2-%3.png").arg(out).arg(++step, 2, 10, QLatin1Char('0')).arg(what);
+    const QString path =
+        QStringLiteral("%1/khelo-rashi-%2-%3.png").arg(out).arg(++step, 2, 10, QLatin1Char('0')).arg(what);
     written = t.stage.renderToFile(path) && written;
     std::printf("%s\n", qPrintable(path));
   });

@@ -52,11 +52,11 @@ platform::Node* addHistoryPane(platform::Node& parent, const QString& name, cons
   area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   area->setWidgetResizable(false);
   // An empty background skin: only the icons show.
-  area->setStyleSheet(QStringLiteral(
-      "QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"
-      "QScrollBar:horizontal { height: 10px; background: rgba(0,0,0,90); border-radius: 5px; }"
-      "QScrollBar::handle:horizontal { background: #ffc531; border-radius: 5px; min-width: 40px; }"
-      "QScrollBar::add-line, QScrollBar::sub-line { width: 0; }"));
+  area->setStyleSheet(
+      QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"
+                     "QScrollBar:horizontal { height: 10px; background: rgba(0,0,0,90); border-radius: 5px; }"
+                     "QScrollBar::handle:horizontal { background: #ffc531; border-radius: 5px; min-width: 40px; }"
+                     "QScrollBar::add-line, QScrollBar::sub-line { width: 0; }"));
   area->viewport()->setAutoFillBackground(false);
   auto* list = new QWidget;
   list->setObjectName(QStringLiteral("history_list"));

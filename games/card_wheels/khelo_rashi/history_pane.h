@@ -31,8 +31,8 @@ void clearHistoryPane(const platform::Control& pane);
 // What the pane holds, for whoever checks it: the scroll area and its list's icons.
 QScrollArea* historyScrollPane(const platform::Control& pane);
 QList<QWidget*> historyIcons(const platform::Control& pane);
-int historyIconLook(const QWidget* icon);      // sign + 1
-QString historyIconTime(const QWidget* icon);  // his_time
+int historyIconLook(const QWidget* icon);       // sign + 1
+QString historyIconTime(const QWidget* icon);   // his_time
 QString historyIconBonus(const QWidget* icon);  // his_bonus (always empty)
 
 }  // namespace games

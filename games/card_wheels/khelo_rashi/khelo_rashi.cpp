@@ -3,6 +3,7 @@
 #include "games/card_wheels/khelo_rashi/khelo_rashi_design.h"
 #include "shell/clips/coin_shower.h"
 #include "shell/clips/message_box.h"
+#include "shell/clips/scan_button.h"
 #include "shell/host/screens.h"
 #include "shell/launchers/launchers.h"
 #include "shell/ticket/number_text.h"
@@ -160,6 +161,7 @@ void KheloRashi::setUp() {
   wireToggles();
   // The limits last: a missing or short list leaves cells without a limit, and the set-up ends.
   kr_setBetMaxvalues(g_.kr_maxValues);
+  shell::clips::wireScanButton(host_, c(QStringLiteral("kr_scan_btn")));
   c(QStringLiteral("kr_close")).on(platform::Input::Press, QStringLiteral("close"), [this](const auto&) {
     kr_closeGame_fn();
   });
@@ -205,9 +207,9 @@ void KheloRashi::message(const QString& text) {
 void KheloRashi::kr_closeGame_fn() { leave(shell::screens::lobby); }
 
 void KheloRashi::leave(const QString& screen) {
-  // Stakes still on the board go back: the lobby's credit replaces the balance in any case, and
-  // a lobby that cannot reach the server shows what is left after the tickets bought.
-  if (table_.refundOnLeave) board_.clear(balance());
+  // Stakes still on the board go back, but for those of a ticket under way: the lobby's credit
+  // replaces the balance in any case, and one that cannot reach the server shows the rest.
+  if (table_.refundOnLeave) board_.clear(balance(), flight_.knownToServer(flight_.serial(), board_.generation()));
   visit_.end();
   result_.cancel();
   countdown_.stop();

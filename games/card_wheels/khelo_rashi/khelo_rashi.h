@@ -29,7 +29,7 @@ inline constexpr int kKheloRashiLines = 7;
 struct KheloRashiState {
   double krCoin_value = 5;
   double kr_totalwin = 0;
-  bool kr_win_recieved = false;  // the current draw's result is in
+  bool kr_win_recieved = false;   // the current draw's result is in
   bool kr_rotation_wait = false;  // the countdown ended before the result came
   bool firstSpin = true;          // the first spin of a visit speeds up further
 };
@@ -94,15 +94,16 @@ class KheloRashi {
   void initialConditions();
   bool resultIn() const { return s_.kr_win_recieved || visit_.showing(); }
   void askResult();
-  void applyResult(const shell::ServerReply& r);
+  void applyResult(const shell::ServerReply& r, int ticketSerial);
   void startSpin();
   void turnWheel(double step);
   void stopTween();
   void showFinalResult();
   void restartGame();
   void reopenIfBettingPhase(bool announce);
-  // A server amount that replaces the balance, less the board's stakes no ticket carries.
-  double serverBalance(double amount) const;
+  // A server amount that replaces the balance, less the board's stakes the server did not know
+  // of when it was asked (`ticketSerial`: the ticket flight's serial at the request).
+  double serverBalance(double amount, int ticketSerial) const;
   void applyTicket(const SentTicket& sent, const shell::ServerReply& r);
   void printTicket(const shell::ServerReply& r);
   void printCancelReceipt(const shell::ServerReply& r);
@@ -122,8 +123,7 @@ class KheloRashi {
   GameSounds sounds_;
   SpeedUpSpin spin_;
   WinDisplay winDisplay_;
-  int inFlightBoard_ = -1;  // the board generation the ticket in flight was sent from
-  int limitsCovered_ = 0;   // cells the last limits list reached
+  int limitsCovered_ = 0;  // cells the last limits list reached
 };
 
 void installKheloRashi(shell::Host& host);

@@ -4,6 +4,7 @@
 #include "games/card_wheels/khelo_rashi/khelo_rashi_signs.h"
 #include "shell/clips/coin_shower.h"
 #include "shell/clips/message_box.h"
+#include "shell/clips/scan_button.h"
 #include "shell/design/controls.h"
 
 #include <QPainterPath>
@@ -130,8 +131,9 @@ void wheel(Node& root) {
                     for (int i = 0; i < kSigns; ++i) {
                       p.save();
                       p.rotate(i * 30.0);
-                      drawOutlinedText(p, QRectF(-60, -kWheelRadius * 0.6, 120, 22), QString::fromLatin1(sign(i).shortName),
-                                       font(FontRole::Condensed, 18), colour::white, colour::textOutline, 2);
+                      drawOutlinedText(p, QRectF(-60, -kWheelRadius * 0.6, 120, 22),
+                                       QString::fromLatin1(sign(i).shortName), font(FontRole::Condensed, 18),
+                                       colour::white, colour::textOutline, 2);
                       p.restore();
                     }
                   }});
@@ -139,7 +141,9 @@ void wheel(Node& root) {
   w->setMotionCached(true);
 
   paint(root, QStringLiteral("kr_pointer"), QRectF(kWheelCentre.x() - 28, kWheelCentre.y() - kWheelRadius - 44, 56, 80),
-        [](QPainter& p, const QRectF& r) { drawPointer(p, r, {PointerDirection::Down, colour::gold, colour::red}); });
+        [](QPainter& p, const QRectF& r) {
+          drawPointer(p, r, {PointerDirection::Down, colour::gold, colour::red});
+        });
 
   // The result show over the hub: the drawn sign's tile in a glow, swelling in as it plays.
   auto* show = root.add(QStringLiteral("kr_win_anim"));
@@ -175,10 +179,10 @@ void wheel(Node& root) {
   auto* icon = show->add(QStringLiteral("icon"));
   icon->setMouseEnabled(false);
   for (int s = 0; s < kSigns; ++s)
-    icon->addLook(Look{{}, QRectF(-80, -80, 160, 160), [s](QPainter& p) {
-                         drawZodiacTile(p, QRectF(-76, -76, 152, 152),
-                                        {s, TileLook::Lit, QString::fromLatin1(sign(s).name)});
-                       }});
+    icon->addLook(
+        Look{{}, QRectF(-80, -80, 160, 160), [s](QPainter& p) {
+               drawZodiacTile(p, QRectF(-76, -76, 152, 152), {s, TileLook::Lit, QString::fromLatin1(sign(s).name)});
+             }});
   icon->gotoLook(1);
   show->gotoLook(1);
   show->setVisible(false);
@@ -203,18 +207,16 @@ void wheel(Node& root) {
 }
 
 void infoStrip(Node& root) {
-  paint(root, QStringLiteral("draw_plate"), QRectF(14, 74, 250, 64), [](QPainter& p, const QRectF& r) {
-    drawPanel(p, r, panel());
-  });
+  paint(root, QStringLiteral("draw_plate"), QRectF(14, 74, 250, 64),
+        [](QPainter& p, const QRectF& r) { drawPanel(p, r, panel()); });
   text(root, QStringLiteral("kr_unique_id_txt"), QRectF(22, 78, 234, 28), size::body, colour::white);
   text(root, QStringLiteral("kr_DrawTime"), QRectF(22, 104, 234, 28), size::body, colour::gold);
   text(root, QStringLiteral("kr_info_txt"), QRectF(14, 608, 662, 30), size::body, colour::goldLight);
 }
 
 void countdown(Node& root) {
-  paint(root, QStringLiteral("time_panel"), QRectF(1150, 76, 200, 110), [](QPainter& p, const QRectF& r) {
-    drawPanel(p, r, panel(QStringLiteral("SECONDS")));
-  });
+  paint(root, QStringLiteral("time_panel"), QRectF(1150, 76, 200, 110),
+        [](QPainter& p, const QRectF& r) { drawPanel(p, r, panel(QStringLiteral("SECONDS"))); });
   text(root, QStringLiteral("kr_Timer_txt"), QRectF(1160, 100, 180, 80), size::display, colour::green);
 }
 
@@ -234,9 +236,8 @@ void totals(Node& root) {
 }
 
 void board(Node& root) {
-  paint(root, QStringLiteral("board_panel"), QRectF(694, 196, 656, 362), [](QPainter& p, const QRectF& r) {
-    drawPanel(p, r, panel(QStringLiteral("PICK YOUR SIGN"), true));
-  });
+  paint(root, QStringLiteral("board_panel"), QRectF(694, 196, 656, 362),
+        [](QPainter& p, const QRectF& r) { drawPanel(p, r, panel(QStringLiteral("PICK YOUR SIGN"), true)); });
   for (int i = 0; i < kSigns; ++i) {
     const QRectF box(712 + (i % 4) * 112, 246 + (i / 4) * 94, 106, 88);
     auto* cell = root.add(QStringLiteral("kr_betpos%1").arg(i));
@@ -287,16 +288,16 @@ void coinsAndButtons(Node& root) {
                        colour::red);
   shell::ui::addButton(root, QStringLiteral("kr_repeat_btn"), QRectF(1036, 648, 150, 48), QStringLiteral("REPEAT"),
                        colour::orange);
-  auto* field = shell::ui::addInput(root, QStringLiteral("kr_Claim_txt"), QRectF(712, 708, 474, 48), false, 22);
+  auto* field = shell::ui::addInput(root, QStringLiteral("kr_Claim_txt"), QRectF(712, 708, 350, 48), false, 22);
+  shell::clips::addScanButton(root, QRectF(1070, 706, 116, 52), QStringLiteral("kr_scan_btn"));
   field->edit()->setPlaceholderText(QStringLiteral("Ticket id"));
   shell::ui::addButton(root, QStringLiteral("kr_claim_btn"), QRectF(1196, 648, 154, 108), QStringLiteral("CLAIM"),
                        colour::purple);
 }
 
 void historyPane(Node& root) {
-  paint(root, QStringLiteral("history_panel"), QRectF(14, 642, 662, 118), [](QPainter& p, const QRectF& r) {
-    drawPanel(p, r, panel(QStringLiteral("LAST DRAWS")));
-  });
+  paint(root, QStringLiteral("history_panel"), QRectF(14, 642, 662, 118),
+        [](QPainter& p, const QRectF& r) { drawPanel(p, r, panel(QStringLiteral("LAST DRAWS"))); });
   addHistoryPane(root, QStringLiteral("kr_hist_pannel"), QRectF(30, 664, 630, 92));
 }
 

@@ -81,10 +81,10 @@ void KheloRashi::askResult() {
 
 void KheloRashi::access_kr_win_value() {
   shell::GuardedHandlers h;
-  h.reply = [this](const shell::ServerReply& r) {
+  h.reply = [this, serial = flight_.serial()](const shell::ServerReply& r) {
     switch (result_.answer(r.status())) {
       case ResultAction::Apply:
-        applyResult(r);
+        applyResult(r, serial);
         break;
       case ResultAction::Leave:
         kr_closeGame_fn();
@@ -98,7 +98,7 @@ void KheloRashi::access_kr_win_value() {
   host_.services().server->send(shell::winRequest(host_.state(), table_.gameId()), visit_.guard(h, Belongs::Draw));
 }
 
-void KheloRashi::applyResult(const shell::ServerReply& r) {
+void KheloRashi::applyResult(const shell::ServerReply& r, int ticketSerial) {
   // Every key is read before anything is written: an unreadable one leaves all as it was.
   const double credit = r.number(QStringLiteral("credit"));
   const double win = r.number(QStringLiteral("winNumber"));
@@ -115,7 +115,7 @@ void KheloRashi::applyResult(const shell::ServerReply& r) {
     writes.push_back(k(r));
 
   s_.kr_win_recieved = true;
-  balance() = serverBalance(credit);
+  balance() = serverBalance(credit, ticketSerial);
   g_.kr_win_position = win;
   g_.kr_game_count = drawNumber;
   host_.state().next_draw_time = nextDraw;
@@ -216,10 +216,8 @@ void KheloRashi::reopenIfBettingPhase(bool announce) {
   if (announce) sounds_.shared(&shell::SharedSounds::place_your_bets);
 }
 
-double KheloRashi::serverBalance(double amount) const {
-  // A ticket in flight carries the board it was sent from: the server has those stakes.
-  if (flight_.busy() && inFlightBoard_ == board_.generation()) return amount;
-  return board_.creditLessBoard(amount);
+double KheloRashi::serverBalance(double amount, int ticketSerial) const {
+  return board_.creditLessBoard(amount, flight_.knownToServer(ticketSerial, board_.generation()));
 }
 
 void KheloRashi::kr_historyfN() {

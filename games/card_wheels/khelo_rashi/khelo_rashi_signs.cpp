@@ -20,12 +20,10 @@ Sign make(const char* name, const char* shortName, const char* hindi, double ang
 const Sign& sign(int index) {
   // The rest angles are the wheel art's own, irregular steps included.
   static const Sign signs[kSigns] = {
-      make("ARIES", "ARI", "मे", 0),         make("TAURUS", "TAU", "वृष", -31),
-      make("GEMINI", "GEM", "मि", -61),      make("CANCER", "CAN", "कर ", -90),
-      make("LEO", "LEO", "सिं", -120),       make("VIRGO", "VIR", "कन", -150),
-      make("LIBRA", "LIB", "तु ", -181),     make("SCORPIO", "SCO", "वृशी", 150),
-      make("SAGITTARUS", "SAG", "ध", 120),   make("CAPRICON", "CAP", "म", 90),
-      make("AQUARIUS", "AQU", "कुं", 60),     make("PISCES", "PIS", "मी", 30),
+      make("ARIES", "ARI", "मे", 0),      make("TAURUS", "TAU", "वृष", -31),   make("GEMINI", "GEM", "मि", -61),
+      make("CANCER", "CAN", "कर ", -90), make("LEO", "LEO", "सिं", -120),     make("VIRGO", "VIR", "कन", -150),
+      make("LIBRA", "LIB", "तु ", -181),  make("SCORPIO", "SCO", "वृशी", 150), make("SAGITTARUS", "SAG", "ध", 120),
+      make("CAPRICON", "CAP", "म", 90),  make("AQUARIUS", "AQU", "कुं", 60),   make("PISCES", "PIS", "मी", 30),
   };
   return signs[std::clamp(index, 0, kSigns - 1)];
 }

@@ -24,7 +24,6 @@ void KheloRashi::kr_PurchaseTicket_fn() {
   }
   info({});
   const SentTicket sent = flight_.send(visit_.number(), board_.generation(), board_.stakes());
-  inFlightBoard_ = board_.generation();
   remove_kr_betting();
   BetValues values;
   values.lists.insert(QStringLiteral("bet_values"), sent.stakes);
@@ -95,11 +94,11 @@ void KheloRashi::kr_claim_fn(const QString& id) {
   a.screenShown = visit_.stillCurrent();
   a.rule = table_.claimRule;
   a.balanceKey = table_.claimBalanceKey;
-  a.paid = [this](const QString& won, double credit, const shell::ServerReply&) {
+  a.paid = [this, serial = flight_.serial()](const QString& won, double credit, const shell::ServerReply&) {
     const QString text = QStringLiteral("Win points : ") + won;
     info(text);
     message(text);
-    balance() = serverBalance(credit);
+    balance() = serverBalance(credit, serial);
     c(QStringLiteral("kr_balance_txt")).setText(money(balance()));
   };
   a.refused = [this](const QString& msg) {
@@ -116,12 +115,12 @@ void KheloRashi::kr_cancel_ticket_fn(const QString& id) {
   req.call = QStringLiteral("cancelbet");
   req.text(QStringLiteral("unique_id"), id);
   shell::GuardedHandlers h;
-  h.reply = [this](const shell::ServerReply& r) {
+  h.reply = [this, serial = flight_.serial()](const shell::ServerReply& r) {
     if (!shell::statusIsTrue(r.status())) {
       info(QStringLiteral("Ticket Cancel failed."));
       return;
     }
-    balance() = serverBalance(r.number(QStringLiteral("credit")));
+    balance() = serverBalance(r.number(QStringLiteral("credit")), serial);
     c(QStringLiteral("kr_balance_txt")).setText(money(balance()));
     if (c(QStringLiteral("kr_print_enable_btn")).look() == 2) printCancelReceipt(r);
   };

@@ -310,8 +310,8 @@ void TestKheloRashi::doubleClearRepeatRemove() {
 void TestKheloRashi::closedBettingTakesNothing() {
   TestTerminal t;
   QVERIFY(enter(t, 112));
-  for (const char* n : {"kr_betpos0", "kr_rowBet0", "kr_columnBet0", "kr_coin_100", "kr_doubleup_btn", "kr_bet_btn",
-                        "kr_claim_btn"})
+  for (const char* n :
+       {"kr_betpos0", "kr_rowBet0", "kr_columnBet0", "kr_coin_100", "kr_doubleup_btn", "kr_bet_btn", "kr_claim_btn"})
     t.press(QLatin1String(n));
   QCOMPARE(text(t, "kr_total_bet_txt"), QString());
   QCOMPARE(t.find("kr_coin_5").look(), 2);
@@ -354,7 +354,7 @@ void TestKheloRashi::wholeDrawBoughtPrintedWonClaimed() {
   QVERIFY(!open(t));
   QVERIFY(t.answerLast("win", resultReply(4, 450, 1385, 2)));
   QCOMPARE(text(t, "kr_balance_txt"), QStringLiteral("935.00"));  // shown at the next betting phase
-  t.advance(5000);  // 0: the spin begins, and the next period's countdown
+  t.advance(5000);                                                // 0: the spin begins, and the next period's countdown
   QVERIFY(t.find("kr_Bonus_Anim").visible());
   QVERIFY(!t.find("kr_win_anim").visible());
   t.advance(1000);
@@ -777,7 +777,8 @@ void TestKheloRashi::firstAndLaterSpinOnScreen() {
   QVERIFY(t.answerLast("win", resultReply(0, 0, 1000)));
   while (!t.find("kr_Bonus_Anim").visible()) t.advance(1);
   t.advance(4 * 1000 / 30 + 5);
-  QVERIFY2(std::abs(t.find("kr_Wheel").rotation() - 7) < 1e-6, qPrintable(QString::number(t.find("kr_Wheel").rotation())));
+  QVERIFY2(std::abs(t.find("kr_Wheel").rotation() - 7) < 1e-6,
+           qPrintable(QString::number(t.find("kr_Wheel").rotation())));
 }
 
 void TestKheloRashi::historyPane_data() {
@@ -788,8 +789,7 @@ void TestKheloRashi::historyPane_data() {
   QTest::newRow("empty") << QJsonArray{} << QJsonArray{} << QList<int>{} << QStringList{};
   QTest::newRow("a null entry") << QJsonArray{3, QJsonValue(), 7} << QJsonArray{"14:05", "x", "00:15"}
                                 << QList<int>{8, 4} << QStringList{"12.15", "02.05"};
-  QTest::newRow("a time with seconds") << QJsonArray{"5"} << QJsonArray{"14:05:00"} << QList<int>{6}
-                                       << QStringList{""};
+  QTest::newRow("a time with seconds") << QJsonArray{"5"} << QJsonArray{"14:05:00"} << QList<int>{6} << QStringList{""};
   QTest::newRow("a sign out of range") << QJsonArray{12, 1} << QJsonArray{"10:00", "11:00"} << QList<int>{2}
                                        << QStringList{"11.00"};
 }
@@ -835,9 +835,8 @@ void TestKheloRashi::historyAfterSeveralDraws() {
   }
   auto icons = games::historyIcons(t.find("kr_hist_pannel"));
   QCOMPARE(icons.size(), 21);  // the last result's list, shown after its draw's show
-  QWidget* rightmost = *std::max_element(icons.begin(), icons.end(), [](QWidget* a, QWidget* b) {
-    return a->x() < b->x();
-  });
+  QWidget* rightmost =
+      *std::max_element(icons.begin(), icons.end(), [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
   QCOMPARE(rightmost->x(), 20 * games::kHistoryIconPitch);
   QCOMPARE(games::historyIconLook(rightmost), 17 % 12 + 1);
   QCOMPARE(games::historyIconTime(rightmost), QStringLiteral("01.27"));
@@ -850,8 +849,7 @@ void TestKheloRashi::claims_data() {
   QTest::addColumn<QString>("reply");  // empty: no reply; "fail": transport error
   QTest::addColumn<QString>("info");
   QTest::addColumn<bool>("stays");
-  QTest::newRow("paid") << json({{"status", true}, {"total_won", "90"}, {"credit", 1090}}) << "Win points : 90"
-                        << true;
+  QTest::newRow("paid") << json({{"status", true}, {"total_won", "90"}, {"credit", 1090}}) << "Win points : 90" << true;
   QTest::newRow("refused") << json({{"status", false}, {"msg", "Invalid ticket id"}}) << "Invalid ticket id" << true;
   QTest::newRow("other status") << json({{"status", "x"}}) << "" << true;
   QTest::newRow("unreadable") << "<html>"

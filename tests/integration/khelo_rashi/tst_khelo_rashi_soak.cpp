@@ -32,7 +32,7 @@ void TestKheloRashiSoak::randomPeriodsWithFaults() {
   QStringList tickets;
   const QStringList calls{"bet", "win", "take", "time"};
   const QStringList faults{"drop", "drop-after", "garbage", "delay", "wait", "refuse"};
-  const QStringList lines{"kr_rowBet0", "kr_rowBet1", "kr_rowBet2", "kr_columnBet0",
+  const QStringList lines{"kr_rowBet0",    "kr_rowBet1",    "kr_rowBet2",   "kr_columnBet0",
                           "kr_columnBet1", "kr_columnBet2", "kr_columnBet3"};
   const QList<int> coins{5, 10, 50, 100};
   int leftByFault = 0;
@@ -44,8 +44,10 @@ void TestKheloRashiSoak::randomPeriodsWithFaults() {
     }
     // A fault on one call now and then, answered whenever the game next makes that call.
     if (random.bounded(4) == 0) {
-      QJsonObject f{{"call", calls[random.bounded(calls.size())]}, {"kind", faults[random.bounded(faults.size())]},
-                    {"ms", 300}, {"count", 1}};
+      QJsonObject f{{"call", calls[random.bounded(calls.size())]},
+                    {"kind", faults[random.bounded(faults.size())]},
+                    {"ms", 300},
+                    {"count", 1}};
       QVERIFY(!t.control(QStringLiteral("/fault"), f).isNull());
     }
     for (int second = 0; second < 120 && t.host->isShown(screens::kr); ++second) {

@@ -1,0 +1,51 @@
+// Khelo Rashi's reply readers (start, ticket, claim, time, result) over any reply texts, played
+// through the whole terminal.
+#include "shell/host/screens.h"
+#include "tests/support/fuzz/fuzz_input.h"
+#include "tests/support/fuzz/game_replies.h"
+
+#include <QJsonArray>
+
+namespace {
+
+QJsonArray twelve() {
+  QJsonArray a;
+  for (int i = 0; i < 12; ++i) a.append(5000);
+  return a;
+}
+
+const fuzzsupport::GamePlay& kheloRashi() {
+  static const fuzzsupport::GamePlay game{QStringLiteral("102"), shell::screens::kr,
+                                          QJsonObject{{"status", true},
+                                                      {"credit", 1000},
+                                                      {"win_position", 6},
+                                                      {"history", QJsonArray{4, QJsonValue(), 2}},
+                                                      {"history_time", QJsonArray{"13:05", "x", "00:02"}},
+                                                      {"history_bonus", QJsonArray{1, 1, 2}},
+                                                      {"max_limit", twelve()},
+                                                      {"game_play", 7},
+                                                      {"next_draw", "2024-05-01 13:08:00"},
+                                                      {"time", 80}},
+                                          [](testsupport::TestTerminal& t, int step) {
+                                            if (step % 3 == 1) {
+                                              t.press(QStringLiteral("kr_coin_10"));
+                                              t.press(QStringLiteral("kr_rowBet1"));
+                                              t.press(QStringLiteral("kr_bet_btn"));
+                                            } else if (step % 3 == 2) {
+                                              t.type(QStringLiteral("kr_Claim_txt"), QStringLiteral("102000042"), true);
+                                            }
+                                          }};
+  return game;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzzsupport::ensureApplication();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzzsupport::playReplies(kheloRashi(), QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+  return 0;
+}
