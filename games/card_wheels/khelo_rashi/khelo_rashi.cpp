@@ -1,6 +1,7 @@
 #include "games/card_wheels/khelo_rashi/khelo_rashi.h"
 
 #include "games/card_wheels/khelo_rashi/khelo_rashi_design.h"
+#include "games/kernel/game_install.h"
 #include "shell/clips/coin_shower.h"
 #include "shell/clips/message_box.h"
 #include "shell/clips/scan_button.h"
@@ -234,15 +235,7 @@ KheloRashi* kheloRashi(shell::Host& host) { return installed().value(&host).lock
 void installKheloRashi(shell::Host& host) {
   auto game = std::make_shared<KheloRashi>(host);
   installed().insert(&host, game);
-  shell::GameEntry e = shell::tableEntry(host, QStringLiteral("kr"));
-  auto resetGroup = e.resetState;
-  e.resetState = [resetGroup, game] {
-    if (resetGroup) resetGroup();
-    game->resetState();
-  };
-  e.showPrintError = [game](const QString& error) { game->showPrintError(error); };
-  host.registerGame(std::move(e));
-  host.addScreen(shell::screens::kr, kheloRashiDesign(), [game] { game->setUp(); });
+  registerTimedGame(host, kheloRashiTable().prefix, shell::screens::kr, game, kheloRashiDesign());
 }
 
 }  // namespace games
