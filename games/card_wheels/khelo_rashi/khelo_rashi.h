@@ -20,6 +20,8 @@
 namespace games {
 
 const TimedGameTable& kheloRashiTable();
+// The cancel receipt's text lines from an accepted cancel reply; throws ReplyError on a missing key.
+QStringList kheloRashiCancelLines(const shell::ServerReply& reply);
 
 // The cells of each line button, in staking order: rows 0-2, then columns 0-3.
 const QList<int>& kheloRashiLine(int line);
