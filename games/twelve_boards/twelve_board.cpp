@@ -215,7 +215,7 @@ void TwelveBoard::leave(const QString& to) {
   host_.stopAllSounds();
   // The server never had the stakes left on the board: they go back, so the balance stays the
   // server's.
-  board_.clear(balance());
+  board_.clear(balance(), flight_.knownToServer(flight_.serial(), board_.generation()));
   host_.show(to);
 }
 

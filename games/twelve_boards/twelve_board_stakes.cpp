@@ -157,7 +157,8 @@ void TwelveBoard::repeatBoard() {
 }
 
 void TwelveBoard::returnUnsentStakes() {
-  board_.clear(balance());
+  // A ticket still under way carries its stakes: the server has them, they stay spent.
+  board_.clear(balance(), flight_.knownToServer(flight_.serial(), board_.generation()));
   resetBoard();
 }
 

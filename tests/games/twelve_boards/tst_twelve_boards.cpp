@@ -586,14 +586,18 @@ void TestTwelveBoards::claims() {
 
 void TestTwelveBoards::resultWhileTicketInFlight_data() {
   QTest::addColumn<QString>("id");
-  QTest::newRow("100") << "100";
-  QTest::newRow("205") << "205";
+  QTest::addColumn<bool>("replyAfterTheDraw");
+  QTest::newRow("100") << "100" << false;
+  QTest::newRow("205") << "205" << false;
+  QTest::newRow("100 reply after the draw") << "100" << true;
+  QTest::newRow("205 reply after the draw") << "205" << true;
 }
 
 void TestTwelveBoards::resultWhileTicketInFlight() {
   // The ticket sent at 11 s is answered only after the result: the server's credit already
   // holds its stakes, which still lie on the board here.
   QFETCH(QString, id);
+  QFETCH(bool, replyAfterTheDraw);
   const Game g = game(id);
   TestTerminal t;
   QVERIFY(enter(t, g, g.period - 12));
@@ -601,13 +605,16 @@ void TestTwelveBoards::resultWhileTicketInFlight() {
   t.press(pos(g, 0));
   t.advance(1000);
   t.press(g.buy);
-  QVERIFY(t.lastRequest("bet") >= 0);
+  const int bet = t.lastRequest("bet");
+  QVERIFY(bet >= 0);
   t.advance(6000);
   QVERIFY(t.answerLast("win", resultReply(g, 5, 0, 990)));
   QCOMPARE(t.state().game_balance, 990.0);
-  QVERIFY(t.answerLast("bet", accepted()));
+  if (replyAfterTheDraw) t.advance(20000);  // the draw's end gives nothing back: the stakes are the ticket's
   QCOMPARE(t.state().game_balance, 990.0);
-  t.advance(20000);  // the draw's end gives nothing back: the stakes were bought
+  QVERIFY(t.http.answer(accepted(), bet));
+  QCOMPARE(t.state().game_balance, 990.0);
+  t.advance(20000);
   QCOMPARE(t.state().game_balance, 990.0);
 }
 
