@@ -101,6 +101,7 @@ class TestFunTarget : public QObject {
   void betReplyDuringTheSpinKeepsBettingClosed();
   void claimPaidWhileATicketIsUnderWay();
   void scanButtonFillsTheClaimField();
+  void resultOfAnEarlierVisitIsDropped();
   void unreadableTicketFieldsKeepTheTicket_data();
   void unreadableTicketFieldsKeepTheTicket();
   void claims_data();
@@ -668,6 +669,26 @@ void TestFunTarget::scanButtonFillsTheClaimField() {
   QCOMPARE(t.lastRequest("take"), -1);  // it waits for the claim button
   t.press("fortune_claim_btn");
   QCOMPARE(t.http.requests()[t.lastRequest("take")].field("unique_id"), QStringLiteral("1180000042"));
+}
+
+// Left and entered again while the result request was out: its late answer belongs to the old
+// visit and changes nothing; the new visit's own answer draws.
+void TestFunTarget::resultOfAnEarlierVisitIsDropped() {
+  TestTerminal t;
+  QVERIFY(enter(t, 175));  // 5 left: asked at once
+  const int old = t.lastRequest("win");
+  t.press("fortune_closeGame");
+  QVERIFY(enter(t, 175));
+  const int fresh = t.lastRequest("win");
+  QVERIFY(fresh > old);
+  QVERIFY(t.http.answer(resultReply(9, 0, 1000), old));
+  t.advance(5000 + 7000);
+  QVERIFY(t.find("fortune_wheel").rotation() != games::fortune_wheelAngle[9]);
+  QCOMPARE(text(t, "hst_0"), QStringLiteral("4"));  // the strip as the entry brought it
+  QVERIFY(t.http.answer(resultReply(2, 0, 1000), fresh));
+  t.advance(7000);
+  QCOMPARE(t.find("fortune_wheel").rotation(), games::fortune_wheelAngle[2]);
+  QCOMPARE(text(t, "hst_0"), QStringLiteral("2"));
 }
 
 void TestFunTarget::unreadableTicketFieldsKeepTheTicket_data() {
