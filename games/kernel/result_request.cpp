@@ -1,5 +1,6 @@
 #include "games/kernel/result_request.h"
 
+#include "games/kernel/visit.h"
 #include "shell/server/reply_status.h"
 
 namespace games {
@@ -25,7 +26,7 @@ void ResultRequest::cancel() {
 
 void ResultRequest::wait() {
   cancel();
-  pause_ = scheduler_.makeTimer(policy_.waitMs, 1);
+  pause_ = visit_ ? visit_->timer(policy_.waitMs, 1) : scheduler_.makeTimer(policy_.waitMs, 1);
   pause_->onComplete(key_, [this] { pauseEnded(); });
   pause_->start();
 }

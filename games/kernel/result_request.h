@@ -12,6 +12,8 @@
 
 namespace games {
 
+class Visit;
+
 enum class ResultAction {
   Wait,   // ask again after the pause
   Apply,  // the result is in
@@ -48,6 +50,8 @@ class ResultRequest {
   ResultRequest(platform::Scheduler& scheduler, ResultPolicy policy, QString handlerKey);
   ~ResultRequest();
   void setActions(Actions actions) { actions_ = std::move(actions); }
+  // The pause after a "wait" becomes the visit's, so leaving the screen ends it with the rest.
+  void setVisit(Visit* visit) { visit_ = visit; }
 
   void begin();  // a fresh budget, then ask
   void resetBudget() { left_ = policy_.tries; }
@@ -69,6 +73,7 @@ class ResultRequest {
   ResultPolicy policy_;
   QString key_;
   Actions actions_;
+  Visit* visit_ = nullptr;
   int left_;
   std::shared_ptr<platform::RepeatTimer> pause_;
 };

@@ -74,6 +74,7 @@ FunTarget::FunTarget(shell::Host& host)
                         close_fortune_game_fn();
                       },
                       [this] { return shown(); }});
+  result_.setVisit(&visit_);
   betTimer_ = host.scheduler().makeTimer(150, 0);
   wireBetting();
 }
