@@ -1,6 +1,7 @@
 #include "games/card_wheels/card_wheel/card_wheel.h"
 
 #include "games/card_wheels/card_wheel/card_wheel_design.h"
+#include "games/kernel/game_install.h"
 #include "platform/trace/trace.h"
 #include "shell/clips/message_box.h"
 #include "shell/clips/scan_button.h"
@@ -219,16 +220,7 @@ void installCardWheel(shell::Host& host, const CardWheelTable& table) {
   auto& all = host.part<CardWheels>();
   auto owned = std::make_shared<CardWheel>(host, table);
   all.games[table.prefix] = owned;
-  CardWheel* game = owned.get();
-  shell::GameEntry e = shell::tableEntry(host, table.prefix);
-  auto resetGroup = e.resetState;
-  e.resetState = [resetGroup, game] {
-    if (resetGroup) resetGroup();
-    game->resetState();
-  };
-  e.showPrintError = [game](const QString& error) { game->showPrintError(error); };
-  host.registerGame(std::move(e));
-  host.addScreen(game->table().screen(), cardWheelDesign(game->table()), [game] { game->setUp(); });
+  registerTimedGame(host, table.prefix, owned->table().screen(), owned, cardWheelDesign(owned->table()));
 }
 
 }  // namespace games

@@ -7,7 +7,7 @@ void HighlightRun::start() {
   running_ = true;
   current_ = 0;
   lap_ = 0;
-  for (int i = 0; i < spec_.positions; ++i) hooks_.position(i).setScale(spec_.restScale);
+  for (int i = 0; i < timing_.positions; ++i) hooks_.position(i).setScale(timing_.restScale);
   stepOn();
 }
 
@@ -17,26 +17,27 @@ void HighlightRun::stepOn() {
   if (hooks_.step) hooks_.step(p);
   auto pos = hooks_.position(p);
   if (!pos) return;
-  pos.setScale(spec_.fromScale);
-  tweens_.to(pos.node(), {.scale = spec_.peakScale}, spec_.growMs, platform::Ease::Linear, [this, p, serial = serial_] {
-    if (serial == serial_) stepEnded(p);
-  });
+  pos.setScale(timing_.fromScale);
+  tweens_.to(pos.node(), {.scale = timing_.peakScale}, timing_.growMs, platform::Ease::Linear,
+             [this, p, serial = serial_] {
+               if (serial == serial_) stepEnded(p);
+             });
 }
 
 void HighlightRun::stepEnded(int p) {
   if (!hooks_.live()) return;
-  tweens_.to(hooks_.position(p).node(), {.scale = spec_.restScale}, spec_.shrinkMs, platform::Ease::Linear);
+  tweens_.to(hooks_.position(p).node(), {.scale = timing_.restScale}, timing_.shrinkMs, platform::Ease::Linear);
   const std::optional<int> target = hooks_.stopAt();
   if (lap_ >= 1 && running_ && target && *target == p) {
     running_ = false;
     hooks_.stopped(p);
   }
   current_ += 1;
-  if (current_ >= spec_.positions) {
+  if (current_ >= timing_.positions) {
     current_ = 0;
     lap_ += 1;
   }
-  if (lap_ >= spec_.laps && running_) {
+  if (lap_ >= timing_.laps && running_) {
     running_ = false;
     hooks_.overran();
     return;

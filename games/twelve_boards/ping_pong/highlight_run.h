@@ -10,7 +10,7 @@
 
 namespace games {
 
-struct HighlightRunSpec {
+struct HighlightRunTiming {
   int positions = 12;
   int laps = 3;  // the run overruns once this many laps are done
   double fromScale = 0.1, peakScale = 1.1, restScale = 1;
@@ -28,7 +28,7 @@ struct HighlightRunHooks {
 
 class HighlightRun {
  public:
-  HighlightRun(platform::Tweener& tweens, HighlightRunSpec spec = {}) : tweens_(tweens), spec_(spec) {}
+  HighlightRun(platform::Tweener& tweens, HighlightRunTiming timing = {}) : tweens_(tweens), timing_(timing) {}
   void setHooks(HighlightRunHooks hooks) { hooks_ = std::move(hooks); }
 
   void start();
@@ -36,14 +36,14 @@ class HighlightRun {
   bool running() const { return running_; }
   int current() const { return current_; }
   int lap() const { return lap_; }
-  const HighlightRunSpec& spec() const { return spec_; }
+  const HighlightRunTiming& timing() const { return timing_; }
 
  private:
   void stepOn();
   void stepEnded(int position);
 
   platform::Tweener& tweens_;
-  HighlightRunSpec spec_;
+  HighlightRunTiming timing_;
   HighlightRunHooks hooks_;
   bool running_ = false;
   int current_ = 0;

@@ -10,7 +10,7 @@ void SlotCycle::start(std::shared_ptr<platform::RepeatTimer> step, std::shared_p
   look_ = 1;
   show(look_);
   step_->onTick(QStringLiteral("slot_step"), [this, show](int) {
-    look_ = look_ >= spec_.looks ? 1 : look_ + 1;
+    look_ = look_ >= timing_.looks ? 1 : look_ + 1;
     show(look_);
   });
   length_->onComplete(QStringLiteral("slot_end"), [this, ended] {

@@ -8,7 +8,7 @@
 
 namespace games {
 
-struct SlotCycleSpec {
+struct SlotCycleTiming {
   int stepMs = 100;     // one look per step
   int looks = 10;       // the looks the spinning symbol turns through
   int lengthMs = 1000;  // one tick of the run's length
@@ -17,7 +17,7 @@ struct SlotCycleSpec {
 
 class SlotCycle {
  public:
-  explicit SlotCycle(SlotCycleSpec spec = {}) : spec_(spec) {}
+  explicit SlotCycle(SlotCycleTiming timing = {}) : timing_(timing) {}
   // Starts on look 1 with the two timers given (fresh, unstarted); `show` gets each look, `ended`
   // runs once after the last length tick.
   void start(std::shared_ptr<platform::RepeatTimer> step, std::shared_ptr<platform::RepeatTimer> length,
@@ -25,10 +25,10 @@ class SlotCycle {
   void stop();
   int look() const { return look_; }
   bool running() const { return step_ && step_->running(); }
-  const SlotCycleSpec& spec() const { return spec_; }
+  const SlotCycleTiming& timing() const { return timing_; }
 
  private:
-  SlotCycleSpec spec_;
+  SlotCycleTiming timing_;
   int look_ = 1;
   std::shared_ptr<platform::RepeatTimer> step_, length_;
 };

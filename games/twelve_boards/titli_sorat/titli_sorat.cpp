@@ -150,9 +150,9 @@ void TitliSorat::countdownEnded() {
   window.child(QStringLiteral("Bonus")).play();
   host_.stopAllSounds();
   play(QStringLiteral("SlotReelSound"), 5);
-  const SlotCycleSpec& spec = slot_.spec();
+  const SlotCycleTiming& timing = slot_.timing();
   slot_.start(
-      visit_.timer(spec.stepMs, 0), visit_.timer(spec.lengthMs, spec.lengthTicks),
+      visit_.timer(timing.stepMs, 0), visit_.timer(timing.lengthMs, timing.lengthTicks),
       [this](int look) { c(QStringLiteral("LJ_lot_anim_window")).child(QStringLiteral("Item")).gotoLook(look); },
       onThisVisit([this] { slotEnded(); }));
 }

@@ -134,8 +134,6 @@ QString text(TestTerminal& t, const QString& name) { return t.find(name).text();
 QString pos(const Game& g, int i) { return g.position.arg(i); }
 QString stakeText(TestTerminal& t, const Game& g, int i) { return text(t, pos(g, i) + "." + g.text); }
 
-void addGames() { QTest::addColumn<QString>("id"); }
-
 }  // namespace
 
 class TestTwelveBoards : public QObject {

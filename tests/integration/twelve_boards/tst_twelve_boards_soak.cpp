@@ -112,7 +112,7 @@ void TestTwelveBoardsSoak::randomPlay() {
         }
         QVERIFY(t.quiet());
         if (!t.host->isShown(v.screen)) break;
-        if (const QString id = v.ticketId(t); !id.isEmpty() && !tickets.contains(id)) tickets << id;
+        if (const QString ticket = v.ticketId(t); !ticket.isEmpty() && !tickets.contains(ticket)) tickets << ticket;
       }
       QVERIFY(t.run(1));
     }
