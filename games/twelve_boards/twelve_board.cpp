@@ -1,5 +1,6 @@
 #include "games/twelve_boards/twelve_board.h"
 
+#include "games/kernel/game_install.h"
 #include "games/kernel/ticket_print.h"
 #include "shell/clips/message_box.h"
 #include "shell/clips/scan_button.h"
@@ -220,15 +221,7 @@ void TwelveBoard::leave(const QString& to) {
 }
 
 void registerBoardGame(shell::Host& host, const std::shared_ptr<TwelveBoard>& game, platform::Design design) {
-  shell::GameEntry e = shell::tableEntry(host, game->kernelTable().prefix);
-  auto resetGroup = e.resetState;
-  e.resetState = [resetGroup, game] {
-    if (resetGroup) resetGroup();
-    game->resetState();
-  };
-  e.showPrintError = [game](const QString& error) { game->showPrintError(error); };
-  host.registerGame(std::move(e));
-  host.addScreen(game->kernelTable().screen(), std::move(design), [game] { game->setUp(); });
+  registerTimedGame(host, game->kernelTable().prefix, game->kernelTable().screen(), game, std::move(design));
 }
 
 }  // namespace games
