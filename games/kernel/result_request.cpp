@@ -1,7 +1,11 @@
 #include "games/kernel/result_request.h"
 
 #include "games/kernel/visit.h"
+#include "shell/host/host.h"
+#include "shell/server/game_calls.h"
+#include "shell/server/game_server.h"
 #include "shell/server/reply_status.h"
+#include "shell/server/server_reply.h"
 
 namespace games {
 
@@ -66,6 +70,29 @@ void ResultRequest::spend() {
   } else if (actions_.giveUp) {
     actions_.giveUp();
   }
+}
+
+void sendResultRequest(shell::Host& host, Visit& visit, ResultRequest& result, const QString& gameId,
+                       ResultHandlers handlers) {
+  shell::GuardedHandlers h;
+  h.reply = [&result, handlers](const shell::ServerReply& r) {
+    switch (result.answer(r.status())) {
+      case ResultAction::Apply:
+        handlers.apply(r);
+        return;
+      case ResultAction::Leave:
+        handlers.leave();
+        return;
+      default:
+        break;
+    }
+    if (result.policy().leaveOnFailMessage && !shell::statusIsWait(r.status()) &&
+        r.json().value(QStringLiteral("msg")) == QJsonValue(QStringLiteral("fail")))
+      handlers.leave();
+  };
+  h.unreadable = handlers.leave;
+  h.failure = [&result](const QString&) { result.failed(); };
+  host.services().server->send(shell::winRequest(host.state(), gameId), visit.guard(h, Belongs::Draw));
 }
 
 }  // namespace games

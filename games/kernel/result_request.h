@@ -10,6 +10,11 @@
 #include <functional>
 #include <memory>
 
+namespace shell {
+class Host;
+class ServerReply;
+}  // namespace shell
+
 namespace games {
 
 class Visit;
@@ -38,6 +43,7 @@ struct ResultPolicy {
   bool waitSpendsTry = true;  // false: each "wait" re-asks with a fresh budget, without limit
   int waitMs = 1000;
   ResultStatusTable status;
+  bool leaveOnFailMessage = false;  // a refusal whose `msg` is "fail" leaves too
 };
 
 class ResultRequest {
@@ -77,5 +83,15 @@ class ResultRequest {
   int left_;
   std::shared_ptr<platform::RepeatTimer> pause_;
 };
+
+struct ResultHandlers {
+  std::function<void(const shell::ServerReply&)> apply;  // the result is in
+  std::function<void()> leave;  // the table says leave, the reply is unreadable, or a "fail" refusal
+};
+
+// Posts /api/win for the draw under way: the reply belongs to the draw, the status table and the
+// budget decide, a transport failure spends a try.
+void sendResultRequest(shell::Host& host, Visit& visit, ResultRequest& result, const QString& gameId,
+                       ResultHandlers handlers);
 
 }  // namespace games

@@ -87,22 +87,9 @@ void TwelveBoard::setPhase(Phase p) {
 }
 
 void TwelveBoard::askResult() {
-  shell::GuardedHandlers h;
-  h.reply = [this, serial = flight_.serial()](const shell::ServerReply& r) {
-    switch (result_.answer(r.status())) {
-      case ResultAction::Apply:
-        takeResult(r, serial);
-        return;
-      case ResultAction::Leave:
-        leave(shell::screens::lobby);
-        return;
-      default:
-        return;
-    }
-  };
-  h.unreadable = [this] { leave(shell::screens::lobby); };
-  h.failure = [this](const QString&) { result_.failed(); };
-  host_.services().server->send(shell::winRequest(host_.state(), kernel_.gameId()), visit_.guard(h, Belongs::Draw));
+  sendResultRequest(host_, visit_, result_, kernel_.gameId(),
+                    {[this, serial = flight_.serial()](const shell::ServerReply& r) { takeResult(r, serial); },
+                     [this] { leave(shell::screens::lobby); }});
 }
 
 void TwelveBoard::takeResult(const shell::ServerReply& r, int ticketSerial) {

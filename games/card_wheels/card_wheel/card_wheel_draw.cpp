@@ -61,26 +61,8 @@ void CardWheel::resync(int serverLeft) {
 }
 
 void CardWheel::askResult() {
-  shell::GuardedHandlers h;
-  h.reply = [this](const shell::ServerReply& r) {
-    switch (result_.answer(r.status())) {
-      case ResultAction::Apply:
-        applyResult(readResult(r));
-        break;
-      case ResultAction::Leave:
-        close();
-        break;
-      default:
-        // Neither "wait" nor true: only a refusal saying "fail" leaves.
-        if (!shell::statusIsWait(r.status()) &&
-            r.json().value(QStringLiteral("msg")) == QJsonValue(QStringLiteral("fail")))
-          close();
-        break;
-    }
-  };
-  h.unreadable = [this] { close(); };
-  h.failure = [this](const QString&) { result_.failed(); };
-  host_.services().server->send(shell::winRequest(host_.state(), t_.gameId()), visit_.guard(h, Belongs::Draw));
+  sendResultRequest(host_, visit_, result_, t_.gameId(),
+                    {[this](const shell::ServerReply& r) { applyResult(readResult(r)); }, [this] { close(); }});
 }
 
 CardWheelResult CardWheel::readResult(const shell::ServerReply& r) const {

@@ -43,6 +43,7 @@ CardWheelTable cardWheelFamily() {
   g.result.status.one = ResultAction::Ignore;
   g.result.status.fail = ResultAction::Ignore;
   g.result.status.other = ResultAction::Ignore;
+  g.result.leaveOnFailMessage = true;
   g.resync = ResyncPolicy{{30}, true, 10};
   g.refundOnLeave = false;
   g.lastCallAt = -1;

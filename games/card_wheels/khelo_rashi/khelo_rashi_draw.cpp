@@ -80,22 +80,9 @@ void KheloRashi::askResult() {
 }
 
 void KheloRashi::access_kr_win_value() {
-  shell::GuardedHandlers h;
-  h.reply = [this, serial = flight_.serial()](const shell::ServerReply& r) {
-    switch (result_.answer(r.status())) {
-      case ResultAction::Apply:
-        applyResult(r, serial);
-        break;
-      case ResultAction::Leave:
-        kr_closeGame_fn();
-        break;
-      default:
-        break;
-    }
-  };
-  h.unreadable = [this] { kr_closeGame_fn(); };
-  h.failure = [this](const QString&) { result_.failed(); };
-  host_.services().server->send(shell::winRequest(host_.state(), table_.gameId()), visit_.guard(h, Belongs::Draw));
+  sendResultRequest(host_, visit_, result_, table_.gameId(),
+                    {[this, serial = flight_.serial()](const shell::ServerReply& r) { applyResult(r, serial); },
+                     [this] { kr_closeGame_fn(); }});
 }
 
 void KheloRashi::applyResult(const shell::ServerReply& r, int ticketSerial) {

@@ -32,7 +32,8 @@ const TimedGameTable& doubleChanceTable() {
     g.result.tries = 5;
     g.result.waitSpendsTry = false;
     g.result.waitMs = 1000;
-    // Only "wait" and true count; "fail" comes in `msg`, read by the reply handler.
+    g.result.leaveOnFailMessage = true;
+    // Only "wait" and true count; a refusal saying "fail" in `msg` leaves.
     g.result.status = {ResultAction::Wait, ResultAction::Apply, ResultAction::Ignore, ResultAction::Ignore,
                        ResultAction::Ignore};
     g.resync = {{30}, true, 10};

@@ -82,26 +82,9 @@ void DoubleChance::askResult() {
 }
 
 void DoubleChance::access_double_win_value() {
-  shell::GuardedHandlers h;
-  const int serial = flight_.serial();
-  h.reply = [this, serial](const shell::ServerReply& r) {
-    switch (result_.answer(r.status())) {
-      case ResultAction::Apply:
-        applyResult(r, serial);
-        return;
-      case ResultAction::Leave:
-        close_doubleGamefN();
-        return;
-      default:
-        break;
-    }
-    // Neither "wait" nor true: "fail" leaves, anything else is let be until the next ask.
-    if (!shell::statusIsWait(r.status()) && r.json().value(QStringLiteral("msg")) == QJsonValue(QStringLiteral("fail")))
-      close_doubleGamefN();
-  };
-  h.unreadable = [this] { close_doubleGamefN(); };
-  h.failure = [this](const QString&) { result_.failed(); };
-  host_.services().server->send(shell::winRequest(host_.state(), table_.gameId()), visit_.guard(h, Belongs::Draw));
+  sendResultRequest(host_, visit_, result_, table_.gameId(),
+                    {[this, serial = flight_.serial()](const shell::ServerReply& r) { applyResult(r, serial); },
+                     [this] { close_doubleGamefN(); }});
 }
 
 void DoubleChance::applyResult(const shell::ServerReply& r, int serialAtRequest) {

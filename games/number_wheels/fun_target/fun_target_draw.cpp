@@ -70,22 +70,9 @@ void FunTarget::askResult() {
 }
 
 void FunTarget::fortune_accessWinValue_fn() {
-  shell::GuardedHandlers h;
-  h.reply = [this, serial = flight_.serial()](const shell::ServerReply& r) {
-    switch (result_.answer(r.status())) {
-      case ResultAction::Apply:
-        applyResult(r, serial);
-        break;
-      case ResultAction::Leave:
-        close_fortune_game_fn();
-        break;
-      default:
-        break;
-    }
-  };
-  h.unreadable = [this] { close_fortune_game_fn(); };
-  h.failure = [this](const QString&) { result_.failed(); };
-  host_.services().server->send(shell::winRequest(host_.state(), table_.gameId()), visit_.guard(h, Belongs::Draw));
+  sendResultRequest(host_, visit_, result_, table_.gameId(),
+                    {[this, serial = flight_.serial()](const shell::ServerReply& r) { applyResult(r, serial); },
+                     [this] { close_fortune_game_fn(); }});
 }
 
 void FunTarget::applyResult(const shell::ServerReply& r, int ticketSerialAtAsk) {
