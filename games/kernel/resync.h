@@ -2,6 +2,13 @@
 // The time re-sync: at its marks the game asks the server how far the period is, and compares
 // the server's seconds left S with its own R.
 #include <QList>
+#include <QString>
+
+#include <functional>
+
+namespace shell {
+class Host;
+}  // namespace shell
 
 namespace games {
 
@@ -14,5 +21,18 @@ struct ResyncPolicy {
 enum class ResyncAction { Keep, Adopt, Close };
 
 ResyncAction resyncAction(const ResyncPolicy& policy, int remaining, int serverRemaining);
+
+class Visit;
+
+struct ResyncHandlers {
+  std::function<int()> remaining;             // the client's seconds left when the reply comes
+  std::function<void(int serverLeft)> adopt;  // the policy takes the server's seconds left
+  std::function<void()> close;                // the policy leaves, or the reply is unreadable
+};
+
+// Posts /api/time for the visit and judges the server's seconds left (the period less the
+// reply's `seconds`) by the policy; a transport failure changes nothing.
+void sendResync(shell::Host& host, Visit& visit, const ResyncPolicy& policy, const QString& gameId, int period,
+                ResyncHandlers handlers);
 
 }  // namespace games

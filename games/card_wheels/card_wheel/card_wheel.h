@@ -104,7 +104,6 @@ class CardWheel {
   void printTicket(const shell::ServerReply& r, const QString& id);
   void expired();
   void wireToggle(const QString& name, bool& terminalSwitch);
-  void resync(int serverLeft);
 
   shell::Host& host_;
   CardWheelTable t_;  // bound to the game's launcher row

@@ -36,28 +36,14 @@ void CardWheel::periodEnd() {
 }
 
 void CardWheel::timeFix() {
-  shell::GuardedHandlers h;
-  h.reply = [this](const shell::ServerReply& r) {
-    resync(t_.period() - r.whole(QStringLiteral("seconds"), 0, t_.period()));
-  };
-  h.unreadable = [this] { close(); };
-  h.failure = [](const QString&) {};
-  host_.services().server->send(shell::timeRequest(t_.gameId()), visit_.guard(h, Belongs::Visit));
-}
-
-void CardWheel::resync(int serverLeft) {
-  switch (resyncAction(t_.resync, countdown_.remaining(), serverLeft)) {
-    case ResyncAction::Adopt:
-      countdown_.replace(serverLeft);
-      // Marks the shorter countdown jumped over run now, in order.
-      marks_.pass(countdown_.remaining());
-      break;
-    case ResyncAction::Close:
-      close();
-      break;
-    case ResyncAction::Keep:
-      break;
-  }
+  sendResync(host_, visit_, t_.resync, t_.gameId(), t_.period(),
+             {[this] { return countdown_.remaining(); },
+              [this](int s) {
+                countdown_.replace(s);
+                // Marks the shorter countdown jumped over run now, in order.
+                marks_.pass(countdown_.remaining());
+              },
+              [this] { close(); }});
 }
 
 void CardWheel::askResult() {

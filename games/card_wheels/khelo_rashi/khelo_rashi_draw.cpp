@@ -50,28 +50,17 @@ void KheloRashi::kr_timercomplete_fn() {
 }
 
 void KheloRashi::kr_timefix_fn() {
-  shell::GuardedHandlers h;
-  h.reply = [this](const shell::ServerReply& r) {
-    const int s = table_.period() - r.whole(QStringLiteral("seconds"), 0, table_.period());
-    switch (resyncAction(table_.resync, countdown_.remaining(), s)) {
-      case ResyncAction::Adopt:
-        countdown_.replace(s);
-        countdown_.setRemaining(s);
-        host_.state().time_fix = 0;
-        // Marks the new countdown starts below fire now, in order: betting closes, the result
-        // is asked.
-        marks_.pass(s);
-        break;
-      case ResyncAction::Close:
-        kr_closeGame_fn();
-        break;
-      case ResyncAction::Keep:
-        break;
-    }
-  };
-  h.unreadable = [this] { kr_closeGame_fn(); };
-  h.failure = [](const QString&) {};
-  host_.services().server->send(shell::timeRequest(table_.gameId()), visit_.guard(h));
+  sendResync(host_, visit_, table_.resync, table_.gameId(), table_.period(),
+             {[this] { return countdown_.remaining(); },
+              [this](int s) {
+                countdown_.replace(s);
+                countdown_.setRemaining(s);
+                host_.state().time_fix = 0;
+                // Marks the new countdown starts below fire now, in order: betting closes, the
+                // result is asked.
+                marks_.pass(s);
+              },
+              [this] { kr_closeGame_fn(); }});
 }
 
 void KheloRashi::askResult() {

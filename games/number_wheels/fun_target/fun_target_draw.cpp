@@ -44,24 +44,13 @@ void FunTarget::fortune_gameTimerComplete_fn() {
 }
 
 void FunTarget::fortune_timeFix_fn() {
-  shell::GuardedHandlers h;
-  h.reply = [this](const shell::ServerReply& r) {
-    const int s = table_.period() - r.whole(QStringLiteral("seconds"), 0, table_.period());
-    switch (resyncAction(table_.resync, countdown_.remaining(), s)) {
-      case ResyncAction::Adopt:
-        countdown_.replace(s);
-        host_.state().time_fix = 0;
-        break;
-      case ResyncAction::Close:
-        close_fortune_game_fn();
-        break;
-      case ResyncAction::Keep:
-        break;
-    }
-  };
-  h.unreadable = [this] { close_fortune_game_fn(); };
-  h.failure = [](const QString&) {};
-  host_.services().server->send(shell::timeRequest(table_.gameId()), visit_.guard(h));
+  sendResync(host_, visit_, table_.resync, table_.gameId(), table_.period(),
+             {[this] { return countdown_.remaining(); },
+              [this](int s) {
+                countdown_.replace(s);
+                host_.state().time_fix = 0;
+              },
+              [this] { close_fortune_game_fn(); }});
 }
 
 void FunTarget::askResult() {
