@@ -18,12 +18,6 @@ constexpr int kCycle = 90;
 constexpr int kIdleMs = 8000;
 constexpr int kLeftAtEntry = 14;
 
-int serverLeft(LiveTerminal& t) {
-  const QJsonObject clock = t.control(QStringLiteral("/clock"), {}, false).object();
-  if (!clock.value("ok").toBool()) return -1;
-  return kCycle - static_cast<int>(clock.value("now").toInteger() % kCycle);
-}
-
 int shownLeft(LiveTerminal& t) {
   bool ok = false;
   const int v = t.text(QStringLiteral("ab_time_txt")).toInt(&ok);
@@ -55,7 +49,7 @@ void TestAndarBaharRealClock::drawAfterIdleAtLobby() {
   int compared = 0;
   while (true) {
     const int shown = shownLeft(t);
-    const int server = serverLeft(t);
+    const int server = t.serverSecondsLeft(kCycle);
     QVERIFY(server >= 0);
     if (server > kLeftAtEntry || server <= 1) break;
     QVERIFY2(std::abs(shown - server) <= 1,
@@ -74,7 +68,7 @@ void TestAndarBaharRealClock::drawAfterIdleAtLobby() {
   // The restart opens the next period with the server's seconds.
   QTRY_VERIFY_WITH_TIMEOUT(t.text(QStringLiteral("ab_info_txt")) == QLatin1String("Place your bets"), 10000);
   QTRY_VERIFY_WITH_TIMEOUT(shownLeft(t) > 60, 3000);
-  QVERIFY(std::abs(shownLeft(t) - serverLeft(t)) <= 1);
+  QVERIFY(std::abs(shownLeft(t) - t.serverSecondsLeft(kCycle)) <= 1);
   QCOMPARE(t.find(QStringLiteral("hist_crd0")).look(), 39);
   QCOMPARE(t.find(QStringLiteral("hist_side0")).look(), 2);
   QVERIFY(t.host->isShown(shell::screens::ab));

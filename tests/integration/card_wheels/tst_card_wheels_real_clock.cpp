@@ -19,12 +19,6 @@ namespace {
 constexpr int kIdleMs = 8000;
 constexpr int kLeftAtEntry = 16;
 
-int serverLeft(LiveTerminal& t, int cycle) {
-  const QJsonObject clock = t.control(QStringLiteral("/clock"), {}, false).object();
-  if (!clock.value("ok").toBool()) return -1;
-  return cycle - static_cast<int>(clock.value("now").toInteger() % cycle);
-}
-
 int shownLeft(LiveTerminal& t, const QString& field) {
   static const QRegularExpression form(QStringLiteral("^0(\\d) : (\\d\\d)$"));
   const auto m = form.match(t.text(field));
@@ -73,7 +67,7 @@ void TestCardWheelsRealClock::drawAfterIdleAtLobby() {
   int compared = 0;
   while (true) {
     const int shown = shownLeft(t, n.timer);
-    const int server = serverLeft(t, cycle);
+    const int server = t.serverSecondsLeft(cycle);
     QVERIFY(server >= 0);
     if (server > kLeftAtEntry || server <= 1) break;
     QVERIFY2(std::abs(shown - server) <= 1,

@@ -17,12 +17,6 @@ constexpr int kCycle = 180;
 constexpr int kIdleMs = 8000;
 constexpr int kLeftAtEntry = 16;
 
-int serverLeft(LiveTerminal& t) {
-  const QJsonObject clock = t.control(QStringLiteral("/clock"), {}, false).object();
-  if (!clock.value("ok").toBool()) return -1;
-  return kCycle - static_cast<int>(clock.value("now").toInteger() % kCycle);
-}
-
 // The countdown field "NNs" as seconds; -1 while it shows something else.
 int shownLeft(LiveTerminal& t) {
   const QString s = t.text(QStringLiteral("double_time_txt"));
@@ -57,7 +51,7 @@ void TestDoubleChanceRealClock::drawAfterIdleAtLobby() {
   int compared = 0;
   while (true) {
     const int shown = shownLeft(t);
-    const int server = serverLeft(t);
+    const int server = t.serverSecondsLeft(kCycle);
     QVERIFY(server >= 0);
     if (server > kLeftAtEntry || server <= 1) break;
     QVERIFY2(std::abs(shown - server) <= 1,

@@ -20,12 +20,6 @@ constexpr int kIdleMs = 8000;
 constexpr int kLeftAtEntry = 14;
 
 // Seconds left in the stand-in's current period; -1 when it does not answer.
-int serverLeft(LiveTerminal& t) {
-  const QJsonObject clock = t.control(QStringLiteral("/clock"), {}, false).object();
-  if (!clock.value("ok").toBool()) return -1;
-  return kCycle - static_cast<int>(clock.value("now").toInteger() % kCycle);
-}
-
 // The countdown field "0M : SS" as seconds; -1 while it shows something else.
 int shownLeft(LiveTerminal& t) {
   static const QRegularExpression form(QStringLiteral("^0(\\d) : (\\d\\d)$"));
@@ -60,7 +54,7 @@ void TestFunTargetRealClock::drawAfterIdleAtLobby() {
   int compared = 0;
   while (true) {
     const int shown = shownLeft(t);
-    const int server = serverLeft(t);
+    const int server = t.serverSecondsLeft(kCycle);
     QVERIFY(server >= 0);
     if (server > kLeftAtEntry || server <= 1) break;  // the period rolled over or is ending
     QVERIFY2(std::abs(shown - server) <= 1,

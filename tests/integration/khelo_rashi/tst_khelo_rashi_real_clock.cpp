@@ -18,12 +18,6 @@ constexpr int kCycle = 120;
 constexpr int kIdleMs = 8000;
 constexpr int kLeftAtEntry = 14;
 
-int serverLeft(LiveTerminal& t) {
-  const QJsonObject clock = t.control(QStringLiteral("/clock"), {}, false).object();
-  if (!clock.value("ok").toBool()) return -1;
-  return kCycle - static_cast<int>(clock.value("now").toInteger() % kCycle);
-}
-
 int shownLeft(LiveTerminal& t) {
   bool ok = false;
   const int v = t.text(QStringLiteral("kr_Timer_txt")).toInt(&ok);
@@ -55,7 +49,7 @@ void TestKheloRashiRealClock::drawAfterIdleAtLobby() {
   int compared = 0;
   while (true) {
     const int shown = shownLeft(t);
-    const int server = serverLeft(t);
+    const int server = t.serverSecondsLeft(kCycle);
     QVERIFY(server >= 0);
     if (server > kLeftAtEntry || server <= 1) break;
     QVERIFY2(std::abs(shown - server) <= 1,

@@ -110,6 +110,12 @@ bool LiveTerminal::alignServer(int cycle, int elapsed) {
   return move == 0 || advanceServer(move);
 }
 
+int LiveTerminal::serverSecondsLeft(int cycle) {
+  const QJsonObject clock = control(QStringLiteral("/clock"), {}, false).object();
+  if (!clock.value("ok").toBool()) return -1;
+  return cycle - static_cast<int>(clock.value("now").toInteger() % cycle);
+}
+
 std::optional<double> LiveTerminal::serverCredit() {
   std::optional<double> credit;
   bool done = false;

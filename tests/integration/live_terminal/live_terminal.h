@@ -66,6 +66,8 @@ class LiveTerminal {
   bool advanceServer(qint64 seconds);
   // Moves the stand-in's clock so its current `cycle`-second period is `elapsed` seconds old.
   bool alignServer(int cycle, int elapsed);
+  // Seconds left in the stand-in's current `cycle`-second period; -1 when it cannot be read.
+  int serverSecondsLeft(int cycle);
 
   // The stand-in's control interface; a null document when the call fails.
   QJsonDocument control(const QString& path, const QJsonObject& body = {}, bool post = true);

@@ -18,12 +18,6 @@ namespace {
 constexpr int kIdleMs = 8000;
 constexpr int kLeftAtEntry = 14;
 
-int serverLeft(LiveTerminal& t, int cycle) {
-  const QJsonObject clock = t.control(QStringLiteral("/clock"), {}, false).object();
-  if (!clock.value("ok").toBool()) return -1;
-  return cycle - static_cast<int>(clock.value("now").toInteger() % cycle);
-}
-
 // The countdown as seconds ("NN" or "0M : SS"); -1 while it shows something else.
 int shownLeft(LiveTerminal& t, const BoardVisit& v) {
   static const QRegularExpression clock(QStringLiteral("^0(\\d) : (\\d\\d)$"));
@@ -69,7 +63,7 @@ void TestTwelveBoardsRealClock::drawAfterIdleAtLobby() {
   int compared = 0;
   while (true) {
     const int shown = shownLeft(t, v);
-    const int server = serverLeft(t, v.cycle);
+    const int server = t.serverSecondsLeft(v.cycle);
     QVERIFY(server >= 0);
     if (server > kLeftAtEntry || server <= 1) break;
     QVERIFY2(std::abs(shown - server) <= 1,
