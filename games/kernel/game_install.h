@@ -9,8 +9,10 @@
 
 namespace games {
 
-// `Game` offers resetState(), setUp() and showPrintError(text). `printReplies`: the print agent's
-// reply to a printed ticket shows in the status line too.
+// `Game` offers resetState(), setUp() and, where its tickets go through the print agent,
+// showPrintError(text); a game that prints through the system print service itself has none, and
+// the agent's outcomes are not routed to it. `printReplies`: the print agent's reply to a printed
+// ticket shows in the status line too.
 template <class Game>
 void registerTimedGame(shell::Host& host, const QString& prefix, const QString& screen, std::shared_ptr<Game> game,
                        platform::Design design, bool printReplies = false) {
@@ -20,8 +22,10 @@ void registerTimedGame(shell::Host& host, const QString& prefix, const QString& 
     if (resetGroup) resetGroup();
     game->resetState();
   };
-  e.showPrintError = [game](const QString& error) { game->showPrintError(error); };
-  if (printReplies) e.showPrintReply = [game](const QString& reply) { game->showPrintError(reply); };
+  if constexpr (requires { game->showPrintError(QString()); }) {
+    e.showPrintError = [game](const QString& error) { game->showPrintError(error); };
+    if (printReplies) e.showPrintReply = [game](const QString& reply) { game->showPrintError(reply); };
+  }
   host.registerGame(std::move(e));
   host.addScreen(screen, std::move(design), [game] { game->setUp(); });
 }

@@ -15,10 +15,11 @@ ResyncAction resyncAction(const ResyncPolicy& p, int r, int s) {
 }
 
 void sendResync(shell::Host& host, Visit& visit, const ResyncPolicy& policy, const QString& gameId, int period,
-                ResyncHandlers handlers) {
+                ResyncHandlers handlers, Belongs belongs) {
   shell::GuardedHandlers h;
   h.reply = [policy, period, handlers](const shell::ServerReply& r) {
-    const int s = period - r.whole(QStringLiteral("seconds"), 0, period);
+    const int elapsed = handlers.elapsed ? handlers.elapsed(r) : r.whole(QStringLiteral("seconds"), 0, period);
+    const int s = period - elapsed;
     switch (resyncAction(policy, handlers.remaining(), s)) {
       case ResyncAction::Adopt:
         handlers.adopt(s);
@@ -32,7 +33,7 @@ void sendResync(shell::Host& host, Visit& visit, const ResyncPolicy& policy, con
   };
   h.unreadable = handlers.close;
   h.failure = [](const QString&) {};
-  host.services().server->send(shell::timeRequest(gameId), visit.guard(h));
+  host.services().server->send(shell::timeRequest(gameId), visit.guard(h, belongs));
 }
 
 }  // namespace games

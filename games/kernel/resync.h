@@ -1,6 +1,8 @@
 #pragma once
 // The time re-sync: at its marks the game asks the server how far the period is, and compares
 // the server's seconds left S with its own R.
+#include "games/kernel/visit.h"
+
 #include <QList>
 #include <QString>
 
@@ -8,6 +10,7 @@
 
 namespace shell {
 class Host;
+class ServerReply;
 }  // namespace shell
 
 namespace games {
@@ -22,17 +25,18 @@ enum class ResyncAction { Keep, Adopt, Close };
 
 ResyncAction resyncAction(const ResyncPolicy& policy, int remaining, int serverRemaining);
 
-class Visit;
-
 struct ResyncHandlers {
   std::function<int()> remaining;             // the client's seconds left when the reply comes
   std::function<void(int serverLeft)> adopt;  // the policy takes the server's seconds left
   std::function<void()> close;                // the policy leaves, or the reply is unreadable
+  // The reply's seconds into the period, throwing where the game finds them unreadable; unset:
+  // `seconds` brought into 0..period.
+  std::function<int(const shell::ServerReply&)> elapsed;
 };
 
-// Posts /api/time for the visit and judges the server's seconds left (the period less the
-// reply's `seconds`) by the policy; a transport failure changes nothing.
+// Posts /api/time for the visit (or only its draw) and judges the server's seconds left (the
+// period less the seconds elapsed) by the policy; a transport failure changes nothing.
 void sendResync(shell::Host& host, Visit& visit, const ResyncPolicy& policy, const QString& gameId, int period,
-                ResyncHandlers handlers);
+                ResyncHandlers handlers, Belongs belongs = Belongs::Visit);
 
 }  // namespace games

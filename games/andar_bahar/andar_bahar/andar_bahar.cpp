@@ -5,6 +5,7 @@
 #include "games/andar_bahar/andar_bahar/andar_bahar_design.h"
 #include "games/andar_bahar/andar_bahar/andar_bahar_table.h"
 #include "games/andar_bahar/cards.h"
+#include "games/kernel/game_install.h"
 #include "shell/host/screens.h"
 #include "shell/launchers/launchers.h"
 #include "shell/ticket/number_text.h"
@@ -27,10 +28,11 @@ TimedGameTable abTable() {
   t.coins = {5, 10, 50, 100, 500};
   t.stakes.tableLimit = std::numeric_limits<double>::infinity();  // only the positions' own limits
   t.doubling = MultiplyRules{2, MultiplyBalance::PerPosition, false};
-  // The JSON true applies; "wait" waits; any other status is left alone here (a "fail" message
-  // leaves, read apart).
+  // The JSON true applies; "wait" waits; any other status is left alone but for a refusal whose
+  // message is "fail", which leaves.
   t.result.status = ResultStatusTable{ResultAction::Wait, ResultAction::Apply, ResultAction::Ignore,
                                       ResultAction::Ignore, ResultAction::Ignore};
+  t.result.leaveOnFailMessage = true;
   t.resync.marks = {30};  // and every whole minute of a period longer than one, set per period
   t.lastCallAt = 15;
   t.closeAt = 10;
@@ -268,14 +270,7 @@ void AndarBahar::ab_backtolobby_fn() { leaveTo(shell::screens::lobby); }
 
 void installAndarBahar(shell::Host& host) {
   auto game = std::make_shared<AndarBahar>(host);
-  shell::GameEntry e = shell::tableEntry(host, QStringLiteral("ab"));
-  auto resetGroup = e.resetState;
-  e.resetState = [resetGroup, game] {
-    if (resetGroup) resetGroup();
-    game->resetState();
-  };
-  host.registerGame(std::move(e));
-  host.addScreen(game->gameTable().screen(), andarBaharDesign(), [game] { game->setUp(); });
+  registerTimedGame(host, abTable().prefix, game->gameTable().screen(), game, andarBaharDesign());
 }
 
 }  // namespace games

@@ -9,9 +9,6 @@
 #include "shell/host/screens.h"
 #include "shell/launchers/launch_table.h"
 #include "shell/launchers/launchers.h"
-#include "shell/server/game_calls.h"
-#include "shell/server/game_server.h"
-#include "shell/server/reply_status.h"
 #include "shell/server/shell_calls.h"
 #include "shell/ticket/number_text.h"
 #include "games/andar_bahar/andar_bahar/andar_bahar_table.h"
@@ -48,34 +45,25 @@ void AndarBahar::ab_timer_fn(int r) {
 }
 
 void AndarBahar::ab_timefix_fn() {
-  shell::GuardedHandlers h;
-  h.reply = [this](const shell::ServerReply& r) {
-    const double seconds = r.number(QStringLiteral("seconds"));
-    if (!std::isfinite(seconds)) throw shell::ReplyError(QStringLiteral("seconds is not a number"));
-    const int s = static_cast<int>(host_.state().game_time - seconds);
+  ResyncHandlers h;
+  h.remaining = [this] { return countdown_.remaining(); };
+  h.adopt = [this](int s) {
     // Only ever shortened; the marks it jumps over run on the next tick.
-    if (resyncAction(table_.resync, countdown_.remaining(), s) == ResyncAction::Adopt) {
-      countdown_.replace(s);
-      host_.state().time_fix = 0;
-    }
+    countdown_.replace(s);
+    host_.state().time_fix = 0;
   };
-  h.unreadable = [this] { leaveTo(shell::screens::lobby); };
-  h.failure = [](const QString&) {};
-  host_.services().server->send(shell::timeRequest(table_.gameId()), visit_.guard(h, Belongs::Draw));
+  h.close = [this] { leaveTo(shell::screens::lobby); };
+  // The period is the start reply's game_time; a reply from before a restart is the old draw's.
+  sendResync(host_, visit_, table_.resync, table_.gameId(), static_cast<int>(host_.state().game_time), h,
+             Belongs::Draw);
 }
 
 void AndarBahar::access_ab_win_value() {
   s_.ab_win_recieved = false;
-  shell::GuardedHandlers h;
-  h.reply = [this, serial = flight_.serial()](const shell::ServerReply& r) {
-    if (result_.answer(r.status()) == ResultAction::Apply)
-      applyResult(r, serial);
-    else if (!shell::statusIsWait(r.status()) && r.json().value(QStringLiteral("msg")) == QLatin1String("fail"))
-      leaveTo(shell::screens::login);
-  };
-  h.unreadable = [this] { leaveTo(shell::screens::login); };
-  h.failure = [this](const QString&) { result_.failed(); };
-  host_.services().server->send(shell::winRequest(host_.state(), table_.gameId()), visit_.guard(h, Belongs::Draw));
+  ResultHandlers h;
+  h.apply = [this, serial = flight_.serial()](const shell::ServerReply& r) { applyResult(r, serial); };
+  h.leave = [this] { leaveTo(shell::screens::login); };
+  sendResultRequest(host_, visit_, result_, table_.gameId(), h);
 }
 
 void AndarBahar::applyResult(const shell::ServerReply& r, int ticketSerialAtAsk) {
