@@ -140,7 +140,6 @@ class DoubleChance {
   void showCountdown(int remaining);
   void showBar(double width, bool red);
   HeldPress& held(dc::LineKind kind);
-  void adoptServerTime(int seconds);
   void applyResult(const shell::ServerReply& r, int serialAtRequest);
   void askResult();
   double creditLessBoard(double credit, int serialAtRequest) const;

@@ -5,8 +5,6 @@
 
 #include "games/number_wheels/double_chance/double_chance_replies.h"
 #include "shell/clips/coin_shower.h"
-#include "shell/server/game_calls.h"
-#include "shell/server/game_server.h"
 #include "shell/server/reply_status.h"
 #include "shell/ticket/number_text.h"
 #include "shell/ticket/time_text.h"
@@ -54,26 +52,16 @@ void DoubleChance::double_chance_timercomplete_fn() {
 }
 
 void DoubleChance::double_timefix_fn() {
-  shell::GuardedHandlers h;
-  h.reply = [this](const shell::ServerReply& r) { adoptServerTime(dc::readElapsed(r, table_.period())); };
-  h.unreadable = [this] { close_doubleGamefN(); };
-  h.failure = [](const QString&) {};
-  host_.services().server->send(shell::timeRequest(table_.gameId()), visit_.guard(h));
-}
-
-void DoubleChance::adoptServerTime(int seconds) {
-  const int server = table_.period() - seconds;
-  switch (resyncAction(table_.resync, countdown_.remaining(), server)) {
-    case ResyncAction::Adopt:
-      countdown_.replace(server);
-      marks_.pass(server);  // the marks the shorter countdown jumped over, in order
-      break;
-    case ResyncAction::Close:
-      close_doubleGamefN();
-      break;
-    case ResyncAction::Keep:
-      break;
-  }
+  ResyncHandlers h;
+  h.remaining = [this] { return countdown_.remaining(); };
+  h.adopt = [this](int server) {
+    countdown_.replace(server);
+    marks_.pass(server);  // the marks the shorter countdown jumped over, in order
+  };
+  h.close = [this] { close_doubleGamefN(); };
+  // Seconds that are no whole number within the period make the reply unreadable.
+  h.elapsed = [this](const shell::ServerReply& r) { return dc::readElapsed(r, table_.period()); };
+  sendResync(host_, visit_, table_.resync, table_.gameId(), table_.period(), h);
 }
 
 void DoubleChance::askResult() {
