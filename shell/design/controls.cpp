@@ -95,27 +95,31 @@ Node* addDrawing(Node& parent, const QString& name, const QRectF& box,
   return n;
 }
 
-Node* addTitleBar(Node& parent, const QString& title, const QRectF& titleBox) {
+Node* addTitleBar(Node& parent, const QString& title, const QRectF& titleBox, const TitleBarStyle& style) {
+  const QColor top = style.top.isValid() ? style.top : art::shade(art::colour::night, 0.1);
+  const int size = style.titleSize;
   return addDrawing(parent, QStringLiteral("top_bar"), QRectF(0, 0, 1366, 64),
-                    [title, titleBox](QPainter& p, const QRectF& r) {
+                    [title, titleBox, top, size](QPainter& p, const QRectF& r) {
                       QLinearGradient g(r.topLeft(), r.bottomLeft());
-                      g.setColorAt(0, art::shade(art::colour::night, 0.1));
+                      g.setColorAt(0, top);
                       g.setColorAt(1, art::colour::ink);
                       p.fillRect(r, g);
                       p.fillRect(QRectF(r.left(), r.bottom() - 3, r.width(), 3), art::colour::gold);
-                      art::drawOutlinedText(p, titleBox, title, art::font(art::FontRole::Title, 40), art::colour::gold,
-                                            art::colour::textOutline, 3);
+                      art::drawOutlinedText(p, titleBox, title, art::font(art::FontRole::Title, size),
+                                            art::colour::gold, art::colour::textOutline, 3);
                     });
 }
 
-Node* addPlayerPlate(Node& parent, const QRectF& box, qreal dividerX) {
-  return addDrawing(parent, QStringLiteral("player_plate"), box, [dividerX](QPainter& p, const QRectF& r) {
+Node* addPlayerPlate(Node& parent, const QRectF& box, qreal dividerX, bool ruled) {
+  return addDrawing(parent, QStringLiteral("player_plate"), box, [dividerX, ruled](QPainter& p, const QRectF& r) {
     const QRectF b = r.adjusted(1, 1, -1, -1);
     p.setPen(QPen(art::withAlpha(art::colour::gold, 0.85), 2));
     p.setBrush(art::withAlpha(art::colour::ink, 0.7));
     p.drawRoundedRect(b, 12, 12);
-    p.setPen(QPen(art::withAlpha(art::colour::gold, 0.5), 2));
-    p.drawLine(QPointF(dividerX, b.top() + 9), QPointF(dividerX, b.bottom() - 9));
+    if (ruled) {
+      p.setPen(QPen(art::withAlpha(art::colour::gold, 0.5), 2));
+      p.drawLine(QPointF(dividerX, b.top() + 9), QPointF(dividerX, b.bottom() - 9));
+    }
     art::drawOutlinedText(p, QRectF(dividerX + 8, 0, 84, r.height()), QStringLiteral("BALANCE"),
                           art::font(art::FontRole::Small), art::colour::gold, art::colour::textOutline, 0,
                           Qt::AlignLeft | Qt::AlignVCenter);

@@ -34,12 +34,20 @@ platform::Node* addPanel(platform::Node& parent, const QString& name, const QRec
 // A drawing that takes no input, covering `box`; `paint` draws in the box's own coordinates.
 platform::Node* addDrawing(platform::Node& parent, const QString& name, const QRectF& box,
                            std::function<void(QPainter&, const QRectF&)> paint);
+// Where a game's title bar differs: the band's top colour (invalid: the night's) and the size
+// of the name.
+struct TitleBarStyle {
+  QColor top;
+  int titleSize = 40;
+};
 // A game screen's title bar across the top of the stage: a dark band over a gold rule, the
 // game's name in gold in `titleBox`.
-platform::Node* addTitleBar(platform::Node& parent, const QString& title, const QRectF& titleBox);
+platform::Node* addTitleBar(platform::Node& parent, const QString& title, const QRectF& titleBox,
+                            const TitleBarStyle& style = {});
 // The plate behind a game screen's player name and balance: the name left of `dividerX`, a
-// "BALANCE" caption right of it, the amount after the caption.
-platform::Node* addPlayerPlate(platform::Node& parent, const QRectF& box, qreal dividerX);
+// "BALANCE" caption right of it, the amount after the caption. Unruled, the plate draws no line
+// at `dividerX` (a plate holding the balance alone).
+platform::Node* addPlayerPlate(platform::Node& parent, const QRectF& box, qreal dividerX, bool ruled = true);
 // A clear dark wash over the whole stage, catching presses meant for what lies below.
 void addShade(platform::Node& parent, const QString& name);
 

@@ -100,28 +100,12 @@ void background(Node& root, const CardWheelTable& t) {
   painted(root, QStringLiteral("bg"), QRectF(0, 0, 1366, 768), [pal](QPainter& p, const QRectF& r) {
     drawBackground(p, r, {pal.centre, pal.edge, BackgroundPattern::Diamonds, colour::gold, 0.06, true});
   })->setOpaque(true);
-  painted(root, QStringLiteral("top_bar"), QRectF(0, 0, 1366, 64), [t, pal](QPainter& p, const QRectF& r) {
-    QLinearGradient g(r.topLeft(), r.bottomLeft());
-    g.setColorAt(0, shade(pal.edge, 0.15));
-    g.setColorAt(1, colour::ink);
-    p.fillRect(r, g);
-    p.fillRect(QRectF(r.left(), r.bottom() - 3, r.width(), 3), colour::gold);
-    drawOutlinedText(p, QRectF(420, 4, 360, 56), t.title, font(FontRole::Title, 38), colour::gold, colour::textOutline,
-                     3);
-  });
+  shell::ui::addTitleBar(root, t.title, QRectF(420, 4, 360, 56), {shade(pal.edge, 0.15), 38});
 }
 
 void topBar(Node& root, const CardWheelTable& t) {
   const auto& n = t.names;
-  painted(root, QStringLiteral("player_plate"), QRectF(10, 9, 300, 46), [](QPainter& p, const QRectF& r) {
-    const QRectF b = r.adjusted(1, 1, -1, -1);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(withAlpha(colour::gold, 0.85), 2));
-    p.setBrush(withAlpha(colour::ink, 0.7));
-    p.drawRoundedRect(b, 12, 12);
-    drawOutlinedText(p, QRectF(16, 0, 84, r.height()), QStringLiteral("BALANCE"), font(FontRole::Small), colour::gold,
-                     colour::textOutline, 0, Qt::AlignLeft | Qt::AlignVCenter);
-  });
+  shell::ui::addPlayerPlate(root, QRectF(10, 9, 300, 46), 8, false);  // the balance alone
   text(root, n.balance, QRectF(106, 9, 200, 46), 26, colour::white, Qt::AlignLeft | Qt::AlignVCenter);
   text(root, n.player, QRectF(318, 9, 110, 46), 18, colour::goldLight);
   shell::ui::addToggle(root, n.printToggle, QRectF(900, 10, 150, 44), QStringLiteral("PRINT"));

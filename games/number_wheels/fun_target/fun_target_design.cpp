@@ -5,6 +5,7 @@
 #include "shell/clips/coin_shower.h"
 #include "shell/clips/message_box.h"
 #include "shell/clips/scan_button.h"
+#include "shell/design/controls.h"
 
 #include <QtMath>
 
@@ -59,30 +60,13 @@ void background(Node& root) {
   decoration(root, QStringLiteral("bg"), QRectF(0, 0, 1366, 768), [](QPainter& p, const QRectF& r) {
     drawBackground(p, r, {QColor(0x3a, 0x1c, 0x8a), colour::ink, BackgroundPattern::Rays, colour::gold, 0.07, true});
   })->setOpaque(true);
-  decoration(root, QStringLiteral("top_bar"), QRectF(0, 0, 1366, 64), [](QPainter& p, const QRectF& r) {
-    QLinearGradient g(r.topLeft(), r.bottomLeft());
-    g.setColorAt(0, shade(colour::night, 0.1));
-    g.setColorAt(1, colour::ink);
-    p.fillRect(r, g);
-    p.fillRect(QRectF(r.left(), r.bottom() - 3, r.width(), 3), colour::gold);
-    drawOutlinedText(p, QRectF(380, 4, 420, 56), QStringLiteral("FUN TARGET"), font(FontRole::Title, 40), colour::gold,
-                     colour::textOutline, 3);
-  });
+  shell::ui::addTitleBar(root, QStringLiteral("FUN TARGET"), QRectF(380, 4, 420, 56));
 }
 
 void topBar(Node& root) {
   // One plate: the greeting on its left, the balance beside it, so it reads whole with or
   // without a greeting written.
-  decoration(root, QStringLiteral("player_plate"), QRectF(10, 9, 412, 46), [](QPainter& p, const QRectF& r) {
-    const QRectF b = r.adjusted(1, 1, -1, -1);
-    p.setPen(QPen(withAlpha(colour::gold, 0.85), 2));
-    p.setBrush(withAlpha(colour::ink, 0.7));
-    p.drawRoundedRect(b, 12, 12);
-    p.setPen(QPen(withAlpha(colour::gold, 0.5), 2));
-    p.drawLine(QPointF(132, b.top() + 9), QPointF(132, b.bottom() - 9));
-    drawOutlinedText(p, QRectF(140, 0, 84, r.height()), QStringLiteral("BALANCE"), font(FontRole::Small), colour::gold,
-                     colour::textOutline, 0, Qt::AlignLeft | Qt::AlignVCenter);
-  });
+  shell::ui::addPlayerPlate(root, QRectF(10, 9, 412, 46), 132);
   textNode(root, QStringLiteral("player_txt"), QRectF(18, 9, 114, 46), font(FontRole::Body), colour::goldLight);
   textNode(root, QStringLiteral("balance_txt"), QRectF(238, 9, 180, 46), font(FontRole::Heading), colour::white,
            Qt::AlignLeft | Qt::AlignVCenter);
