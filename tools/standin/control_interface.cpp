@@ -1,5 +1,6 @@
 #include "tools/standin/control_interface.h"
 
+#include "tools/standin/classic_control.h"
 #include "tools/standin/fault_table.h"
 #include "tools/standin/game_server.h"
 #include "tools/standin/print_agent.h"
@@ -28,6 +29,8 @@ HttpReply ControlInterface::handle(const HttpRequest& request) {
   const QString& path = request.path;
   const bool post = request.method == "POST";
   const QJsonObject body = QJsonDocument::fromJson(request.body).object();
+  if (classic_)
+    if (std::optional<HttpReply> r = classic_->handle(request)) return *r;
 
   if (path == QLatin1String("/print/tickets") && request.method == "GET") {
     HttpReply r;
@@ -81,6 +84,7 @@ HttpReply ControlInterface::handle(const HttpRequest& request) {
     game_.reset();
     print_.reset();
     scanner_.reset();
+    if (classic_) classic_->reset();
     return ok();
   }
   return HttpReply::text(404, "Not found");

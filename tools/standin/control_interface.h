@@ -4,6 +4,7 @@
 
 namespace standin {
 
+class ClassicControl;
 class GameServer;
 class PrintAgent;
 class ScannerAgent;
@@ -16,17 +17,20 @@ class ScannerAgent;
 //   POST /clock {"advance"}  GET /clock                         move the server's time forward / read it
 //   POST /draw {"game_id","number","multiplier"}                fix a game's next result
 //   POST /reset                                                 back to the start state
+//   /classic/...                                                the Classic table's (classic_control.h)
 class ControlInterface {
  public:
   ControlInterface(GameServer& game, PrintAgent& print, ScannerAgent& scanner)
       : game_(game), print_(print), scanner_(scanner) {}
 
   HttpReply handle(const HttpRequest& request);
+  void setClassic(ClassicControl* classic) { classic_ = classic; }
 
  private:
   GameServer& game_;
   PrintAgent& print_;
   ScannerAgent& scanner_;
+  ClassicControl* classic_ = nullptr;
 };
 
 }  // namespace standin

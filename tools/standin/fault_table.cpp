@@ -1,5 +1,7 @@
 #include "tools/standin/fault_table.h"
 
+#include <QJsonDocument>
+
 namespace standin {
 
 std::optional<Fault::Kind> Fault::kindFrom(const QString& name) {
@@ -15,6 +17,38 @@ std::optional<Fault::Kind> Fault::kindFrom(const QString& name) {
   const auto it = kinds.find(name);
   if (it == kinds.end()) return std::nullopt;
   return *it;
+}
+
+std::optional<HttpReply> faultReply(const Fault& fault, const QJsonObject& refusal) {
+  const auto json = [](const QJsonObject& o) {
+    HttpReply r;
+    r.body = QJsonDocument(o).toJson(QJsonDocument::Compact);
+    return r;
+  };
+  HttpReply r;
+  switch (fault.kind) {
+    case Fault::Kind::Delay:
+    case Fault::Kind::DropAfter:
+      return std::nullopt;
+    case Fault::Kind::Drop:
+      r.breakOff = true;
+      break;
+    case Fault::Kind::Garbage:
+      r.contentType = "text/html";
+      r.body = QByteArray("<html>{\"status\":tru\xff\xfe garbled", 27);
+      break;
+    case Fault::Kind::Status:
+      r = HttpReply::text(fault.status, fault.text.isEmpty() ? QByteArray("Server error") : fault.text.toUtf8());
+      break;
+    case Fault::Kind::Refuse:
+      r = json(refusal);
+      break;
+    case Fault::Kind::Wait:
+      r = json({{QStringLiteral("status"), QStringLiteral("wait")}});
+      break;
+  }
+  r.delayMs = fault.ms;
+  return r;
 }
 
 void FaultTable::arm(const QString& call, const Fault& fault) {

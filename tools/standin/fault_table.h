@@ -1,6 +1,9 @@
 #pragma once
 
+#include "tools/standin/http_server.h"
+
 #include <QHash>
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 
@@ -21,6 +24,11 @@ struct Fault {
 
   static std::optional<Kind> kindFrom(const QString& name);
 };
+
+// The reply that stands in for a call hit by `fault` (`refusal` for Refuse), after the fault's
+// wait; nothing for Delay and DropAfter, whose call still runs and whose reply then carries the
+// fault's wait (and, for DropAfter, breaks off).
+std::optional<HttpReply> faultReply(const Fault& fault, const QJsonObject& refusal);
 
 class FaultTable {
  public:

@@ -60,34 +60,8 @@ HttpReply GameServer::handle(const HttpRequest& request) {
   bool dropAfter = false;
   if (const std::optional<Fault> fault = faults_.take(call)) {
     delayMs = fault->ms;
-    HttpReply r;
-    switch (fault->kind) {
-      case Fault::Kind::Delay:
-        break;
-      case Fault::Kind::DropAfter:
-        dropAfter = true;
-        break;
-      case Fault::Kind::Drop:
-        r.breakOff = true;
-        break;
-      case Fault::Kind::Garbage:
-        r.contentType = "text/html";
-        r.body = QByteArray("<html>{\"status\":tru\xff\xfe garbled", 27);
-        break;
-      case Fault::Kind::Status:
-        r = HttpReply::text(fault->status, fault->text.isEmpty() ? QByteArray("Server error") : fault->text.toUtf8());
-        break;
-      case Fault::Kind::Refuse:
-        r = jsonReply(refusal(call, fault->text));
-        break;
-      case Fault::Kind::Wait:
-        r = jsonReply({{QStringLiteral("status"), QStringLiteral("wait")}});
-        break;
-    }
-    if (fault->kind != Fault::Kind::Delay && !dropAfter) {
-      r.delayMs = delayMs;
-      return r;
-    }
+    dropAfter = fault->kind == Fault::Kind::DropAfter;
+    if (std::optional<HttpReply> r = faultReply(*fault, refusal(call, fault->text))) return *r;
   }
 
   const Fields f = requestFields(request);

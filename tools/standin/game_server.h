@@ -25,6 +25,7 @@ class GameServer {
   HttpReply handle(const HttpRequest& request);
 
   FaultTable& faults() { return faults_; }
+  Accounts& accounts() { return accounts_; }
   DrawClock& clock() { return clock_; }
   // Fixes the next result of a game; false for an unknown game.
   bool forceNextDraw(const QString& gameId, int result, int multiplier);

@@ -1,5 +1,7 @@
 #include "tools/standin/http_server.h"
 
+#include "tools/standin/tls_listener.h"
+
 #include <QPointer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -48,14 +50,16 @@ HttpReply HttpReply::text(int status, const QByteArray& text) {
 }
 
 HttpServer::HttpServer(QString name, Handler handler, QObject* parent)
-    : QObject(parent), name_(std::move(name)), handler_(std::move(handler)) {
-  connect(&server_, &QTcpServer::newConnection, this, &HttpServer::accept);
+    : QObject(parent), name_(std::move(name)), handler_(std::move(handler)) {}
+
+bool HttpServer::listen(const QHostAddress& address, quint16 port) {
+  server_ = makeListener(tls_);
+  connect(server_.get(), &QTcpServer::pendingConnectionAvailable, this, &HttpServer::accept);
+  return server_->listen(address, port);
 }
 
-bool HttpServer::listen(const QHostAddress& address, quint16 port) { return server_.listen(address, port); }
-
 void HttpServer::accept() {
-  while (QTcpSocket* socket = server_.nextPendingConnection()) {
+  while (QTcpSocket* socket = server_->nextPendingConnection()) {
     connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readFrom(socket); });
     connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     connect(socket, &QObject::destroyed, this, [this, socket] { connections_.remove(socket); });

@@ -4,10 +4,13 @@
 #include <QHash>
 #include <QHostAddress>
 #include <QObject>
+#include <QSslConfiguration>
 #include <QString>
 #include <QTcpServer>
 
 #include <functional>
+#include <memory>
+#include <optional>
 
 class QTcpSocket;
 
@@ -43,9 +46,11 @@ class HttpServer : public QObject {
 
   HttpServer(QString name, Handler handler, QObject* parent = nullptr);
 
+  // Before listen(): speak TLS only.
+  void useTls(const QSslConfiguration& tls) { tls_ = tls; }
   bool listen(const QHostAddress& address, quint16 port);
-  quint16 port() const { return server_.serverPort(); }
-  QString errorString() const { return server_.errorString(); }
+  quint16 port() const { return server_ ? server_->serverPort() : 0; }
+  QString errorString() const { return server_ ? server_->errorString() : QString(); }
 
  private:
   void accept();
@@ -60,7 +65,8 @@ class HttpServer : public QObject {
 
   QString name_;
   Handler handler_;
-  QTcpServer server_;
+  std::optional<QSslConfiguration> tls_;
+  std::unique_ptr<QTcpServer> server_;
   QHash<QTcpSocket*, Connection> connections_;
 };
 

@@ -1,10 +1,14 @@
 // Stand-in peers for running and testing the terminal on one machine: a game server, a print
-// agent, a scanner agent, a Classic table port and a control interface, all on loopback.
-#include "tools/standin/classic_listener.h"
+// agent, a scanner agent, the Classic table's server and a control interface, all on loopback.
+#include "tools/standin/classic_control.h"
+#include "tools/standin/classic_init.h"
+#include "tools/standin/classic_socket_server.h"
+#include "tools/standin/classic_table.h"
 #include "tools/standin/control_interface.h"
 #include "tools/standin/game_server.h"
 #include "tools/standin/print_agent.h"
 #include "tools/standin/scanner_agent.h"
+#include "tools/standin/tls_listener.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -58,6 +62,10 @@ int main(int argc, char** argv) {
   option("scanner-port", "Scanner agent port.", "7001");
   option("control-port", "Control interface port.", "8099");
   option("classic-port", "Classic table socket port.", "1947");
+  option("classic-init-port", "Classic server's HTTP port (its init call).", "8081");
+  option("classic-round-time", "Seconds of each Classic betting phase.", "30");
+  option("classic-tls-cert", "PEM certificate: the Classic init and socket ports speak TLS only.", "");
+  option("classic-tls-key", "PEM private key of --classic-tls-cert.", "");
   option("state-dir", "Folder for printed tickets and the print log (default: a new temporary folder).", "");
   option("seed", "Seed of the draws; the same seed draws the same results.", "");
   option("client-version", "Client version the login reports.", "2.7");
@@ -85,36 +93,67 @@ int main(int argc, char** argv) {
   if (!QDir().mkpath(stateDir)) fail(QStringLiteral("cannot make the state folder %1").arg(stateDir));
   stateDir = QDir(stateDir).absolutePath();
 
+  bool roundOk = false;
+  const int roundTime = p.value(QStringLiteral("classic-round-time")).toInt(&roundOk);
+  if (!roundOk || roundTime < 1 || roundTime > 3600)
+    fail(QStringLiteral("--classic-round-time needs seconds from 1 to 3600"));
+  const QString certFile = p.value(QStringLiteral("classic-tls-cert")),
+                keyFile = p.value(QStringLiteral("classic-tls-key"));
+  if (certFile.isEmpty() != keyFile.isEmpty())
+    fail(QStringLiteral("--classic-tls-cert and --classic-tls-key go together"));
+  std::optional<QSslConfiguration> classicTls;
+  if (!certFile.isEmpty()) {
+    QString error;
+    classicTls = tlsFromFiles(certFile, keyFile, &error);
+    if (!classicTls) fail(error);
+  }
+
   GameServer game(seed, p.value(QStringLiteral("client-version")));
   PrintAgent print(stateDir);
   ScannerAgent scanner;
-  ClassicListener classic;
+  ClassicTable table(game.accounts(), seed, roundTime);
+  ClassicSocketServer classic(table, game.accounts());
+  ClassicInit classicInit(game.accounts(), game.faults(), table);
+  ClassicControl classicControl(table, classic);
   ControlInterface control(game, print, scanner);
+  control.setClassic(&classicControl);
   HttpServer gameHttp(QStringLiteral("game"), [&](const HttpRequest& r) { return game.handle(r); });
   HttpServer printHttp(QStringLiteral("print"), [&](const HttpRequest& r) { return print.handle(r); });
   HttpServer controlHttp(QStringLiteral("control"), [&](const HttpRequest& r) { return control.handle(r); });
+  HttpServer classicInitHttp(QStringLiteral("classic_init"),
+                             [&](const HttpRequest& r) { return classicInit.handle(r); });
+  if (classicTls) {
+    classic.useTls(*classicTls);
+    classicInitHttp.useTls(*classicTls);
+  }
 
   listenOrFail(gameHttp, host, portOption(p, QStringLiteral("game-port")), "game server");
   listenOrFail(printHttp, host, portOption(p, QStringLiteral("print-port")), "print agent");
   listenOrFail(scanner, host, portOption(p, QStringLiteral("scanner-port")), "scanner agent");
   listenOrFail(controlHttp, host, portOption(p, QStringLiteral("control-port")), "control interface");
   listenOrFail(classic, host, portOption(p, QStringLiteral("classic-port")), "Classic table");
+  listenOrFail(classicInitHttp, host, portOption(p, QStringLiteral("classic-init-port")), "Classic init call");
 
   const QJsonObject ports{
       {QStringLiteral("game"), gameHttp.port()},   {QStringLiteral("print"), printHttp.port()},
       {QStringLiteral("scanner"), scanner.port()}, {QStringLiteral("control"), controlHttp.port()},
-      {QStringLiteral("classic"), classic.port()},
+      {QStringLiteral("classic"), classic.port()}, {QStringLiteral("classic_init"), classicInitHttp.port()},
   };
   const QString h = host.toString();
   std::printf("%s\n", QJsonDocument(ports).toJson(QJsonDocument::Compact).constData());
   std::printf("game server      http://%s:%d/api/\n", qPrintable(h), gameHttp.port());
   std::printf("print agent      http://%s:%d/print\n", qPrintable(h), printHttp.port());
   std::printf("scanner agent    %s:%d (zero-byte ended messages)\n", qPrintable(h), scanner.port());
-  std::printf("Classic table    %s:%d\n", qPrintable(h), classic.port());
+  const char* tls = classicTls ? " (TLS)" : "";
+  std::printf("Classic init     %s://%s:%d/api/init\n", classicTls ? "https" : "http", qPrintable(h),
+              classicInitHttp.port());
+  std::printf("Classic table    %s:%d%s (zero-byte ended JSON), %d s phases\n", qPrintable(h), classic.port(), tls,
+              roundTime);
   std::printf("control          http://%s:%d/\n", qPrintable(h), controlHttp.port());
   std::printf("state folder     %s\n", qPrintable(stateDir));
   std::printf("demo account     demo / demo123 (transfer PIN 1234); also player2 / player2pw (PIN 4321)\n");
   std::printf("draw seed        %llu\n", static_cast<unsigned long long>(seed));
   std::fflush(stdout);
+  table.start();  // its log lines go to stderr, after the ports line that scripts read first
   return app.exec();
 }

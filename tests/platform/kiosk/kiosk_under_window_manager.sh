@@ -64,7 +64,7 @@ xdotool windowactivate --sync "$wid"
 xdotool key alt+F4
 wait_for 50 sh -c "! kill -0 $ordinary" || fail "Alt+F4 did not close an ordinary window"
 
-"$standin" --host 127.0.0.1 --game-port 0 --print-port 0 --scanner-port 0 --control-port 0 --classic-port 0 \
+"$standin" --host 127.0.0.1 --game-port 0 --print-port 0 --scanner-port 0 --control-port 0 --classic-port 0 --classic-init-port 0 \
   --state-dir "$work/state" >"$work/standin.log" 2>&1 &
 pids+=($!)
 wait_for 100 grep -q '"game"' "$work/standin.log" || fail "the stand-in did not start"

@@ -15,7 +15,7 @@ struct StandinProcess {
     if (program.isEmpty()) return false;
     process.setProgram(program);
     process.setArguments({"--host", "127.0.0.1", "--game-port", "0", "--print-port", "0", "--scanner-port", "0",
-                          "--control-port", "0", "--classic-port", "0", "--state-dir", stateDir.path()});
+                          "--control-port", "0", "--classic-port", "0", "--classic-init-port", "0", "--state-dir", stateDir.path()});
     process.setProcessChannelMode(QProcess::SeparateChannels);
     process.start();
     if (!process.waitForStarted(5000)) return false;

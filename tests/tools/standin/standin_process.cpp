@@ -14,18 +14,27 @@ StandinProcess::~StandinProcess() {
   }
 }
 
-QUrl StandinProcess::url(quint16 port, const QString& path) {
-  return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(path));
+QUrl StandinProcess::url(quint16 port, const QString& path, const QString& scheme) {
+  return QUrl(QStringLiteral("%1://127.0.0.1:%2%3").arg(scheme).arg(port).arg(path));
 }
 
 bool StandinProcess::start(QString* error) {
-  QStringList args{QStringLiteral("--host"),         QStringLiteral("127.0.0.1"),
-                   QStringLiteral("--game-port"),    QStringLiteral("0"),
-                   QStringLiteral("--print-port"),   QStringLiteral("0"),
-                   QStringLiteral("--scanner-port"), QStringLiteral("0"),
-                   QStringLiteral("--control-port"), QStringLiteral("0"),
-                   QStringLiteral("--classic-port"), QStringLiteral("0"),
-                   QStringLiteral("--state-dir"),    stateDir_.path()};
+  QStringList args{QStringLiteral("--host"),
+                   QStringLiteral("127.0.0.1"),
+                   QStringLiteral("--game-port"),
+                   QStringLiteral("0"),
+                   QStringLiteral("--print-port"),
+                   QStringLiteral("0"),
+                   QStringLiteral("--scanner-port"),
+                   QStringLiteral("0"),
+                   QStringLiteral("--control-port"),
+                   QStringLiteral("0"),
+                   QStringLiteral("--classic-port"),
+                   QStringLiteral("0"),
+                   QStringLiteral("--classic-init-port"),
+                   QStringLiteral("0"),
+                   QStringLiteral("--state-dir"),
+                   stateDir_.path()};
   args += extra_;
   process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   process_.start(QStringLiteral(STANDIN_BINARY), args);
@@ -45,7 +54,8 @@ bool StandinProcess::start(QString* error) {
   scannerPort = static_cast<quint16>(ports.value(QStringLiteral("scanner")).toInt());
   controlPort = static_cast<quint16>(ports.value(QStringLiteral("control")).toInt());
   classicPort = static_cast<quint16>(ports.value(QStringLiteral("classic")).toInt());
-  if (!gamePort || !printPort || !scannerPort || !controlPort || !classicPort) {
+  classicInitPort = static_cast<quint16>(ports.value(QStringLiteral("classic_init")).toInt());
+  if (!gamePort || !printPort || !scannerPort || !controlPort || !classicPort || !classicInitPort) {
     *error = QStringLiteral("stand-in's first line held no ports");
     return false;
   }

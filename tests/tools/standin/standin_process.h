@@ -21,14 +21,19 @@ class StandinProcess {
   quint16 scannerPort = 0;
   quint16 controlPort = 0;
   quint16 classicPort = 0;
+  quint16 classicInitPort = 0;
 
   QUrl gameUrl(const QString& path) const { return url(gamePort, path); }
   QUrl printUrl() const { return url(printPort, QStringLiteral("/print")); }
   QUrl controlUrl(const QString& path) const { return url(controlPort, path); }
+  // The Classic server's init call; https when the stand-in was started with its TLS files.
+  QUrl classicInitUrl(bool tls = false) const {
+    return url(classicInitPort, QStringLiteral("/api/init"), tls ? QStringLiteral("https") : QStringLiteral("http"));
+  }
   QString stateDir() const { return stateDir_.path(); }
 
  private:
-  static QUrl url(quint16 port, const QString& path);
+  static QUrl url(quint16 port, const QString& path, const QString& scheme = QStringLiteral("http"));
 
   QStringList extra_;
   QTemporaryDir stateDir_;

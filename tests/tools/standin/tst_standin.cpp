@@ -1,4 +1,5 @@
 // The stand-in peers driven over loopback with the real Qt network stack.
+#include "tests/tools/standin/network_reply.h"
 #include "tests/tools/standin/standin_process.h"
 
 #include <QElapsedTimer>
@@ -15,16 +16,10 @@
 
 #include <memory>
 
+using testsupport::Reply;
 using testsupport::StandinProcess;
 
 namespace {
-
-struct Reply {
-  QNetworkReply::NetworkError error = QNetworkReply::NoError;
-  int httpStatus = 0;
-  QByteArray body;
-  QJsonObject json() const { return QJsonDocument::fromJson(body).object(); }
-};
 
 QByteArray form(const QList<QPair<QString, QString>>& fields) {
   QUrlQuery q;
@@ -84,23 +79,7 @@ void TestStandin::initTestCase() {
 
 void TestStandin::init() { QCOMPARE(control(QStringLiteral("/reset")).httpStatus, 200); }
 
-Reply TestStandin::finish(QNetworkReply* reply) {
-  QEventLoop loop;
-  connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-  QTimer::singleShot(15000, &loop, &QEventLoop::quit);
-  if (!reply->isFinished()) loop.exec();
-  Reply r;
-  if (!reply->isFinished()) {
-    reply->abort();
-    r.error = QNetworkReply::TimeoutError;
-  } else {
-    r.error = reply->error();
-  }
-  r.httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-  r.body = reply->readAll();
-  reply->deleteLater();
-  return r;
-}
+Reply TestStandin::finish(QNetworkReply* reply) { return testsupport::awaitReply(reply); }
 
 Reply TestStandin::post(const QUrl& url, const QByteArray& body, const QByteArray& type) {
   QNetworkRequest request(url);
