@@ -137,6 +137,22 @@ class TestClassicStandin : public QObject {
   void initFaults_data();
   void initFaults();
 
+  void refusedBets_data();
+  void refusedBets();
+  void lateBetIsRefused();
+  void joinWithoutSignedInTokenClosesTheSocket();
+  void joinMidPhaseTellsTheSecondsLeft();
+
+  void socketFaults_data();
+  void socketFaults();
+  void betFailedFault();
+  void wrongWinFault();
+
+  void badDecksAreRefused_data();
+  void badDecksAreRefused();
+
+  void tableOverTls();
+
  private:
   Reply finish(QNetworkReply* reply);
   Reply control(const QString& path, const QJsonObject& body = {});
@@ -374,6 +390,224 @@ void TestClassicStandin::initFaults() {
     QCOMPARE(doc.object().value("status").toBool(), statusKey == QLatin1String("true"));
   // One call only: the next one is answered as usual.
   QCOMPARE(init(token).json().value("status").toBool(), true);
+}
+
+void TestClassicStandin::refusedBets_data() {
+  QTest::addColumn<QJsonObject>("bet");  // its stakes of round 1
+  QTest::addColumn<bool>("joined");
+
+  const auto bet = [](const QJsonValue& andar, const QJsonValue& bahar, const QJsonValue& total) {
+    return QJsonObject{{"action", "bet_values"},
+                       {"round1_play_details", QJsonArray{andar, bahar}},
+                       {"round1_total_bet", total},
+                       {"round2_play_details", QJsonArray{0, 0}},
+                       {"round2_total_bet", 0}};
+  };
+  QTest::newRow("more than the balance") << bet(9000, 1005, 10005) << true;
+  QTest::newRow("negative stake") << bet(-5, 10, 5) << true;
+  QTest::newRow("stake not a number") << bet("ten", 0, 10) << true;
+  QTest::newRow("total not the stakes' sum") << bet(10, 10, 5) << true;
+  QTest::newRow("no stakes list") << QJsonObject{{"action", "bet_values"}, {"round1_total_bet", 10}} << true;
+  QTest::newRow("before joining") << bet(10, 0, 10) << false;
+}
+
+void TestClassicStandin::refusedBets() {
+  QFETCH(QJsonObject, bet);
+  QFETCH(bool, joined);
+  const QString token = loginToken();
+  std::unique_ptr<TablePeer> peer;
+  if (joined) {
+    peer = joinedPeer(token);
+  } else {
+    peer = std::make_unique<TablePeer>(std::make_unique<QTcpSocket>());
+    QVERIFY(peer->connectTo(standin_->classicPort));
+  }
+  QVERIFY(peer);
+  QCOMPARE(state().json().value("phase").toString(), QStringLiteral("betting"));  // a 30 s phase after the reset
+  peer->send(bet);
+  QVERIFY(!peer->next(QStringLiteral("bet_failed")).isEmpty());
+  QCOMPARE(credit(token), 10000.0);
+  QCOMPARE(peer->socket().state(), QAbstractSocket::ConnectedState);  // refused, not thrown out
+}
+
+void TestClassicStandin::lateBetIsRefused() {
+  const QString token = loginToken();
+  auto peer = joinedPeer(token);
+  QVERIFY(peer);
+  nextGame(1, ints({2, 3, 4, 5, 6, 14}), 1);
+  QVERIFY(!peer->next(QStringLiteral("First_Round_distribute")).isEmpty());
+  peer->bet(1, 10, 0);  // the phase it was meant for has closed
+  QVERIFY(!peer->next(QStringLiteral("bet_failed")).isEmpty());
+  QCOMPARE(credit(token), 10000.0);
+}
+
+void TestClassicStandin::joinWithoutSignedInTokenClosesTheSocket() {
+  TablePeer peer(std::make_unique<QTcpSocket>());
+  QVERIFY(peer.connectTo(standin_->classicPort));
+  peer.join(QStringLiteral("not-a-token"));
+  QVERIFY(peer.waitClosed());
+}
+
+void TestClassicStandin::joinMidPhaseTellsTheSecondsLeft() {
+  const QString token = loginToken();
+  auto first = joinedPeer(token);
+  QVERIFY(first);
+  nextGame(1, ints({2, 3, 4, 5, 6, 14}), 20);
+  const QJsonObject open = first->next(QStringLiteral("Start_game"));
+  first->bet(1, 70, 0);
+  QVERIFY(!open.isEmpty());
+
+  // A second terminal of the account joins the running phase: whole seconds left, the account's stakes.
+  TablePeer second(std::make_unique<QTcpSocket>());
+  QVERIFY(second.connectTo(standin_->classicPort));
+  QTRY_COMPARE_WITH_TIMEOUT(state().json().value("last_bet_values").isObject(), true, kWaitMs);
+  second.join(token);
+  const QJsonObject joined = second.next(QStringLiteral("Initial_start"));
+  QVERIFY(joined.value("time").isDouble());
+  QVERIFY(joined.value("time").toInt() >= 0 && joined.value("time").toInt() < 20);
+  QCOMPARE(joined.value("Round_Time").toInt(), 20);
+  QCOMPARE(joined.value("game_Round").toInt(), 1);
+  QCOMPARE(joined.value("home_card").toInt(), 1);
+  QCOMPARE(joined.value("round1_bet_values").toArray(), ints({70, 0}));
+  QCOMPARE(state().json().value("connections").toInt(), 2);
+}
+
+void TestClassicStandin::socketFaults_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::addColumn<QString>("heard");  // "": nothing; "closed"; "not JSON"; else the message's name
+
+  QTest::newRow("silent") << "silent"
+                          << "";
+  QTest::newRow("close") << "close"
+                         << "closed";
+  QTest::newRow("garbage") << "garbage"
+                           << "not JSON";
+  QTest::newRow("unknown") << "unknown"
+                           << "Surprise";
+}
+
+void TestClassicStandin::socketFaults() {
+  QFETCH(QString, kind);
+  QFETCH(QString, heard);
+  auto peer = joinedPeer(loginToken());
+  QVERIFY(peer);
+  QCOMPARE(control(QStringLiteral("/classic/fault"), {{"kind", kind}}).httpStatus, 200);
+
+  if (heard == QLatin1String("closed")) {
+    QVERIFY(peer->waitClosed());
+    QTRY_COMPARE_WITH_TIMEOUT(state().json().value("connections").toInt(), 0, kWaitMs);
+    QVERIFY(joinedPeer(loginToken()));  // the port still takes terminals
+    return;
+  }
+  if (heard.isEmpty()) {
+    // Not even a new phase is told, yet the socket stays open; clearing the fault speaks again.
+    QCOMPARE(control(QStringLiteral("/classic/start")).httpStatus, 200);
+    QVERIFY(!peer->nextText(1500));
+    QCOMPARE(peer->socket().state(), QAbstractSocket::ConnectedState);
+    QCOMPARE(state().json().value("connections").toInt(), 1);
+    QCOMPARE(control(QStringLiteral("/classic/fault"), {{"kind", "none"}}).httpStatus, 200);
+    QCOMPARE(control(QStringLiteral("/classic/start")).httpStatus, 200);
+    QVERIFY(!peer->next(QStringLiteral("Start_game")).isEmpty());
+    return;
+  }
+  const std::optional<QString> text = peer->nextText();
+  QVERIFY(text);
+  QJsonParseError error;
+  const QJsonDocument doc = QJsonDocument::fromJson(text->toUtf8(), &error);
+  if (heard == QLatin1String("not JSON"))
+    QVERIFY(error.error != QJsonParseError::NoError);
+  else
+    QCOMPARE(doc.object(), QJsonObject({{"message", heard}}));
+}
+
+void TestClassicStandin::betFailedFault() {
+  const QString token = loginToken();
+  auto peer = joinedPeer(token);
+  QVERIFY(peer);
+  QCOMPARE(control(QStringLiteral("/classic/fault"), {{"kind", "bet_failed"}}).httpStatus, 200);
+  peer->bet(1, 10, 0);
+  QVERIFY(!peer->next(QStringLiteral("bet_failed")).isEmpty());
+  QCOMPARE(credit(token), 10000.0);
+  peer->bet(1, 10, 0);  // the fault was for one bet
+  QTRY_COMPARE_WITH_TIMEOUT(credit(token), 9990.0, kWaitMs);
+}
+
+void TestClassicStandin::wrongWinFault() {
+  const QString token = loginToken();
+  auto peer = joinedPeer(token);
+  QVERIFY(peer);
+  QCOMPARE(control(QStringLiteral("/classic/fault"), {{"kind", "wrong_win"}}).httpStatus, 200);
+  nextGame(1, ints({14}));  // the first card, a Bahar card, wins
+  QVERIFY(!peer->next(QStringLiteral("Start_game")).isEmpty());
+  peer->bet(1, 0, 100);
+  const QJsonObject win = peer->next(QStringLiteral("win_values"));
+  QCOMPARE(win.value("winning_side").toString(), QStringLiteral("Bahar"));
+  QCOMPARE(win.value("win_amount").toDouble(), 210.0);
+  QCOMPARE(credit(token), 10000.0 - 100 + 200);  // the account gets the true win
+}
+
+void TestClassicStandin::badDecksAreRefused_data() {
+  QTest::addColumn<QJsonValue>("home");
+  QTest::addColumn<QJsonValue>("cards");
+
+  QTest::newRow("no match") << QJsonValue(1) << QJsonValue(ints({2, 3, 4}));
+  QTest::newRow("house card 0") << QJsonValue(0) << QJsonValue(ints({13}));
+  QTest::newRow("house card 53") << QJsonValue(53) << QJsonValue(ints({1}));
+  QTest::newRow("card 53") << QJsonValue(1) << QJsonValue(ints({53, 14}));
+  QTest::newRow("card twice") << QJsonValue(1) << QJsonValue(ints({2, 2, 14}));
+  QTest::newRow("house card dealt") << QJsonValue(1) << QJsonValue(ints({1, 14}));
+  QTest::newRow("card not a number") << QJsonValue(1) << QJsonValue(QJsonArray{"14"});
+  QTest::newRow("no cards") << QJsonValue(1) << QJsonValue();
+}
+
+void TestClassicStandin::badDecksAreRefused() {
+  QFETCH(QJsonValue, home);
+  QFETCH(QJsonValue, cards);
+  QJsonObject body{{"home_card", home}};
+  if (!cards.isNull()) body.insert("cards", cards);
+  QCOMPARE(control(QStringLiteral("/classic/next"), body).httpStatus, 400);
+}
+
+void TestClassicStandin::tableOverTls() {
+  testsupport::SelfSignedCertificate cert;
+  QString error;
+  QVERIFY2(cert.make(&error), qPrintable(error));
+  StandinProcess tls({QStringLiteral("--classic-tls-cert"), cert.certificateFile(), QStringLiteral("--classic-tls-key"),
+                      cert.keyFile()});
+  QVERIFY2(tls.start(&error), qPrintable(error));
+  QSslConfiguration trusting = QSslConfiguration::defaultConfiguration();
+  trusting.addCaCertificate(cert.certificate());
+
+  QNetworkRequest login(tls.gameUrl(QStringLiteral("/api/login")));
+  login.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+  const QString token =
+      finish(net_.post(login, QByteArray("username=demo&password=demo123"))).json().value("api_token").toString();
+  QVERIFY(!token.isEmpty());
+
+  QUrl initUrl = tls.classicInitUrl(true);
+  initUrl.setQuery(QStringLiteral("api_token=") + token);
+  QNetworkRequest initRequest(initUrl);
+  initRequest.setSslConfiguration(trusting);
+  const Reply init = finish(net_.post(initRequest, QByteArray("uid=1001&game_id=78")));
+  QCOMPARE(init.error, QNetworkReply::NoError);
+  QCOMPARE(init.json().value("user_id").toInt(), 501001);
+
+  auto socket = std::make_unique<QSslSocket>();
+  socket->setSslConfiguration(trusting);
+  TablePeer peer(std::move(socket));
+  QVERIFY(peer.connectEncrypted(tls.classicPort));
+  peer.join(token);
+  QCOMPARE(peer.next(QStringLiteral("Initial_start")).value("home_card").toInt() > 0, true);
+
+  // A peer that does not trust the certificate gets no further than the handshake, and plain
+  // HTTP is not spoken on the port.
+  QSslSocket doubting;
+  doubting.connectToHostEncrypted(QStringLiteral("127.0.0.1"), tls.classicPort);
+  QVERIFY(!doubting.waitForEncrypted(kWaitMs));
+  QVERIFY(!doubting.sslHandshakeErrors().isEmpty());
+  QUrl plainUrl = tls.classicInitUrl(false);
+  plainUrl.setQuery(QStringLiteral("api_token=") + token);
+  QVERIFY(finish(net_.post(QNetworkRequest(plainUrl), QByteArray("uid=1001&game_id=78"))).json().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestClassicStandin)
