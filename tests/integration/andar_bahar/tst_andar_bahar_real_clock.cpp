@@ -18,12 +18,6 @@ constexpr int kCycle = 90;
 constexpr int kIdleMs = 8000;
 constexpr int kLeftAtEntry = 14;
 
-int shownLeft(LiveTerminal& t) {
-  bool ok = false;
-  const int v = t.text(QStringLiteral("ab_time_txt")).toInt(&ok);
-  return ok ? v : -1;
-}
-
 }  // namespace
 
 class TestAndarBaharRealClock : public QObject {
@@ -45,10 +39,10 @@ void TestAndarBaharRealClock::drawAfterIdleAtLobby() {
   // The king of spades, won on Bahar.
   QVERIFY(!t.control(QStringLiteral("/draw"), {{"game_id", "94"}, {"number", 39}, {"multiplier", 2}}).isNull());
 
-  QTRY_VERIFY_WITH_TIMEOUT(shownLeft(t) >= 0, 3000);
+  QTRY_VERIFY_WITH_TIMEOUT(t.shownSecondsLeft(QStringLiteral("ab_time_txt")) >= 0, 3000);
   int compared = 0;
   while (true) {
-    const int shown = shownLeft(t);
+    const int shown = t.shownSecondsLeft(QStringLiteral("ab_time_txt"));
     const int server = t.serverSecondsLeft(kCycle);
     QVERIFY(server >= 0);
     if (server > kLeftAtEntry || server <= 1) break;
@@ -67,8 +61,8 @@ void TestAndarBaharRealClock::drawAfterIdleAtLobby() {
   QCOMPARE(t.text(QStringLiteral("ab_total_win_txt")), QStringLiteral("0.00"));
   // The restart opens the next period with the server's seconds.
   QTRY_VERIFY_WITH_TIMEOUT(t.text(QStringLiteral("ab_info_txt")) == QLatin1String("Place your bets"), 10000);
-  QTRY_VERIFY_WITH_TIMEOUT(shownLeft(t) > 60, 3000);
-  QVERIFY(std::abs(shownLeft(t) - t.serverSecondsLeft(kCycle)) <= 1);
+  QTRY_VERIFY_WITH_TIMEOUT(t.shownSecondsLeft(QStringLiteral("ab_time_txt")) > 60, 3000);
+  QVERIFY(std::abs(t.shownSecondsLeft(QStringLiteral("ab_time_txt")) - t.serverSecondsLeft(kCycle)) <= 1);
   QCOMPARE(t.find(QStringLiteral("hist_crd0")).look(), 39);
   QCOMPARE(t.find(QStringLiteral("hist_side0")).look(), 2);
   QVERIFY(t.host->isShown(shell::screens::ab));

@@ -8,7 +8,6 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QRegularExpression>
 #include <QtTest>
 
 using testsupport::LiveTerminal;
@@ -18,12 +17,6 @@ namespace {
 
 constexpr int kIdleMs = 8000;
 constexpr int kLeftAtEntry = 16;
-
-int shownLeft(LiveTerminal& t, const QString& field) {
-  static const QRegularExpression form(QStringLiteral("^0(\\d) : (\\d\\d)$"));
-  const auto m = form.match(t.text(field));
-  return m.hasMatch() ? m.captured(1).toInt() * 60 + m.captured(2).toInt() : -1;
-}
 
 }  // namespace
 
@@ -63,10 +56,10 @@ void TestCardWheelsRealClock::drawAfterIdleAtLobby() {
       !t.control(QStringLiteral("/draw"), {{"game_id", table.gameId()}, {"number", 43}, {"multiplier", 1}}).isNull());
 
   // Each second until the draw the countdown shown is the server's seconds left.
-  QTRY_VERIFY_WITH_TIMEOUT(shownLeft(t, n.timer) >= 0, 3000);
+  QTRY_VERIFY_WITH_TIMEOUT(t.shownSecondsLeft(n.timer) >= 0, 3000);
   int compared = 0;
   while (true) {
-    const int shown = shownLeft(t, n.timer);
+    const int shown = t.shownSecondsLeft(n.timer);
     const int server = t.serverSecondsLeft(cycle);
     QVERIFY(server >= 0);
     if (server > kLeftAtEntry || server <= 1) break;

@@ -17,14 +17,6 @@ constexpr int kCycle = 180;
 constexpr int kIdleMs = 8000;
 constexpr int kLeftAtEntry = 16;
 
-// The countdown field "NNs" as seconds; -1 while it shows something else.
-int shownLeft(LiveTerminal& t) {
-  const QString s = t.text(QStringLiteral("double_time_txt"));
-  bool ok = false;
-  const int v = s.endsWith('s') ? s.chopped(1).toInt(&ok) : -1;
-  return ok ? v : -1;
-}
-
 }  // namespace
 
 class TestDoubleChanceRealClock : public QObject {
@@ -47,10 +39,10 @@ void TestDoubleChanceRealClock::drawAfterIdleAtLobby() {
   const int drawn = (t.text(QStringLiteral("double_hst_0")).toInt() + 37) % 100;
   QVERIFY(!t.control(QStringLiteral("/draw"), {{"game_id", "30"}, {"number", drawn}}).isNull());
 
-  QTRY_VERIFY_WITH_TIMEOUT(shownLeft(t) >= 0, 3000);
+  QTRY_VERIFY_WITH_TIMEOUT(t.shownSecondsLeft(QStringLiteral("double_time_txt")) >= 0, 3000);
   int compared = 0;
   while (true) {
-    const int shown = shownLeft(t);
+    const int shown = t.shownSecondsLeft(QStringLiteral("double_time_txt"));
     const int server = t.serverSecondsLeft(kCycle);
     QVERIFY(server >= 0);
     if (server > kLeftAtEntry || server <= 1) break;

@@ -7,7 +7,6 @@
 #include "tests/integration/live_terminal/live_terminal.h"
 
 #include <QJsonObject>
-#include <QRegularExpression>
 #include <QtTest>
 
 using testsupport::LiveTerminal;
@@ -18,14 +17,6 @@ namespace {
 constexpr int kCycle = 180;
 constexpr int kIdleMs = 8000;
 constexpr int kLeftAtEntry = 14;
-
-// Seconds left in the stand-in's current period; -1 when it does not answer.
-// The countdown field "0M : SS" as seconds; -1 while it shows something else.
-int shownLeft(LiveTerminal& t) {
-  static const QRegularExpression form(QStringLiteral("^0(\\d) : (\\d\\d)$"));
-  const auto m = form.match(t.text(QStringLiteral("fortune_time_txt")));
-  return m.hasMatch() ? m.captured(1).toInt() * 60 + m.captured(2).toInt() : -1;
-}
 
 }  // namespace
 
@@ -50,10 +41,10 @@ void TestFunTargetRealClock::drawAfterIdleAtLobby() {
   QVERIFY(!t.control(QStringLiteral("/draw"), {{"game_id", "118"}, {"number", drawn}}).isNull());
 
   // Each second until the draw the countdown shown is the server's seconds left.
-  QTRY_VERIFY_WITH_TIMEOUT(shownLeft(t) >= 0, 3000);
+  QTRY_VERIFY_WITH_TIMEOUT(t.shownSecondsLeft(QStringLiteral("fortune_time_txt")) >= 0, 3000);
   int compared = 0;
   while (true) {
-    const int shown = shownLeft(t);
+    const int shown = t.shownSecondsLeft(QStringLiteral("fortune_time_txt"));
     const int server = t.serverSecondsLeft(kCycle);
     QVERIFY(server >= 0);
     if (server > kLeftAtEntry || server <= 1) break;  // the period rolled over or is ending

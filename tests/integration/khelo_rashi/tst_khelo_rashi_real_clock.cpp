@@ -18,12 +18,6 @@ constexpr int kCycle = 120;
 constexpr int kIdleMs = 8000;
 constexpr int kLeftAtEntry = 14;
 
-int shownLeft(LiveTerminal& t) {
-  bool ok = false;
-  const int v = t.text(QStringLiteral("kr_Timer_txt")).toInt(&ok);
-  return ok ? v : -1;
-}
-
 }  // namespace
 
 class TestKheloRashiRealClock : public QObject {
@@ -45,10 +39,10 @@ void TestKheloRashiRealClock::drawAfterIdleAtLobby() {
   const int drawn = (static_cast<int>(shell::gameGroups(*t.host).kr.kr_win_position) + 5) % games::kSigns;
   QVERIFY(!t.control(QStringLiteral("/draw"), {{"game_id", "102"}, {"number", drawn}}).isNull());
 
-  QTRY_VERIFY_WITH_TIMEOUT(shownLeft(t) >= 0, 3000);
+  QTRY_VERIFY_WITH_TIMEOUT(t.shownSecondsLeft(QStringLiteral("kr_Timer_txt")) >= 0, 3000);
   int compared = 0;
   while (true) {
-    const int shown = shownLeft(t);
+    const int shown = t.shownSecondsLeft(QStringLiteral("kr_Timer_txt"));
     const int server = t.serverSecondsLeft(kCycle);
     QVERIFY(server >= 0);
     if (server > kLeftAtEntry || server <= 1) break;

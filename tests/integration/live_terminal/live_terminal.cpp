@@ -5,6 +5,7 @@
 #include "platform/storage/local_store.h"
 #include "shell/host/screens.h"
 #include "shell/server/shell_calls.h"
+#include "tests/support/countdown/countdown_seconds.h"
 #include "tests/support/input/input_driver.h"
 
 #include <QJsonObject>
@@ -115,6 +116,8 @@ int LiveTerminal::serverSecondsLeft(int cycle) {
   if (!clock.value("ok").toBool()) return -1;
   return cycle - static_cast<int>(clock.value("now").toInteger() % cycle);
 }
+
+int LiveTerminal::shownSecondsLeft(const QString& name) { return countdownSeconds(text(name)); }
 
 std::optional<double> LiveTerminal::serverCredit() {
   std::optional<double> credit;

@@ -68,6 +68,8 @@ class LiveTerminal {
   bool alignServer(int cycle, int elapsed);
   // Seconds left in the stand-in's current `cycle`-second period; -1 when it cannot be read.
   int serverSecondsLeft(int cycle);
+  // The countdown field `name` as seconds left; -1 while it shows no countdown.
+  int shownSecondsLeft(const QString& name);
 
   // The stand-in's control interface; a null document when the call fails.
   QJsonDocument control(const QString& path, const QJsonObject& body = {}, bool post = true);

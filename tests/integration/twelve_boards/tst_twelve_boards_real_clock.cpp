@@ -6,7 +6,6 @@
 #include "tests/integration/twelve_boards/board_visit.h"
 
 #include <QJsonObject>
-#include <QRegularExpression>
 #include <QtTest>
 
 using testsupport::BoardVisit;
@@ -17,16 +16,6 @@ namespace {
 
 constexpr int kIdleMs = 8000;
 constexpr int kLeftAtEntry = 14;
-
-// The countdown as seconds ("NN" or "0M : SS"); -1 while it shows something else.
-int shownLeft(LiveTerminal& t, const BoardVisit& v) {
-  static const QRegularExpression clock(QStringLiteral("^0(\\d) : (\\d\\d)$"));
-  static const QRegularExpression seconds(QStringLiteral("^(\\d\\d\\d?)$"));
-  const QString text = t.text(v.clock);
-  if (const auto m = clock.match(text); m.hasMatch()) return m.captured(1).toInt() * 60 + m.captured(2).toInt();
-  if (const auto m = seconds.match(text); m.hasMatch()) return m.captured(1).toInt();
-  return -1;
-}
 
 }  // namespace
 
@@ -59,10 +48,10 @@ void TestTwelveBoardsRealClock::drawAfterIdleAtLobby() {
   const int drawn = t.find(v.history).look() % 11 + 1;
   QVERIFY(!t.control(QStringLiteral("/draw"), {{"game_id", id}, {"number", drawn}}).isNull());
 
-  QTRY_VERIFY_WITH_TIMEOUT(shownLeft(t, v) >= 0, 3000);
+  QTRY_VERIFY_WITH_TIMEOUT(t.shownSecondsLeft(v.clock) >= 0, 3000);
   int compared = 0;
   while (true) {
-    const int shown = shownLeft(t, v);
+    const int shown = t.shownSecondsLeft(v.clock);
     const int server = t.serverSecondsLeft(v.cycle);
     QVERIFY(server >= 0);
     if (server > kLeftAtEntry || server <= 1) break;
