@@ -76,6 +76,7 @@ void ClassicTable::startNextGame() {
       if (!a) continue;
       for (const auto& round : it->side) a->balance += round[0] + round[1];
     }
+    ++playId_;  // the game that ends here is never settled; the next one gets its own id
   }
   openGame();
 }

@@ -131,6 +131,7 @@ class TestClassicStandin : public QObject {
 
   void gameWithRoundTwoWinSettlesTheSharedAccount();
   void roundOneWinAndItsHistory();
+  void startingTheNextGameRefundsUnsettledStakes();
 
   void initCall_data();
   void initCall();
@@ -164,7 +165,7 @@ class TestClassicStandin : public QObject {
   // A joined peer whose "Initial_start" was answered.
   std::unique_ptr<TablePeer> joinedPeer(const QString& token);
   // Fixes the next game and opens it at once, with short phases.
-  void nextGame(int homeCard, const QJsonArray& cards, int roundTime = 2);
+  void nextGame(int homeCard, const QJsonArray& cards, int roundTime = 3);
 
   std::unique_ptr<StandinProcess> standin_;
   QNetworkAccessManager net_;
@@ -240,7 +241,7 @@ void TestClassicStandin::gameWithRoundTwoWinSettlesTheSharedAccount() {
   QCOMPARE(round1.value("game_Round").toInt(), 1);
   QCOMPARE(round1.value("win_Round").toInt(), 2);
   QCOMPARE(round1.value("home_card").toInt(), 1);
-  QCOMPARE(round1.value("Round_Time").toInt(), 2);
+  QCOMPARE(round1.value("Round_Time").toInt(), 3);
   QCOMPARE(round1.value("DistributedCards").toArray(), QJsonArray());
   QCOMPARE(round1.value("round1_bet_values").toArray(), ints({0, 0}));
   QVERIFY(round1.value("history").toArray().size() >= 4);
@@ -304,6 +305,20 @@ void TestClassicStandin::roundOneWinAndItsHistory() {
   QCOMPARE(earlier, open.value("history").toArray());
   QCOMPARE(credit(token), 10000.0 + 40);
   // After the game's end the init call already speaks for the next game.
+  QCOMPARE(init(token).json().value("play_id").toInt(), playId + 1);
+}
+
+void TestClassicStandin::startingTheNextGameRefundsUnsettledStakes() {
+  const QString token = loginToken();
+  auto peer = joinedPeer(token);
+  QVERIFY(peer);
+  const int playId = init(token).json().value("play_id").toInt();
+  peer->bet(1, 25, 25);  // into the 30 s phase the reset opened
+  QTRY_COMPARE_WITH_TIMEOUT(credit(token), 10000.0 - 50, kWaitMs);
+  QCOMPARE(control(QStringLiteral("/classic/start")).httpStatus, 200);
+  QCOMPARE(credit(token), 10000.0);
+  const QJsonObject next = peer->next(QStringLiteral("Start_game"));
+  QCOMPARE(next.value("round1_bet_values").toArray(), ints({0, 0}));
   QCOMPARE(init(token).json().value("play_id").toInt(), playId + 1);
 }
 
