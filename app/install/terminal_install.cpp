@@ -2,6 +2,7 @@
 
 #include "app/install/agent_routing.h"
 #include "games/andar_bahar/andar_bahar/andar_bahar.h"
+#include "games/andar_bahar/andar_bahar_classic/andar_bahar_classic.h"
 #include "games/card_wheels/fifty_two_card/fifty_two_card.h"
 #include "games/card_wheels/jeeto_joker/jeeto_joker.h"
 #include "games/card_wheels/sixteen_card/sixteen_card.h"
@@ -28,6 +29,7 @@ void installTerminal(shell::Host& host) {
   games::installFiftyTwoCard(host);
   games::installDoubleChance(host);
   games::installAndarBahar(host);
+  games::installAndarBaharClassic(host);
   games::installKheloRashi(host);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/kiosk/kiosk.h"
 #include "platform/net/qt_http_client.h"
 #include "platform/net/qt_text_socket.h"
+#include "platform/net/tls_trust.h"
 #include "platform/print/print_service.h"
 #include "platform/settings/settings.h"
 #include "platform/sound/sound_library.h"
@@ -33,6 +34,9 @@ int main(int argc, char** argv) {
   platform::WindowKiosk kiosk(&view, settings.flag(QStringLiteral("windowed")));
   kiosk.addBeforeQuit([] { platform::LocalStore::flushAll(); });
 
+  QString caError;
+  if (!platform::trustCertificates(settings.value(QStringLiteral("classic-ca")), &caError))
+    platform::trace("net", QStringLiteral("classic-ca not trusted: ") + caError);
   platform::QtHttpClient http;
   shell::PrintAgentLink printer(http, shell::printAgentPort(settings));
   shell::ScannerAgentLink scanner([] { return std::make_unique<platform::QtTextSocket>(); },
@@ -51,6 +55,11 @@ int main(int argc, char** argv) {
   services.kiosk = &kiosk;
   services.systemPrint = &systemPrint;
   services.random = [] { return QRandomGenerator::global()->generateDouble(); };
+  services.textSocket = [](bool tls) -> std::unique_ptr<platform::TextSocket> {
+    using S = platform::QtTextSocket::Security;
+    return std::make_unique<platform::QtTextSocket>(nullptr, platform::ZeroFraming::kDefaultLimit,
+                                                    tls ? S::Tls : S::Plain);
+  };
   shell::Host host(scheduler, stage, services);
   shell::GameServer server(http, shell::gameServerAddress(settings), host.state(), services.random);
   host.services().server = &server;

@@ -166,6 +166,75 @@ Node* addCardClip(Node& parent, const QString& name, QPointF at, double scale) {
   return card;
 }
 
+void addTotalsAndTime(Node& root, const QRectF& totals, const QRectF& time, const QString& betText,
+                      const QString& winText, const QString& timerText) {
+  namespace ui = shell::ui;
+  ui::addPanel(root, QStringLiteral("totals_panel"), totals);
+  const qreal half = (totals.width() - 24) / 2;
+  const QRectF bet(totals.left() + 12, totals.top() + 14, half - 6, 22);
+  const QRectF win = bet.translated(half + 6, 0);
+  ui::addCaption(root, QStringLiteral("bet_caption"), bet, QStringLiteral("TOTAL BET"), 15, colour::gold,
+                 Qt::AlignCenter);
+  ui::addCaption(root, QStringLiteral("win_caption"), win, QStringLiteral("WIN"), 15, colour::gold, Qt::AlignCenter);
+  ui::addText(root, betText, QRectF(bet.left(), bet.top() + 26, bet.width(), 60), 28, colour::white);
+  ui::addText(root, winText, QRectF(win.left(), win.top() + 26, win.width(), 60), 28, colour::lit);
+  auto* panel = ui::addDrawing(root, QStringLiteral("time_panel"), time, [](QPainter& p, const QRectF& r) {
+    drawPanel(p, r,
+              PanelStyle{shade(colour::night, 0.12), colour::ink, colour::gold, colour::cyan, 18, 4, false,
+                         QStringLiteral("TIME LEFT")});
+  });
+  panel->setMouseEnabled(false);
+  ui::addText(root, timerText, time.adjusted(10, 32, -10, -14), 72, colour::white);
+}
+
+Node* addTableGlow(Node& parent, const QString& name, const QRectF& box, qreal radius, const QColor& c, int frames,
+                   bool stays) {
+  auto* g = parent.add(name);
+  g->setMouseEnabled(false);
+  g->addLook(Look{});
+  for (int i = 2; i <= frames; ++i) {
+    const qreal swell = stays ? std::min(1.0, (i - 1) / 8.0) : std::sin((i - 1) * M_PI / (frames - 1));
+    const qreal a = swell * (stays && i == frames ? 0.85 : 0.6 + 0.4 * std::abs(std::cos(i * M_PI / 8)));
+    if (!stays && i == frames) {
+      g->addLook(Look{});
+      break;
+    }
+    g->addLook(Look{{}, box.adjusted(-24, -24, 24, 24), [box, radius, c, a](QPainter& p) {
+                      drawGlow(p, roundedRect(box, radius), withAlpha(c, a), 16);
+                      p.setPen(QPen(withAlpha(colour::lit, a), 3.5));
+                      p.setBrush(Qt::NoBrush);
+                      p.drawPath(roundedRect(box, radius));
+                    }});
+  }
+  g->setLookAction(frames, LookAction{true, false, {}});
+  g->gotoLook(1);
+  return g;
+}
+
+void addRibbonLooks(Node& clip, int count, const QString& text, const QColor& c, QSizeF size) {
+  const QRectF box(-size.width() / 2, -size.height() / 2, size.width(), size.height());
+  const qreal radius = size.height() / 2;
+  for (int look = 1; look <= count; ++look) {
+    const qreal k = std::min(1.0, look / 6.0);
+    clip.addLook(Look{{}, box.adjusted(-30, -30, 30, 30), [box, radius, text, c, k](QPainter& p) {
+                        p.save();
+                        p.scale(0.7 + 0.3 * k, 0.7 + 0.3 * k);
+                        p.setOpacity(0.4 + 0.6 * k);
+                        drawGlow(p, roundedRect(box, radius), withAlpha(c, 0.8), 18);
+                        QLinearGradient g(box.topLeft(), box.bottomLeft());
+                        g.setColorAt(0, shade(c, 0.35));
+                        g.setColorAt(1, shade(c, -0.3));
+                        p.setPen(QPen(colour::gold, 4));
+                        p.setBrush(g);
+                        p.drawRoundedRect(box, radius, radius);
+                        drawOutlinedText(p, box.adjusted(12, 0, -12, 0), text,
+                                         fittedFont(font(FontRole::Title, 36), text, box.size() - QSizeF(40, 16)),
+                                         colour::white, colour::textOutline, 3);
+                        p.restore();
+                      }});
+  }
+}
+
 Node* addStackChip(Node& parent, int value) {
   auto* chip = parent.add(QStringLiteral("abCoin%1").arg(value));
   chip->setMouseEnabled(false);

@@ -4,7 +4,9 @@
 // the five-place history strip, the five coins, the music and info buttons and the win banner.
 #include "platform/display/node.h"
 
+#include <QColor>
 #include <QPointF>
+#include <QRectF>
 #include <QSizeF>
 
 namespace games {
@@ -32,6 +34,18 @@ struct TableLayout {
 platform::Node* addCardClip(platform::Node& parent, const QString& name, QPointF at, double scale = 1);
 // The shared objects, placed as `layout` says.
 void placeTableObjects(platform::Node& root, const TableLayout& layout = {});
+// Appends `count` looks of a message ribbon across the table to `clip`: it springs in over the
+// first of them and then holds. The clip's origin is the ribbon's centre.
+void addRibbonLooks(platform::Node& clip, int count, const QString& text, const QColor& colour,
+                    QSizeF size = {600, 72});
+// The total-bet and win panel at `totals` with its two texts, and the time-left panel at `time`
+// with the countdown's text.
+void addTotalsAndTime(platform::Node& root, const QRectF& totals, const QRectF& time, const QString& betText,
+                      const QString& winText, const QString& timerText);
+// A glow over `box` played from look 2 (look 1 shows nothing): it swells in and pulses, then on its
+// last look either stays lit (`stays`) or has faded out; it stops there.
+platform::Node* addTableGlow(platform::Node& parent, const QString& name, const QRectF& box, qreal radius,
+                             const QColor& colour, int frames, bool stays);
 // A chip of the stacks on the bet positions (abCoin500 ...), its origin at the centre.
 platform::Node* addStackChip(platform::Node& parent, int value);
 

@@ -2,11 +2,13 @@
 
 #include "platform/trace/trace.h"
 
+#include <QSslSocket>
 #include <QTcpSocket>
 
 namespace platform {
 
-QtTextSocket::QtTextSocket(QObject* parent, qsizetype messageLimit) : QObject(parent), framing_(messageLimit) {}
+QtTextSocket::QtTextSocket(QObject* parent, qsizetype messageLimit, Security security)
+    : QObject(parent), framing_(messageLimit), security_(security) {}
 
 QtTextSocket::~QtTextSocket() {
   *live_ = false;
@@ -31,11 +33,17 @@ void QtTextSocket::connectTo(const QString& host, quint16 port) {
   framing_.clear();
   *live_ = false;
   live_ = std::make_shared<bool>(true);
-  auto* s = new QTcpSocket(this);
+  QSslSocket* tls = security_ == Security::Tls ? new QSslSocket(this) : nullptr;
+  QTcpSocket* s = tls ? tls : new QTcpSocket(this);
   socket_ = s;
-  connect(s, &QTcpSocket::connected, this, [this] {
+  // Under TLS the connection is made once the handshake has checked the peer.
+  auto connected = [this] {
     if (const auto f = handlers_.connected) f();
-  });
+  };
+  if (tls)
+    connect(tls, &QSslSocket::encrypted, this, connected);
+  else
+    connect(s, &QTcpSocket::connected, this, connected);
   connect(s, &QTcpSocket::readyRead, this, &QtTextSocket::readAvailable);
   connect(s, &QTcpSocket::disconnected, this, [this] {
     const auto live = live_;
@@ -50,11 +58,15 @@ void QtTextSocket::connectTo(const QString& host, quint16 port) {
     // The peer closing is reported by `disconnected`, not as an error.
     if (e == QAbstractSocket::RemoteHostClosedError || !socket_) return;
     const QString text = socket_->errorString();
-    const bool refused =
-        e == QAbstractSocket::SocketAccessError || e == QAbstractSocket::UnsupportedSocketOperationError;
+    const bool refused = e == QAbstractSocket::SocketAccessError ||
+                         e == QAbstractSocket::UnsupportedSocketOperationError ||
+                         e == QAbstractSocket::SslHandshakeFailedError || e == QAbstractSocket::SslInvalidUserDataError;
     if (const auto f = refused ? handlers_.refused : handlers_.error) f(text);
   });
-  s->connectToHost(host, port);
+  if (tls)
+    tls->connectToHostEncrypted(host, port);
+  else
+    s->connectToHost(host, port);
 }
 
 void QtTextSocket::readAvailable() {
@@ -75,7 +87,11 @@ void QtTextSocket::readAvailable() {
   if (const auto f = handlers_.error) f(error);
 }
 
-bool QtTextSocket::isOpen() const { return socket_ && socket_->state() == QAbstractSocket::ConnectedState; }
+bool QtTextSocket::isOpen() const {
+  if (!socket_ || socket_->state() != QAbstractSocket::ConnectedState) return false;
+  const auto* tls = qobject_cast<const QSslSocket*>(socket_.data());
+  return !tls || tls->isEncrypted();
+}
 
 bool QtTextSocket::send(const QString& text) {
   if (!isOpen() || text.contains(QChar(0))) return false;

@@ -2,6 +2,7 @@
 // The services the host offers every screen and game. The application fills them with the
 // real platform; the test terminal with fakes on virtual time.
 #include <functional>
+#include <memory>
 
 namespace platform {
 class Settings;
@@ -10,6 +11,7 @@ class SoundLibrary;
 class ProtectedStore;
 class Kiosk;
 class PrintService;
+class TextSocket;
 }  // namespace platform
 
 namespace shell {
@@ -29,6 +31,8 @@ struct Services {
   platform::Kiosk* kiosk = nullptr;
   platform::PrintService* systemPrint = nullptr;  // tickets the terminal prints itself
   std::function<double()> random;                 // uniform in [0, 1)
+  // A new text socket, under TLS (certificate and host name checked) when asked.
+  std::function<std::unique_ptr<platform::TextSocket>(bool tls)> textSocket;
 };
 
 }  // namespace shell

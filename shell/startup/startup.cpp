@@ -21,6 +21,12 @@ QString classicServerAddress(Host& host) {
   return fromSettings.isEmpty() ? QStringLiteral("127.0.0.1") : fromSettings;
 }
 
+int classicServerPort(Host& host) {
+  auto* settings = host.services().settings;
+  const int port = settings ? settings->number(QStringLiteral("classic-port"), 1947) : 1947;
+  return port >= 1 && port <= 65535 ? port : 1947;
+}
+
 void StartUp::resetGame(const QString& prefix) {
   resetDone_ << prefix;
   for (const auto& g : host_.games())
@@ -86,7 +92,7 @@ void StartUp::run() {
   if (library) sounds.createBettingVoices(*library);  // 28
   s.idPositions = tallyLabels();                      // 29
   s.server_ip = classicServerAddress(host_);          // 30
-  s.andar_bahar_classic_server_port = 1947;
+  s.andar_bahar_classic_server_port = classicServerPort(host_);
   if (auto* scanner = host_.services().scanner) scanner->scanner_connect();  // 31
   const auto window = host_.find(QStringLiteral("registerWindow"));          // 32
   clips::registrationWindowCreated(window);

@@ -28,8 +28,11 @@ class StartUp {
   QStringList resetDone_;
 };
 
-// The Classic table server's address: the "classic-server" setting, else the local machine.
+// The Classic table server's address: the "classic-server" setting (a host, or an http:// or
+// https:// address), else the local machine.
 QString classicServerAddress(Host& host);
+// The Classic table's socket port: the "classic-port" setting, else 1947.
+int classicServerPort(Host& host);
 
 // Puts the login screen (design and start-up) into the host.
 void installLogin(Host& host);

@@ -27,6 +27,12 @@ TestTerminal::TestTerminal(bool install) {
   services.kiosk = &kiosk;
   services.systemPrint = &systemPrint;
   services.random = [this] { return randomValue; };
+  services.textSocket = [this](bool tls) {
+    auto s = std::make_unique<FakeTextSocket>();
+    tableSockets << s.get();
+    tableSocketTls << tls;
+    return s;
+  };
   host = std::make_unique<shell::Host>(scheduler, stage, services);
   // The server reads the token from the host's own record.
   server = std::make_unique<shell::GameServer>(http, QStringLiteral("http://server.test"), host->state(),

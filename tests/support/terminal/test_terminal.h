@@ -41,6 +41,10 @@ class TestTerminal {
   std::unique_ptr<shell::ScannerAgentLink> scanner;
   std::unique_ptr<shell::Host> host;
   QList<FakeTextSocket*> scannerSockets;  // every socket the scanner link made, oldest first
+  // Every socket a game asked the services for, oldest first, and whether under TLS; the game
+  // owns each, so only the newest one is sure to be alive.
+  QList<FakeTextSocket*> tableSockets;
+  QList<bool> tableSocketTls;
   QTemporaryDir storeDir;
   double randomValue = 0.25;
 
