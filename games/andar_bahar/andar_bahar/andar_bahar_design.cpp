@@ -14,16 +14,13 @@ namespace {
 using platform::Look;
 using platform::LookAction;
 using platform::Node;
+using shell::ui::addDrawing;
 using namespace art;
 namespace ui = shell::ui;
 
 const QColor kFelt{0x0c, 0x6b, 0x4c};
 const QColor kAndarColour = colour::royal;
 const QColor kBaharColour = colour::red;
-
-Node* decoration(Node& parent, const QString& name, const QRectF& box, std::function<void(QPainter&, QRectF)> paint) {
-  return ui::addDrawing(parent, name, box, [paint](QPainter& p, const QRectF& r) { paint(p, r); });
-}
 
 // A glow that plays from look 2 and fades out, back at rest on its last look.
 void addGlow(Node& parent, const QString& name, const QRectF& box, qreal radius, const QColor& colour, int frames) {
@@ -45,7 +42,7 @@ void addGlow(Node& parent, const QString& name, const QRectF& box, qreal radius,
 }
 
 void background(Node& root) {
-  decoration(root, QStringLiteral("bg"), QRectF(0, 0, 1366, 768), [](QPainter& p, QRectF r) {
+  addDrawing(root, QStringLiteral("bg"), QRectF(0, 0, 1366, 768), [](QPainter& p, QRectF r) {
     drawBackground(p, r, {kFelt, colour::ink, BackgroundPattern::Rays, colour::gold, 0.06, true});
   })->setOpaque(true);
   ui::addTitleBar(root, QStringLiteral("ANDAR BAHAR"), QRectF(444, 4, 480, 56));
@@ -77,7 +74,7 @@ void infoPanels(Node& root) {
   ui::addText(root, QStringLiteral("ab_total_bet_txt"), QRectF(836, 112, 130, 60), 30, colour::white);
   ui::addText(root, QStringLiteral("ab_total_win_txt"), QRectF(974, 112, 130, 60), 30, colour::lit);
 
-  decoration(root, QStringLiteral("time_panel"), QRectF(1124, 72, 228, 128), [](QPainter& p, QRectF r) {
+  addDrawing(root, QStringLiteral("time_panel"), QRectF(1124, 72, 228, 128), [](QPainter& p, QRectF r) {
     drawPanel(p, r,
               PanelStyle{shade(colour::night, 0.12), colour::ink, colour::gold, colour::cyan, 18, 4, false,
                          QStringLiteral("TIME LEFT")});
@@ -87,7 +84,7 @@ void infoPanels(Node& root) {
 
 // The lane in the middle: the shoe at the top, the Andar lane, the house card, the Bahar lane.
 void dealingLane(Node& root) {
-  decoration(root, QStringLiteral("lane"), QRectF(556, 72, 256, 570), [](QPainter& p, QRectF r) {
+  addDrawing(root, QStringLiteral("lane"), QRectF(556, 72, 256, 570), [](QPainter& p, QRectF r) {
     const QRectF felt = r.adjusted(2, 2, -2, -2);
     QLinearGradient g(felt.topLeft(), felt.bottomLeft());
     g.setColorAt(0, shade(kFelt, 0.15));
@@ -231,7 +228,7 @@ void sideBoard(Node& root) {
 }
 
 void controls(Node& root) {
-  decoration(root, QStringLiteral("balance_plate"), QRectF(406, 572, 138, 66), [](QPainter& p, QRectF r) {
+  addDrawing(root, QStringLiteral("balance_plate"), QRectF(406, 572, 138, 66), [](QPainter& p, QRectF r) {
     p.setPen(QPen(withAlpha(colour::gold, 0.85), 2));
     p.setBrush(withAlpha(colour::ink, 0.75));
     p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 12, 12);
@@ -260,7 +257,7 @@ void controls(Node& root) {
   boardButton(QStringLiteral("ab_repeat_btn"), QRectF(282, 654, 126, 54), QStringLiteral("REPEAT"), colour::orange);
   boardButton(QStringLiteral("ab_bet_btn"), QRectF(416, 654, 128, 54), QStringLiteral("BUY"), colour::green);
 
-  decoration(root, QStringLiteral("status_strip"), QRectF(824, 572, 528, 66), [](QPainter& p, QRectF r) {
+  addDrawing(root, QStringLiteral("status_strip"), QRectF(824, 572, 528, 66), [](QPainter& p, QRectF r) {
     p.setPen(QPen(withAlpha(colour::gold, 0.85), 2));
     p.setBrush(withAlpha(colour::ink, 0.78));
     p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 14, 14);
@@ -273,7 +270,7 @@ void controls(Node& root) {
   ui::addButton(root, QStringLiteral("ab_claim_btn"), QRectF(1190, 654, 162, 54), QStringLiteral("CLAIM"),
                 colour::purple);
 
-  decoration(root, QStringLiteral("footer"), QRectF(0, 722, 1366, 46), [](QPainter& p, QRectF r) {
+  addDrawing(root, QStringLiteral("footer"), QRectF(0, 722, 1366, 46), [](QPainter& p, QRectF r) {
     QLinearGradient g(r.topLeft(), r.bottomLeft());
     g.setColorAt(0, withAlpha(colour::ink, 0.2));
     g.setColorAt(1, withAlpha(colour::ink, 0.85));

@@ -15,6 +15,7 @@ namespace {
 using platform::Look;
 using platform::LookAction;
 using platform::Node;
+using shell::ui::addDrawing;
 using namespace art;
 
 constexpr QPointF kWheelCentre{292, 430};
@@ -28,18 +29,6 @@ Palette paletteOf(const CardWheelTable& t) {
   if (t.motion == WheelMotion::TwoWheelsSteady) return {QColor(0x12, 0x4a, 0x9a), colour::ink, colour::cyan};
   if (t.motion == WheelMotion::SlowDownSnap) return {QColor(0x0f, 0x7a, 0x46), QColor(0x04, 0x1c, 0x12), colour::lit};
   return {QColor(0x7a, 0x14, 0x6e), QColor(0x16, 0x06, 0x22), colour::magenta};
-}
-
-using Paint = std::function<void(QPainter&, const QRectF&)>;
-
-Node* painted(Node& parent, const QString& name, const QRectF& box, Paint paint, bool mouse = false) {
-  auto* n = parent.add(name);
-  n->setPos(box.topLeft());
-  const QRectF r(QPointF(0, 0), box.size());
-  n->addLook(Look{{}, r, [r, paint](QPainter& p) { paint(p, r); }});
-  n->gotoLook(1);
-  n->setMouseEnabled(mouse);
-  return n;
 }
 
 Node* text(Node& parent, const QString& name, const QRectF& box, int px, const QColor& c,
@@ -97,7 +86,7 @@ void multiplierLooks(Node& n, const QRectF& r) {
 
 void background(Node& root, const CardWheelTable& t) {
   const Palette pal = paletteOf(t);
-  painted(root, QStringLiteral("bg"), QRectF(0, 0, 1366, 768), [pal](QPainter& p, const QRectF& r) {
+  addDrawing(root, QStringLiteral("bg"), QRectF(0, 0, 1366, 768), [pal](QPainter& p, const QRectF& r) {
     drawBackground(p, r, {pal.centre, pal.edge, BackgroundPattern::Diamonds, colour::gold, 0.06, true});
   })->setOpaque(true);
   shell::ui::addTitleBar(root, t.title, QRectF(420, 4, 360, 56), {shade(pal.edge, 0.15), 38});
@@ -120,13 +109,13 @@ void topBar(Node& root, const CardWheelTable& t) {
 void infoPanels(Node& root, const CardWheelTable& t) {
   const auto& n = t.names;
   const Palette pal = paletteOf(t);
-  painted(root, QStringLiteral("time_panel"), QRectF(14, 74, 190, 116), [pal](QPainter& p, const QRectF& r) {
+  addDrawing(root, QStringLiteral("time_panel"), QRectF(14, 74, 190, 116), [pal](QPainter& p, const QRectF& r) {
     drawPanel(p, r,
               PanelStyle{shade(colour::night, 0.12), colour::ink, colour::gold, pal.accent, 16, 4, false,
                          QStringLiteral("TIME LEFT")});
   });
   text(root, n.timer, QRectF(20, 104, 178, 56), 46, colour::white);
-  painted(root, QStringLiteral("stats_panel"), QRectF(212, 74, 350, 116), [](QPainter& p, const QRectF& r) {
+  addDrawing(root, QStringLiteral("stats_panel"), QRectF(212, 74, 350, 116), [](QPainter& p, const QRectF& r) {
     drawPanel(p, r, PanelStyle{shade(colour::night, 0.12), colour::ink, colour::gold, colour::cyan, 16, 4, false, {}});
     const QFont f = font(FontRole::Small, 15);
     const QStringList caps{QStringLiteral("DRAW NO."), QStringLiteral("NEXT DRAW"), QStringLiteral("PLAY"),
@@ -239,11 +228,11 @@ void wheel(Node& root, const CardWheelTable& t) {
     w->gotoLook(1);
     w->setMotionCached(true);
   }
-  painted(root, QStringLiteral("wheel_pointer"),
-          QRectF(kWheelCentre.x() - 26, kWheelCentre.y() - kWheelRadius - 36, 52, 74),
-          [](QPainter& p, const QRectF& r) {
-            drawPointer(p, r, {PointerDirection::Down, colour::gold, colour::red});
-          });
+  addDrawing(root, QStringLiteral("wheel_pointer"),
+             QRectF(kWheelCentre.x() - 26, kWheelCentre.y() - kWheelRadius - 36, 52, 74),
+             [](QPainter& p, const QRectF& r) {
+               drawPointer(p, r, {PointerDirection::Down, colour::gold, colour::red});
+             });
 }
 
 void centre(Node& root, const CardWheelTable& t) {
@@ -408,7 +397,7 @@ void board(Node& root, const CardWheelTable& t) {
   const int rows = t.cells.size() == 12 ? 3 : 4;
   const QRectF panel(g.origin.x() - 84, g.origin.y() - 60, cols * (g.cell.width() + g.gap) + 96,
                      rows * (g.cell.height() + g.gap) + 72);
-  painted(root, QStringLiteral("board_panel"), panel, [](QPainter& p, const QRectF& r) {
+  addDrawing(root, QStringLiteral("board_panel"), panel, [](QPainter& p, const QRectF& r) {
     drawPanel(
         p, r,
         PanelStyle{
@@ -485,7 +474,7 @@ void controls(Node& root, const CardWheelTable& t) {
     return;
   }
   // The random picks stand in a column beside the board.
-  painted(root, QStringLiteral("random_caption"), QRectF(1210, 84, 140, 30), [](QPainter& p, const QRectF& r) {
+  addDrawing(root, QStringLiteral("random_caption"), QRectF(1210, 84, 140, 30), [](QPainter& p, const QRectF& r) {
     drawOutlinedText(p, r, QStringLiteral("RANDOM"), font(FontRole::Heading, 20), colour::gold, colour::textOutline, 2);
   });
   for (int i = 0; i < t.randomButtons.size(); ++i)
@@ -497,7 +486,7 @@ void history(Node& root, const CardWheelTable& t) {
   const auto& n = t.names;
   if (t.history == HistoryKind::SlotsTimed) {
     // Twenty past draws in a strip under the board, each with its draw time.
-    painted(root, QStringLiteral("history_panel"), QRectF(566, 466, 790, 100), [](QPainter& p, const QRectF& r) {
+    addDrawing(root, QStringLiteral("history_panel"), QRectF(566, 466, 790, 100), [](QPainter& p, const QRectF& r) {
       drawPanel(p, r,
                 PanelStyle{withAlpha(colour::night, 0.9), colour::ink, colour::gold, colour::cyan, 12, 3, false, {}});
     });
@@ -514,7 +503,7 @@ void history(Node& root, const CardWheelTable& t) {
     }
     return;
   }
-  painted(root, QStringLiteral("history_panel"), QRectF(14, 672, 548, 90), [](QPainter& p, const QRectF& r) {
+  addDrawing(root, QStringLiteral("history_panel"), QRectF(14, 672, 548, 90), [](QPainter& p, const QRectF& r) {
     drawPanel(p, r,
               PanelStyle{withAlpha(colour::night, 0.9), colour::ink, colour::gold, colour::cyan, 12, 3, false, {}});
   });

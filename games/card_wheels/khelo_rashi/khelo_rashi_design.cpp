@@ -16,6 +16,7 @@ namespace {
 using platform::Look;
 using platform::LookAction;
 using platform::Node;
+using shell::ui::addDrawing;
 using namespace art;
 
 constexpr QPointF kWheelCentre{345, 372};
@@ -23,15 +24,6 @@ constexpr qreal kWheelRadius = 218;
 const QColor kDeep{0x2a, 0x10, 0x6e};
 
 // A painted, inert piece of the screen at `box`.
-Node* paint(Node& parent, const QString& name, const QRectF& box, std::function<void(QPainter&, QRectF)> fn) {
-  auto* n = parent.add(name);
-  n->setPos(box.topLeft());
-  const QRectF r(QPointF(0, 0), box.size());
-  n->addLook(Look{{}, r, [r, fn](QPainter& p) { fn(p, r); }});
-  n->gotoLook(1);
-  n->setMouseEnabled(false);
-  return n;
-}
 
 Node* text(Node& parent, const QString& name, const QRectF& box, int px, const QColor& colour,
            Qt::Alignment align = Qt::AlignCenter) {
@@ -43,7 +35,7 @@ PanelStyle panel(const QString& title = {}, bool glowing = false) {
 }
 
 void backdrop(Node& root) {
-  paint(root, QStringLiteral("bg"), QRectF(0, 0, 1366, 768), [](QPainter& p, const QRectF& r) {
+  addDrawing(root, QStringLiteral("bg"), QRectF(0, 0, 1366, 768), [](QPainter& p, const QRectF& r) {
     drawBackground(p, r, {QColor(0x4a, 0x1c, 0x9a), colour::ink, BackgroundPattern::Rays, colour::gold, 0.07, true});
     // A scatter of stars over the sky.
     p.setPen(Qt::NoPen);
@@ -123,10 +115,11 @@ void wheel(Node& root) {
   w->gotoLook(1);
   w->setMotionCached(true);
 
-  paint(root, QStringLiteral("kr_pointer"), QRectF(kWheelCentre.x() - 28, kWheelCentre.y() - kWheelRadius - 44, 56, 80),
-        [](QPainter& p, const QRectF& r) {
-          drawPointer(p, r, {PointerDirection::Down, colour::gold, colour::red});
-        });
+  addDrawing(root, QStringLiteral("kr_pointer"),
+             QRectF(kWheelCentre.x() - 28, kWheelCentre.y() - kWheelRadius - 44, 56, 80),
+             [](QPainter& p, const QRectF& r) {
+               drawPointer(p, r, {PointerDirection::Down, colour::gold, colour::red});
+             });
 
   // The result show over the hub: the drawn sign's tile in a glow, swelling in as it plays.
   auto* show = root.add(QStringLiteral("kr_win_anim"));
@@ -190,21 +183,21 @@ void wheel(Node& root) {
 }
 
 void infoStrip(Node& root) {
-  paint(root, QStringLiteral("draw_plate"), QRectF(14, 74, 250, 64),
-        [](QPainter& p, const QRectF& r) { drawPanel(p, r, panel()); });
+  addDrawing(root, QStringLiteral("draw_plate"), QRectF(14, 74, 250, 64),
+             [](QPainter& p, const QRectF& r) { drawPanel(p, r, panel()); });
   text(root, QStringLiteral("kr_unique_id_txt"), QRectF(22, 78, 234, 28), size::body, colour::white);
   text(root, QStringLiteral("kr_DrawTime"), QRectF(22, 104, 234, 28), size::body, colour::gold);
   text(root, QStringLiteral("kr_info_txt"), QRectF(14, 608, 662, 30), size::body, colour::goldLight);
 }
 
 void countdown(Node& root) {
-  paint(root, QStringLiteral("time_panel"), QRectF(1150, 76, 200, 110),
-        [](QPainter& p, const QRectF& r) { drawPanel(p, r, panel(QStringLiteral("SECONDS"))); });
+  addDrawing(root, QStringLiteral("time_panel"), QRectF(1150, 76, 200, 110),
+             [](QPainter& p, const QRectF& r) { drawPanel(p, r, panel(QStringLiteral("SECONDS"))); });
   text(root, QStringLiteral("kr_Timer_txt"), QRectF(1160, 100, 180, 80), size::display, colour::green);
 }
 
 void totals(Node& root) {
-  paint(root, QStringLiteral("totals_panel"), QRectF(694, 76, 446, 110), [](QPainter& p, const QRectF& r) {
+  addDrawing(root, QStringLiteral("totals_panel"), QRectF(694, 76, 446, 110), [](QPainter& p, const QRectF& r) {
     drawPanel(p, r, panel());
     const QFont f = font(FontRole::Small);
     drawOutlinedText(p, QRectF(r.left() + 20, r.top() + 12, 190, 24), QStringLiteral("TOTAL BET"), f, colour::gold,
@@ -219,8 +212,8 @@ void totals(Node& root) {
 }
 
 void board(Node& root) {
-  paint(root, QStringLiteral("board_panel"), QRectF(694, 196, 656, 362),
-        [](QPainter& p, const QRectF& r) { drawPanel(p, r, panel(QStringLiteral("PICK YOUR SIGN"), true)); });
+  addDrawing(root, QStringLiteral("board_panel"), QRectF(694, 196, 656, 362),
+             [](QPainter& p, const QRectF& r) { drawPanel(p, r, panel(QStringLiteral("PICK YOUR SIGN"), true)); });
   for (int i = 0; i < kSigns; ++i) {
     const QRectF box(712 + (i % 4) * 112, 246 + (i / 4) * 94, 106, 88);
     auto* cell = root.add(QStringLiteral("kr_betpos%1").arg(i));
@@ -279,8 +272,8 @@ void coinsAndButtons(Node& root) {
 }
 
 void historyPane(Node& root) {
-  paint(root, QStringLiteral("history_panel"), QRectF(14, 642, 662, 118),
-        [](QPainter& p, const QRectF& r) { drawPanel(p, r, panel(QStringLiteral("LAST DRAWS"))); });
+  addDrawing(root, QStringLiteral("history_panel"), QRectF(14, 642, 662, 118),
+             [](QPainter& p, const QRectF& r) { drawPanel(p, r, panel(QStringLiteral("LAST DRAWS"))); });
   addHistoryPane(root, QStringLiteral("kr_hist_pannel"), QRectF(30, 664, 630, 92));
 }
 

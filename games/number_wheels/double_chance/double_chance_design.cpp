@@ -18,6 +18,7 @@ namespace {
 using platform::Look;
 using platform::LookAction;
 using platform::Node;
+using shell::ui::addDrawing;
 using namespace art;
 
 constexpr qreal kWheelRadius = 100;
@@ -36,16 +37,6 @@ const QColor kNumberColour = colour::royal;
 
 void look(Node& n, const QRectF& bounds, std::function<void(QPainter&)> paint, const QString& label = {}) {
   n.addLook(Look{label, bounds, std::move(paint)});
-}
-
-Node* drawn(Node& parent, const QString& name, const QRectF& box, std::function<void(QPainter&, const QRectF&)> paint) {
-  auto* n = parent.add(name);
-  n->setPos(box.topLeft());
-  const QRectF r(QPointF(0, 0), box.size());
-  look(*n, r, [paint, r](QPainter& p) { paint(p, r); });
-  n->gotoLook(1);
-  n->setMouseEnabled(false);
-  return n;
 }
 
 Node* label(Node& parent, const QString& name, const QRectF& box, const QFont& f, const QColor& colour,
@@ -105,7 +96,7 @@ Node* stakeCell(Node& parent, const QString& clip, int cell, const QRectF& box, 
 }
 
 void background(Node& root) {
-  auto* bg = drawn(root, QStringLiteral("bg"), QRectF(0, 0, 1366, 768), [](QPainter& p, const QRectF& r) {
+  auto* bg = addDrawing(root, QStringLiteral("bg"), QRectF(0, 0, 1366, 768), [](QPainter& p, const QRectF& r) {
     drawBackground(p, r, {QColor(0x0e, 0x3a, 0x6e), colour::ink, BackgroundPattern::Rays, colour::cyan, 0.06, true});
   });
   bg->setOpaque(true);
@@ -141,7 +132,7 @@ Node* wheel(Node& root, const QString& name, QPointF centre, const QColor& a, co
 }
 
 void wheels(Node& root) {
-  drawn(root, QStringLiteral("wheel_panel"), QRectF(10, 74, 444, 360), [](QPainter& p, const QRectF& r) {
+  addDrawing(root, QStringLiteral("wheel_panel"), QRectF(10, 74, 444, 360), [](QPainter& p, const QRectF& r) {
     drawPanel(p, r, PanelStyle{shade(colour::night, 0.12), colour::ink, colour::gold, colour::cyan, 18, 4, true, {}});
     const QFont f = font(FontRole::Small, 15);
     drawOutlinedText(p, QRectF(22, 330, 180, 22), QStringLiteral("BAHAR · TENS"), f, shade(kBaharColour, 0.45),
@@ -152,10 +143,10 @@ void wheels(Node& root) {
   wheel(root, QStringLiteral("double_wheel1"), kTensCentre, colour::greenDark, colour::teal);
   wheel(root, QStringLiteral("double_wheel2"), kUnitsCentre, colour::redDark, colour::purple);
   for (QPointF c : {kTensCentre, kUnitsCentre})
-    drawn(root, QStringLiteral("pointer_%1").arg(c.x()), QRectF(c.x() - 18, c.y() - kWheelRadius - 24, 36, 50),
-          [](QPainter& p, const QRectF& r) {
-            drawPointer(p, r, {PointerDirection::Down, colour::gold, colour::red});
-          });
+    addDrawing(root, QStringLiteral("pointer_%1").arg(c.x()), QRectF(c.x() - 18, c.y() - kWheelRadius - 24, 36, 50),
+               [](QPainter& p, const QRectF& r) {
+                 drawPointer(p, r, {PointerDirection::Down, colour::gold, colour::red});
+               });
 
   // The pointer's read-out once the wheels stop: each wheel's digit on a badge under it.
   auto* arrow = root.add(QStringLiteral("wheel_arrow"));
@@ -241,7 +232,7 @@ void centre(Node& root) {
 }
 
 void history(Node& root) {
-  drawn(root, QStringLiteral("history_panel"), QRectF(10, 444, 444, 314), [](QPainter& p, const QRectF& r) {
+  addDrawing(root, QStringLiteral("history_panel"), QRectF(10, 444, 444, 314), [](QPainter& p, const QRectF& r) {
     drawPanel(p, r,
               PanelStyle{shade(colour::night, 0.12), colour::ink, colour::gold, colour::cyan, 14, 3, false,
                          QStringLiteral("LAST 8 DRAWS")});
@@ -256,7 +247,7 @@ void history(Node& root) {
   });
   for (int i = 0; i < 8; ++i) {
     const qreal y = 518 + i * 29;
-    drawn(root, QStringLiteral("hst_row_%1").arg(i), QRectF(22, y, 420, 26), [i](QPainter& p, const QRectF& r) {
+    addDrawing(root, QStringLiteral("hst_row_%1").arg(i), QRectF(22, y, 420, 26), [i](QPainter& p, const QRectF& r) {
       p.setRenderHint(QPainter::Antialiasing);
       p.setPen(Qt::NoPen);
       p.setBrush(withAlpha(i % 2 ? colour::royal : colour::sky, i == 0 ? 0.45 : 0.18));
@@ -321,7 +312,7 @@ void lineButton(Node& parent, const dc::Line& line, const QRectF& box) {
 }
 
 void board(Node& root) {
-  drawn(root, QStringLiteral("board_panel"), QRectF(462, 74, 688, 500), [](QPainter& p, const QRectF& r) {
+  addDrawing(root, QStringLiteral("board_panel"), QRectF(462, 74, 688, 500), [](QPainter& p, const QRectF& r) {
     drawPanel(p, r, PanelStyle{shade(colour::night, 0.12), colour::ink, colour::gold, colour::cyan, 18, 4, true, {}});
     const QFont f = font(FontRole::Small, 13);
     drawOutlinedText(p, QRectF(4, 6, 60, 30), QStringLiteral("BAHAR"), f, shade(kBaharColour, 0.5), colour::textOutline,
@@ -382,7 +373,7 @@ void coinsAndButtons(Node& root) {
 }
 
 void sidePanel(Node& root) {
-  drawn(root, QStringLiteral("time_panel"), QRectF(1160, 74, 196, 176), [](QPainter& p, const QRectF& r) {
+  addDrawing(root, QStringLiteral("time_panel"), QRectF(1160, 74, 196, 176), [](QPainter& p, const QRectF& r) {
     drawPanel(p, r,
               PanelStyle{shade(colour::night, 0.12), colour::ink, colour::gold, colour::cyan, 18, 4, false,
                          QStringLiteral("NEXT DRAW")});
@@ -425,7 +416,7 @@ void sidePanel(Node& root) {
   label(root, QStringLiteral("double_unique_id_txt"), QRectF(1166, 220, 184, 24), font(FontRole::Small, 14),
         colour::silver);
 
-  drawn(root, QStringLiteral("total_panel"), QRectF(1160, 258, 196, 84), [](QPainter& p, const QRectF& r) {
+  addDrawing(root, QStringLiteral("total_panel"), QRectF(1160, 258, 196, 84), [](QPainter& p, const QRectF& r) {
     drawPanel(p, r, PanelStyle{shade(colour::night, 0.12), colour::ink, colour::gold, colour::cyan, 16, 3, false, {}});
     drawOutlinedText(p, QRectF(0, 8, r.width(), 20), QStringLiteral("TOTAL BET"), font(FontRole::Small), colour::gold,
                      colour::textOutline, 0);
@@ -433,7 +424,7 @@ void sidePanel(Node& root) {
   label(root, QStringLiteral("double_total_bet_txt"), QRectF(1166, 286, 184, 48), font(FontRole::Title, 34),
         colour::white);
 
-  drawn(root, QStringLiteral("random_panel"), QRectF(1160, 350, 196, 224), [](QPainter& p, const QRectF& r) {
+  addDrawing(root, QStringLiteral("random_panel"), QRectF(1160, 350, 196, 224), [](QPainter& p, const QRectF& r) {
     drawPanel(p, r,
               PanelStyle{shade(colour::night, 0.12), colour::ink, colour::gold, colour::cyan, 16, 3, false,
                          QStringLiteral("LUCKY PICK")});
@@ -445,7 +436,7 @@ void sidePanel(Node& root) {
                          k % 2 ? colour::magenta : colour::sky);
   }
 
-  drawn(root, QStringLiteral("info_panel"), QRectF(1160, 584, 196, 174), [](QPainter& p, const QRectF& r) {
+  addDrawing(root, QStringLiteral("info_panel"), QRectF(1160, 584, 196, 174), [](QPainter& p, const QRectF& r) {
     drawPanel(p, r, PanelStyle{shade(colour::night, 0.12), colour::ink, colour::gold, colour::cyan, 16, 3, false, {}});
   });
   auto* info = label(root, QStringLiteral("double_info_txt"), QRectF(1170, 594, 176, 154), font(FontRole::Body, 19),

@@ -15,6 +15,7 @@ namespace {
 using platform::Look;
 using platform::LookAction;
 using platform::Node;
+using shell::ui::addDrawing;
 using namespace art;
 
 constexpr QPointF kWheelCentre{400, 415};
@@ -35,16 +36,6 @@ void paintedLook(Node& n, const QRectF& bounds, std::function<void(QPainter&, co
   n.addLook(Look{label, bounds, [bounds, paint](QPainter& p) { paint(p, bounds); }});
 }
 
-Node* decoration(Node& parent, const QString& name, const QRectF& box,
-                 std::function<void(QPainter&, const QRectF&)> paint) {
-  auto* n = parent.add(name);
-  n->setPos(box.topLeft());
-  paintedLook(*n, QRectF(QPointF(0, 0), box.size()), std::move(paint));
-  n->gotoLook(1);
-  n->setMouseEnabled(false);
-  return n;
-}
-
 Node* button(Node& parent, const QString& name, const QRectF& box, const QString& label, const QColor& colour) {
   auto* n = parent.add(name);
   n->setPos(box.topLeft());
@@ -57,7 +48,7 @@ Node* button(Node& parent, const QString& name, const QRectF& box, const QString
 }
 
 void background(Node& root) {
-  decoration(root, QStringLiteral("bg"), QRectF(0, 0, 1366, 768), [](QPainter& p, const QRectF& r) {
+  addDrawing(root, QStringLiteral("bg"), QRectF(0, 0, 1366, 768), [](QPainter& p, const QRectF& r) {
     drawBackground(p, r, {QColor(0x3a, 0x1c, 0x8a), colour::ink, BackgroundPattern::Rays, colour::gold, 0.07, true});
   })->setOpaque(true);
   shell::ui::addTitleBar(root, QStringLiteral("FUN TARGET"), QRectF(380, 4, 420, 56));
@@ -139,7 +130,7 @@ void wheel(Node& root) {
   }
   ring->gotoLook(1);
 
-  decoration(root, QStringLiteral("fortune_pointer"),
+  addDrawing(root, QStringLiteral("fortune_pointer"),
              QRectF(kWheelCentre.x() - 28, kWheelCentre.y() - kWheelRadius - 40, 56, 80),
              [](QPainter& p, const QRectF& r) {
                drawPointer(p, r, {PointerDirection::Down, colour::gold, colour::red});
@@ -147,7 +138,7 @@ void wheel(Node& root) {
 }
 
 void countdown(Node& root) {
-  decoration(root, QStringLiteral("time_panel"), QRectF(1110, 76, 240, 120), [](QPainter& p, const QRectF& r) {
+  addDrawing(root, QStringLiteral("time_panel"), QRectF(1110, 76, 240, 120), [](QPainter& p, const QRectF& r) {
     drawPanel(p, r,
               PanelStyle{shade(colour::night, 0.12), colour::ink, colour::gold, colour::cyan, 18, 4, false,
                          QStringLiteral("TIME LEFT")});
@@ -174,7 +165,7 @@ void countdown(Node& root) {
 }
 
 void history(Node& root) {
-  decoration(root, QStringLiteral("history_panel"), QRectF(14, 84, 118, 664), [](QPainter& p, const QRectF& r) {
+  addDrawing(root, QStringLiteral("history_panel"), QRectF(14, 84, 118, 664), [](QPainter& p, const QRectF& r) {
     drawPanel(p, r,
               PanelStyle{shade(colour::night, 0.12), colour::ink, colour::gold, colour::cyan, 14, 3, false,
                          QStringLiteral("LAST 10")});
@@ -208,7 +199,7 @@ void history(Node& root) {
 }
 
 void board(Node& root) {
-  decoration(root, QStringLiteral("board_panel"), QRectF(690, 204, 660, 304), [](QPainter& p, const QRectF& r) {
+  addDrawing(root, QStringLiteral("board_panel"), QRectF(690, 204, 660, 304), [](QPainter& p, const QRectF& r) {
     drawPanel(p, r,
               PanelStyle{shade(colour::night, 0.12), colour::ink, colour::gold, colour::cyan, 20, 4, true,
                          QStringLiteral("PICK YOUR NUMBER")});
@@ -255,7 +246,7 @@ void chips(Node& root) {
 
 void controls(Node& root) {
   // The buttons come and go with the stakes: the tray keeps their band from standing empty.
-  decoration(root, QStringLiteral("buttons_tray"), QRectF(692, 606, 664, 66), [](QPainter& p, const QRectF& r) {
+  addDrawing(root, QStringLiteral("buttons_tray"), QRectF(692, 606, 664, 66), [](QPainter& p, const QRectF& r) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(withAlpha(colour::gold, 0.35), 2));
     p.setBrush(withAlpha(colour::ink, 0.45));
@@ -268,7 +259,7 @@ void controls(Node& root) {
          colour::orange);
   button(root, QStringLiteral("fortune_bet_btn"), QRectF(1186, 612, 164, 52), QStringLiteral("BUY"), colour::green);
 
-  decoration(root, QStringLiteral("totals_panel"), QRectF(690, 76, 404, 120), [](QPainter& p, const QRectF& r) {
+  addDrawing(root, QStringLiteral("totals_panel"), QRectF(690, 76, 404, 120), [](QPainter& p, const QRectF& r) {
     drawPanel(p, r, PanelStyle{shade(colour::night, 0.12), colour::ink, colour::gold, colour::cyan, 18, 4, false, {}});
     const QFont f = font(FontRole::Small);
     drawOutlinedText(p, QRectF(r.left() + 20, r.top() + 14, 170, 24), QStringLiteral("TOTAL BET"), f, colour::gold,
