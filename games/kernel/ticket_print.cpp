@@ -1,5 +1,7 @@
 #include "games/kernel/ticket_print.h"
 
+#include "platform/trace/trace.h"
+#include "shell/host/host.h"
 #include "shell/server/print_agent_link.h"
 #include "shell/ticket/tally.h"
 #include "shell/ticket/ticket_text.h"
@@ -47,6 +49,21 @@ QString ticketFromReply(const TicketLayout& layout, const shell::TerminalState& 
   frame.ticketTime = reply.text(QStringLiteral("bet_time"));
   frame.total = reply.number(QStringLiteral("total_bet"));
   return shell::ticketText(frame, sections);
+}
+
+TicketPrint printTicketFromReply(shell::Host& host, const TicketLayout& layout, const shell::ServerReply& reply,
+                                 const QString& ticketId) {
+  QString text;
+  try {
+    text = ticketFromReply(layout, host.state(), reply);
+  } catch (const shell::ReplyError& e) {
+    platform::trace("print", QString::fromUtf8(e.what()));
+    return TicketPrint::NotBuilt;
+  }
+  auto* printer = host.services().printer;
+  if (!printer) return TicketPrint::NoAgent;
+  printer->sendToPrinter(text, ticketId);
+  return TicketPrint::Sent;
 }
 
 QString ticketNotPrinted(const QString& ticketId) { return shell::ticketNotPrintedText(ticketId); }

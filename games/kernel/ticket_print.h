@@ -7,6 +7,10 @@
 
 #include <functional>
 
+namespace shell {
+class Host;
+}  // namespace shell
+
 namespace games {
 
 struct TicketSectionLayout {
@@ -30,6 +34,17 @@ struct TicketLayout {
 
 // Reads the details, draw_time, bet_time and total_bet; throws ReplyError when one is missing.
 QString ticketFromReply(const TicketLayout& layout, const shell::TerminalState& state, const shell::ServerReply& reply);
+
+enum class TicketPrint {
+  Sent,     // to the print agent, whose outcome comes later
+  NoAgent,  // there is no print agent
+  NotBuilt  // the reply holds no ticket to build
+};
+
+// Builds the ticket from an accepted bet reply and sends it to the print agent under `ticketId`.
+// Either way the ticket stays bought; a game tells the player where it has no paper.
+TicketPrint printTicketFromReply(shell::Host& host, const TicketLayout& layout, const shell::ServerReply& reply,
+                                 const QString& ticketId);
 
 // The status line's text for a bought ticket that did not print.
 QString ticketNotPrinted(const QString& ticketId);

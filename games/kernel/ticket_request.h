@@ -2,6 +2,7 @@
 // A ticket's bet request as the game lays it out: every field in the game's order, the common
 // ones (uid, game_id, dev, current_balance, total_bet, print_stat) filled from the terminal,
 // the game's stake lists and extra values from the send.
+#include "shell/server/server_reply.h"
 #include "shell/server/server_request.h"
 #include "shell/state/terminal_state.h"
 
@@ -9,6 +10,8 @@
 #include <QList>
 #include <QMap>
 #include <QPair>
+
+#include <optional>
 
 namespace games {
 
@@ -42,5 +45,9 @@ using StakeLists = QList<QPair<QString, QJsonArray>>;  // field name, stakes in 
 // The common fields with `stakes` as JSON lists right after dev.
 shell::ServerRequest ticketRequest(const shell::TerminalState& state, const QString& gameId, const StakeLists& stakes,
                                    double totalBet, double printStat);
+
+// The stake limits an accepted bet's reply brings under max_limit; none where it brings none or a
+// list that does not read as numbers (the old limits stay).
+std::optional<QList<double>> acceptedBetLimits(const shell::ServerReply& reply);
 
 }  // namespace games

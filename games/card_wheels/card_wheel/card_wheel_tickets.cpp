@@ -5,10 +5,8 @@
 #include "games/kernel/claim_desk.h"
 #include "games/kernel/ticket_print.h"
 #include "games/kernel/ticket_request.h"
-#include "platform/trace/trace.h"
 #include "shell/server/game_calls.h"
 #include "shell/server/game_server.h"
-#include "shell/server/print_agent_link.h"
 #include "shell/server/reply_status.h"
 #include "shell/startup/sounds/shared_sounds.h"
 
@@ -83,15 +81,8 @@ void CardWheel::ticketAccepted(const SentTicket& sent, const shell::ServerReply&
 }
 
 void CardWheel::printTicket(const shell::ServerReply& r, const QString& id) {
-  QString text;
-  try {
-    text = ticketFromReply(t_.ticket, host_.state(), r);
-  } catch (const shell::ReplyError& e) {
-    platform::trace("print", QString::fromUtf8(e.what()));
+  if (printTicketFromReply(host_, t_.ticket, r, id) == TicketPrint::NotBuilt)
     c(t_.names.info).setText(ticketNotPrinted(id));
-    return;
-  }
-  if (auto* printer = host_.services().printer) printer->sendToPrinter(text, id);
 }
 
 void CardWheel::claim(const QString& id) {

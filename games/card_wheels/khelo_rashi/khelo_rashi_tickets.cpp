@@ -10,7 +10,6 @@
 #include "shell/host/screens.h"
 #include "shell/server/game_calls.h"
 #include "shell/server/game_server.h"
-#include "shell/server/print_agent_link.h"
 #include "shell/server/reply_status.h"
 #include "shell/ticket/number_text.h"
 
@@ -58,16 +57,7 @@ void KheloRashi::applyTicket(const SentTicket& sent, const shell::ServerReply& r
   sounds_.fresh(QStringLiteral("got_my_ticket"));
   // A board already emptied by the spin is not this ticket's any more.
   if (sent.boardGeneration == board_.generation()) kr_reset_values_fn();
-  if (r.has(QStringLiteral("max_limit"))) {
-    try {
-      QList<double> limits;
-      for (const auto& v : r.list(QStringLiteral("max_limit")))
-        limits << shell::ServerReply::number(v, QStringLiteral("max_limit"));
-      kr_setBetMaxvalues(limits);
-    } catch (const shell::ReplyError&) {
-      // Unusable limits: the old ones stay.
-    }
-  }
+  if (const auto limits = acceptedBetLimits(r)) kr_setBetMaxvalues(*limits);
   // A reply answered after the draw's show began leaves betting closed.
   reopenIfBettingPhase(false);
   if (c(QStringLiteral("kr_print_enable_btn")).look() == 2) printTicket(r);
@@ -75,14 +65,7 @@ void KheloRashi::applyTicket(const SentTicket& sent, const shell::ServerReply& r
 
 void KheloRashi::printTicket(const shell::ServerReply& r) {
   const QString id = shell::ticketIdText(r.value(QStringLiteral("unique_id")));
-  QString text;
-  try {
-    text = ticketFromReply(table_.ticket, host_.state(), r);
-  } catch (const shell::ReplyError&) {
-    showPrintError(ticketNotPrinted(id));
-    return;
-  }
-  if (auto* printer = host_.services().printer) printer->sendToPrinter(text, id);
+  if (printTicketFromReply(host_, table_.ticket, r, id) == TicketPrint::NotBuilt) showPrintError(ticketNotPrinted(id));
 }
 
 void KheloRashi::kr_claim_fn(const QString& id) {

@@ -10,7 +10,6 @@
 #include "shell/host/screens.h"
 #include "shell/server/game_calls.h"
 #include "shell/server/game_server.h"
-#include "shell/server/print_agent_link.h"
 #include "shell/server/reply_status.h"
 #include "shell/ticket/number_text.h"
 
@@ -78,14 +77,10 @@ void DoubleChance::applyTicket(const SentTicket& sent, const shell::ServerReply&
 
 void DoubleChance::printTicket(const shell::ServerReply& r) {
   const QString id = shell::ticketIdText(r.value(QStringLiteral("unique_id")));
-  auto* printer = host_.services().printer;
-  try {
-    if (!printer) throw shell::ReplyError(QStringLiteral("no print agent"));
-    printer->sendToPrinter(ticketFromReply(table_.ticket, host_.state(), r), id);
-  } catch (const std::exception&) {
-    // The ticket is bought all the same: the player must know it has no paper.
+  // The ticket is bought all the same: the player must know it has no paper, also where there is
+  // no print agent.
+  if (printTicketFromReply(host_, table_.ticket, r, id) != TicketPrint::Sent)
     c(QStringLiteral("double_info_txt")).setText(ticketNotPrinted(id));
-  }
 }
 
 void DoubleChance::double_claim_fn(const QString& id) {

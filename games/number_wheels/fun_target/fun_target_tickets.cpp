@@ -5,7 +5,6 @@
 #include "games/kernel/ticket_request.h"
 #include "shell/server/game_calls.h"
 #include "shell/server/game_server.h"
-#include "shell/server/print_agent_link.h"
 #include "shell/server/reply_status.h"
 #include "shell/ticket/number_text.h"
 
@@ -49,16 +48,7 @@ void FunTarget::applyTicket(const SentTicket& sent, const shell::ServerReply& r)
   board_.rememberForRepeat(sent.stakes);
   syncGroup();
   if (sent.boardGeneration == board_.generation()) fortune_reset_values_fn();
-  if (r.has(QStringLiteral("max_limit"))) {
-    try {
-      QList<double> limits;
-      for (const auto& v : r.list(QStringLiteral("max_limit")))
-        limits << shell::ServerReply::number(v, QStringLiteral("max_limit"));
-      fortune_setBetMaxvalues(limits);
-    } catch (const shell::ReplyError&) {
-      // Unusable limits: the old ones stay.
-    }
-  }
+  if (const auto limits = acceptedBetLimits(r)) fortune_setBetMaxvalues(*limits);
   // A reply answered late, after the draw's show began, leaves betting closed.
   reopenIfBettingPhase(0);
   if (c(QStringLiteral("fortune_print_enable_btn")).look() == 2) printTicket(r);
@@ -66,15 +56,7 @@ void FunTarget::applyTicket(const SentTicket& sent, const shell::ServerReply& r)
 
 void FunTarget::printTicket(const shell::ServerReply& r) {
   const QString id = shell::ticketIdText(r.value(QStringLiteral("unique_id")));
-  QString text;
-  try {
-    text = ticketFromReply(table_.ticket, host_.state(), r);
-  } catch (const shell::ReplyError&) {
-    // The ticket is bought all the same: the player is told it did not print.
-    showPrintError(ticketNotPrinted(id));
-    return;
-  }
-  if (auto* printer = host_.services().printer) printer->sendToPrinter(text, id);
+  if (printTicketFromReply(host_, table_.ticket, r, id) == TicketPrint::NotBuilt) showPrintError(ticketNotPrinted(id));
 }
 
 void FunTarget::fortune_claim_fn(const QString& id) {
