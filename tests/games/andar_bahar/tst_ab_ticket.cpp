@@ -3,9 +3,9 @@
 #include "games/andar_bahar/andar_bahar/andar_bahar.h"
 #include "games/kernel/printed_ticket.h"
 #include "platform/print/print_service.h"
+#include "tests/support/readback/pdf_readback.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -23,14 +23,6 @@ QJsonArray details(const QMap<int, QJsonValue>& staked) {
 QStringList lines(const QJsonArray& d, double total = 35) {
   return ab_ticketLines(QStringLiteral("agent7"), 4812, d, QStringLiteral("2024-05-01 13:09:00"),
                         QStringLiteral("2024-05-01 13:08:10"), total);
-}
-
-// Runs a tool and gives its standard output; empty when it is missing or fails.
-QString run(const QString& tool, const QStringList& args) {
-  QProcess p;
-  p.start(tool, args);
-  if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
-  return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 }  // namespace
@@ -108,14 +100,9 @@ void TestAbTicket::printedPdfReadsBackAsTheId() {
   const QString id = QStringLiteral("94000123");
   QVERIFY(service.print(printedTicket(lines(details({{0, "10"}, {20, "5"}})), id)));
   QVERIFY(QFile::exists(service.lastFile()));
-  const QString png = dir.filePath(QStringLiteral("page"));
-  run(QStringLiteral("pdftoppm"),
-      {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"), service.lastFile(), png});
-  const QStringList pages = QDir(dir.path()).entryList({QStringLiteral("page*.png")});
+  const QStringList pages = testsupport::pdfPages(service.lastFile(), dir.path(), QStringLiteral("page"));
   QCOMPARE(pages.size(), 1);
-  const QString read =
-      run(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("--raw"), dir.filePath(pages.first())});
-  QCOMPARE(read.trimmed(), id);
+  QCOMPARE(testsupport::barcodeOn(pages.first()), id);
 }
 
 void TestAbTicket::tallTicketGoesOverTwoPages() {
@@ -127,9 +114,7 @@ void TestAbTicket::tallTicketGoesOverTwoPages() {
   const QSizeF page(226, d.size.height() / 1.5);
   platform::QtPrintService service(dir.path(), page);
   QVERIFY(service.print(d));
-  run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
-                                   service.lastFile(), dir.filePath(QStringLiteral("page"))});
-  QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("page*.png")}).size(), 2);
+  QCOMPARE(testsupport::pdfPages(service.lastFile(), dir.path(), QStringLiteral("page"), 100).size(), 2);
 }
 
 QTEST_MAIN(TestAbTicket)

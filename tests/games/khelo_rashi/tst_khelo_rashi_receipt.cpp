@@ -5,11 +5,10 @@
 #include "platform/print/print_service.h"
 #include "shell/host/screens.h"
 #include "tests/support/terminal/test_terminal.h"
+#include "tests/support/readback/pdf_readback.h"
 
-#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -53,13 +52,6 @@ bool enter(TestTerminal& t) {
 void cancel(TestTerminal& t, const QString& reply) {
   games::kheloRashi(*t.host)->kr_cancel_ticket_fn(QStringLiteral("102000042"));
   t.answerLast("cancelbet", reply);
-}
-
-QString run(const QString& tool, const QStringList& args) {
-  QProcess p;
-  p.start(tool, args);
-  if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
-  return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 }  // namespace
@@ -126,19 +118,14 @@ void TestKheloRashiReceipt::pdfReadsBackAsTheId() {
   QVERIFY(enter(t));
   cancel(t, json(cancelled()));
   QVERIFY(QFile::exists(service.lastFile()));
-  const QString png = dir.filePath(QStringLiteral("receipt"));
-  run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"),
-                                   service.lastFile(), png});
-  const QStringList pages = QDir(dir.path()).entryList({QStringLiteral("receipt*.png")});
+  const QStringList pages = testsupport::pdfPages(service.lastFile(), dir.path(), QStringLiteral("receipt"));
   QCOMPARE(pages.size(), 1);
-  const QString read =
-      run(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("--raw"), dir.filePath(pages.first())});
-  QCOMPARE(read.trimmed(), QStringLiteral("102000042"));
+  QCOMPARE(testsupport::barcodeOn(pages.first()), QStringLiteral("102000042"));
   // Where asked, the page is kept to be looked at.
   const QString keep = qEnvironmentVariable("KR_RECEIPT_OUT");
   if (!keep.isEmpty()) {
     QFile::remove(keep);
-    QFile::copy(dir.filePath(pages.first()), keep);
+    QFile::copy(pages.first(), keep);
   }
 }
 

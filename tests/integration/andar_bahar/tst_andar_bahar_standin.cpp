@@ -5,10 +5,10 @@
 #include "games/andar_bahar/cards.h"
 #include "shell/host/screens.h"
 #include "tests/integration/live_terminal/live_terminal.h"
+#include "tests/support/readback/pdf_readback.h"
 
 #include <QDir>
 #include <QJsonObject>
-#include <QProcess>
 #include <QtTest>
 
 using testsupport::LiveTerminal;
@@ -18,13 +18,6 @@ namespace {
 
 QString money(double v) { return QString::number(v, 'f', 2); }
 const QString kAccepted = QStringLiteral("Your Bet Accepted with id : ");
-
-QString run(const QString& tool, const QStringList& args) {
-  QProcess p;
-  p.start(tool, args);
-  if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 }  // namespace
 
@@ -67,13 +60,9 @@ void TestAndarBaharStandin::winningDrawPrintedAndClaimedOnce() {
   const QStringList pdfs = QDir(t.printDir.path()).entryList({QStringLiteral("*.pdf")});
   QCOMPARE(pdfs.size(), 1);
   const QString pdf = QDir(t.printDir.path()).filePath(pdfs.first());
-  run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"), pdf,
-                                   QDir(t.printDir.path()).filePath(QStringLiteral("ticket"))});
-  const QStringList pngs = QDir(t.printDir.path()).entryList({QStringLiteral("ticket*.png")});
+  const QStringList pngs = testsupport::pdfPages(pdf, t.printDir.path(), QStringLiteral("ticket"));
   QCOMPARE(pngs.size(), 1);
-  const QString read = run(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("--raw"),
-                                                       QDir(t.printDir.path()).filePath(pngs.first())});
-  QCOMPARE(read.trimmed(), id);
+  QCOMPARE(testsupport::barcodeOn(pngs.first()), id);
 
   // The ace of hearts, won on Andar: 10 x 12 + 10 x 1.95.
   QVERIFY(!t.control(QStringLiteral("/draw"), {{"game_id", "94"}, {"number", 1}, {"multiplier", 1}}).isNull());
