@@ -138,12 +138,7 @@ void KheloRashi::setUp() {
   }
   c(QStringLiteral("krwin_popup")).setVisible(false);
   // initialise_kr
-  for (const char* n : {"kr_win_anim", "kr_win_anim.icon", "kr_win_anim.glow"}) {
-    auto clip = c(QLatin1String(n));
-    clip.stop();
-    clip.gotoLook(1);
-  }
-  c(QStringLiteral("kr_win_anim")).setVisible(false);
+  hideWinAnimation();
   auto bonus = c(QStringLiteral("kr_Bonus_Anim"));
   bonus.stop();
   bonus.gotoLook(1);

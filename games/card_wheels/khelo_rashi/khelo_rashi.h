@@ -90,6 +90,7 @@ class KheloRashi {
   void message(const QString& text);
   void drawLimit();
   void showCell(int i);
+  void hideWinAnimation();  // at rest on its first look
   void showTotals();
   void wireBetting();
   void wireToggles();

@@ -23,6 +23,15 @@ QColor secondsColour(int r) {
 
 }  // namespace
 
+void KheloRashi::hideWinAnimation() {
+  for (const char* n : {"kr_win_anim", "kr_win_anim.icon", "kr_win_anim.glow"}) {
+    auto clip = c(QLatin1String(n));
+    clip.stop();
+    clip.gotoLook(1);
+  }
+  c(QStringLiteral("kr_win_anim")).setVisible(false);
+}
+
 void KheloRashi::kr_timer_fn(int remaining) {
   if (!shown()) return;
   // While the wheel waits for a late result the seconds stay at their last value.
@@ -113,12 +122,7 @@ void KheloRashi::startSpin() {
     showCell(i);
   }
   c(QStringLiteral("kr_DrawTime")).setText({});
-  for (const char* n : {"kr_win_anim", "kr_win_anim.icon", "kr_win_anim.glow"}) {
-    auto clip = c(QLatin1String(n));
-    clip.stop();
-    clip.gotoLook(1);
-  }
-  c(QStringLiteral("kr_win_anim")).setVisible(false);
+  hideWinAnimation();
   auto bonus = c(QStringLiteral("kr_Bonus_Anim"));
   bonus.setVisible(true);
   bonus.play(2);
