@@ -56,18 +56,9 @@ void TestCardWheelsRealClock::drawAfterIdleAtLobby() {
       !t.control(QStringLiteral("/draw"), {{"game_id", table.gameId()}, {"number", 43}, {"multiplier", 1}}).isNull());
 
   // Each second until the draw the countdown shown is the server's seconds left.
-  QTRY_VERIFY_WITH_TIMEOUT(t.shownSecondsLeft(n.timer) >= 0, 3000);
-  int compared = 0;
-  while (true) {
-    const int shown = t.shownSecondsLeft(n.timer);
-    const int server = t.serverSecondsLeft(cycle);
-    QVERIFY(server >= 0);
-    if (server > kLeftAtEntry || server <= 1) break;
-    QVERIFY2(std::abs(shown - server) <= 1,
-             qPrintable(QStringLiteral("shown %1 s, the server has %2 s left").arg(shown).arg(server)));
-    ++compared;
-    QTest::qWait(1000);
-  }
+  QString fault;
+  const int compared = t.compareCountdown(n.timer, cycle, kLeftAtEntry, &fault);
+  QVERIFY2(compared >= 0, qPrintable(fault));
   QVERIFY2(compared >= kLeftAtEntry - 6, qPrintable(QString::number(compared)));
 
   // The wheel lands on the king of clubs and the win shows; betting opens again.

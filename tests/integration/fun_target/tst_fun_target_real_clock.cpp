@@ -41,18 +41,9 @@ void TestFunTargetRealClock::drawAfterIdleAtLobby() {
   QVERIFY(!t.control(QStringLiteral("/draw"), {{"game_id", "118"}, {"number", drawn}}).isNull());
 
   // Each second until the draw the countdown shown is the server's seconds left.
-  QTRY_VERIFY_WITH_TIMEOUT(t.shownSecondsLeft(QStringLiteral("fortune_time_txt")) >= 0, 3000);
-  int compared = 0;
-  while (true) {
-    const int shown = t.shownSecondsLeft(QStringLiteral("fortune_time_txt"));
-    const int server = t.serverSecondsLeft(kCycle);
-    QVERIFY(server >= 0);
-    if (server > kLeftAtEntry || server <= 1) break;  // the period rolled over or is ending
-    QVERIFY2(std::abs(shown - server) <= 1,
-             qPrintable(QStringLiteral("shown %1 s, the server has %2 s left").arg(shown).arg(server)));
-    ++compared;
-    QTest::qWait(1000);
-  }
+  QString fault;
+  const int compared = t.compareCountdown(QStringLiteral("fortune_time_txt"), kCycle, kLeftAtEntry, &fault);
+  QVERIFY2(compared >= 0, qPrintable(fault));
   QVERIFY2(compared >= kLeftAtEntry - 4, qPrintable(QString::number(compared)));
 
   // The spin ends on the drawn number, in the history and on the wheel, and the game stays.

@@ -39,18 +39,10 @@ void TestKheloRashiRealClock::drawAfterIdleAtLobby() {
   const int drawn = (static_cast<int>(shell::gameGroups(*t.host).kr.kr_win_position) + 5) % games::kSigns;
   QVERIFY(!t.control(QStringLiteral("/draw"), {{"game_id", "102"}, {"number", drawn}}).isNull());
 
-  QTRY_VERIFY_WITH_TIMEOUT(t.shownSecondsLeft(QStringLiteral("kr_Timer_txt")) >= 0, 3000);
-  int compared = 0;
-  while (true) {
-    const int shown = t.shownSecondsLeft(QStringLiteral("kr_Timer_txt"));
-    const int server = t.serverSecondsLeft(kCycle);
-    QVERIFY(server >= 0);
-    if (server > kLeftAtEntry || server <= 1) break;
-    QVERIFY2(std::abs(shown - server) <= 1,
-             qPrintable(QStringLiteral("shown %1 s, the server has %2 s left").arg(shown).arg(server)));
-    ++compared;
-    QTest::qWait(1000);
-  }
+  // Each second until the draw the countdown shown is the server's seconds left.
+  QString fault;
+  const int compared = t.compareCountdown(QStringLiteral("kr_Timer_txt"), kCycle, kLeftAtEntry, &fault);
+  QVERIFY2(compared >= 0, qPrintable(fault));
   QVERIFY2(compared >= kLeftAtEntry - 4, qPrintable(QString::number(compared)));
 
   const double rest = games::displayAngle(games::sign(drawn).restAngle);

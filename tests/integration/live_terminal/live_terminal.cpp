@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QTest>
 
+#include <cstdlib>
+
 namespace testsupport {
 
 namespace {
@@ -118,6 +120,29 @@ int LiveTerminal::serverSecondsLeft(int cycle) {
 }
 
 int LiveTerminal::shownSecondsLeft(const QString& name) { return countdownSeconds(text(name)); }
+
+int LiveTerminal::compareCountdown(const QString& name, int cycle, int from, QString* fault) {
+  if (!QTest::qWaitFor([&] { return shownSecondsLeft(name) >= 0; }, 3000)) {
+    *fault = QStringLiteral("no countdown shown in %1").arg(name);
+    return -1;
+  }
+  int compared = 0;
+  while (true) {
+    const int shown = shownSecondsLeft(name);
+    const int server = serverSecondsLeft(cycle);
+    if (server < 0) {
+      *fault = QStringLiteral("the stand-in's clock did not answer");
+      return -1;
+    }
+    if (server > from || server <= 1) return compared;  // the period rolled over or is ending
+    if (std::abs(shown - server) > 1) {
+      *fault = QStringLiteral("shown %1 s, the server has %2 s left").arg(shown).arg(server);
+      return -1;
+    }
+    ++compared;
+    QTest::qWait(1000);
+  }
+}
 
 std::optional<double> LiveTerminal::serverCredit() {
   std::optional<double> credit;

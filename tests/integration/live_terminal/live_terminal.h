@@ -70,6 +70,10 @@ class LiveTerminal {
   int serverSecondsLeft(int cycle);
   // The countdown field `name` as seconds left; -1 while it shows no countdown.
   int shownSecondsLeft(const QString& name);
+  // The countdown `name` held against the stand-in's seconds left in its `cycle`-second period
+  // once a second while those stay between 2 and `from`: the seconds compared, or -1 with `fault`
+  // saying why (no countdown shown within 3 s, the stand-in's clock silent, the two apart).
+  int compareCountdown(const QString& name, int cycle, int from, QString* fault);
 
   // The stand-in's control interface; a null document when the call fails.
   QJsonDocument control(const QString& path, const QJsonObject& body = {}, bool post = true);

@@ -48,18 +48,10 @@ void TestTwelveBoardsRealClock::drawAfterIdleAtLobby() {
   const int drawn = t.find(v.history).look() % 11 + 1;
   QVERIFY(!t.control(QStringLiteral("/draw"), {{"game_id", id}, {"number", drawn}}).isNull());
 
-  QTRY_VERIFY_WITH_TIMEOUT(t.shownSecondsLeft(v.clock) >= 0, 3000);
-  int compared = 0;
-  while (true) {
-    const int shown = t.shownSecondsLeft(v.clock);
-    const int server = t.serverSecondsLeft(v.cycle);
-    QVERIFY(server >= 0);
-    if (server > kLeftAtEntry || server <= 1) break;
-    QVERIFY2(std::abs(shown - server) <= 1,
-             qPrintable(QStringLiteral("shown %1 s, the server has %2 s left").arg(shown).arg(server)));
-    ++compared;
-    QTest::qWait(1000);
-  }
+  // Each second until the draw the countdown shown is the server's seconds left.
+  QString fault;
+  const int compared = t.compareCountdown(v.clock, v.cycle, kLeftAtEntry, &fault);
+  QVERIFY2(compared >= 0, qPrintable(fault));
   QVERIFY2(compared >= kLeftAtEntry - 4, qPrintable(QString::number(compared)));
 
   // The show lands on the drawn symbol, the strip takes it first, and betting opens again.
