@@ -19,11 +19,6 @@ int andarBaharTour(testsupport::LiveTerminal& t, const QString& out) {
     std::printf("%s\n", qPrintable(path));
     return true;
   };
-  auto runUntil = [&](const std::function<bool()>& done, int seconds) {
-    for (int s = 0; s < seconds && !done(); ++s)
-      if (!t.run(1)) return false;
-    return done();
-  };
   auto open = [&] { return t.find(QStringLiteral("ab_card1")).wired(platform::Input::Press, "betting"); };
   const QString accepted = QStringLiteral("Your Bet Accepted with id : ");
 
@@ -49,15 +44,15 @@ int andarBaharTour(testsupport::LiveTerminal& t, const QString& out) {
   }
   // The ace of hearts, won on Andar.
   ok = !t.control(QStringLiteral("/draw"), {{"game_id", "94"}, {"number", 1}, {"multiplier", 1}}).isNull();
-  ok = ok && runUntil([&] { return !open(); }, 95);
+  ok = ok && t.runUntil([&] { return !open(); }, 95);
   if (!shot("04-betting-closed", ok && t.advance(400))) return 1;
-  ok = runUntil([&] { return t.find(QStringLiteral("house_card")).visible(); }, 20);
-  ok = ok && t.advance(2600) && runUntil([&] { return t.find(QStringLiteral("andar_card")).visible(); }, 3) &&
+  ok = t.runUntil([&] { return t.find(QStringLiteral("house_card")).visible(); }, 20);
+  ok = ok && t.advance(2600) && t.runUntil([&] { return t.find(QStringLiteral("andar_card")).visible(); }, 3) &&
        t.advance(700);
   if (!shot("05-deal-mid-way", ok)) return 1;
-  ok = runUntil([&] { return t.find(QStringLiteral("ab_youwin")).visible(); }, 20) && t.advance(1000);
+  ok = t.runUntil([&] { return t.find(QStringLiteral("ab_youwin")).visible(); }, 20) && t.advance(1000);
   if (!shot("06-win", ok)) return 1;
-  ok = runUntil(open, 20) && t.advance(1500) && t.type(QStringLiteral("ab_Claim_txt"), id) &&
+  ok = t.runUntil(open, 20) && t.advance(1500) && t.type(QStringLiteral("ab_Claim_txt"), id) &&
        t.press(QStringLiteral("ab_claim_btn")) && t.quiet() && t.advance(300);
   if (!shot("07-claim-paid", ok)) return 1;
   ok = t.run(2) && t.type(QStringLiteral("ab_Claim_txt"), id) && t.press(QStringLiteral("ab_claim_btn")) && t.quiet() &&

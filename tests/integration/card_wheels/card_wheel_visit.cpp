@@ -21,15 +21,6 @@ namespace {
 
 QString money(double v) { return QString::number(v, 'f', 2); }
 
-// Runs both clocks a second at a time until `done`, at most `seconds`.
-bool runUntil(testsupport::LiveTerminal& t, const std::function<bool()>& done, int seconds) {
-  for (int s = 0; s < seconds; ++s) {
-    if (done()) return true;
-    if (!t.run(1)) return false;
-  }
-  return done();
-}
-
 }  // namespace
 
 QString playWinningDraw(testsupport::LiveTerminal& t, const QString& prefix,
@@ -80,13 +71,10 @@ QString playWinningDraw(testsupport::LiveTerminal& t, const QString& prefix,
   // The draw falls on the staked card at double bonus.
   const QJsonObject draw{{"game_id", table.gameId()}, {"number", codeOf(table, winning)}, {"multiplier", 2}};
   if (t.control(QStringLiteral("/draw"), draw).isNull()) return QStringLiteral("draw not fixed");
-  if (!runUntil(
-          t, [&] { return !game->bettingOpen() && game->remaining() <= 9; }, period))
+  if (!t.runUntil([&] { return !game->bettingOpen() && game->remaining() <= 9; }, period))
     return QStringLiteral("betting never closed");
   take(QStringLiteral("betting-closed"));
-  if (!runUntil(
-          t, [&] { return game->spinning(); }, 20))
-    return QStringLiteral("no spin");
+  if (!t.runUntil([&] { return game->spinning(); }, 20)) return QStringLiteral("no spin");
   t.advance(2500);
   take(QStringLiteral("draw"));
   for (int i = 0; i < 40 && game->spinning(); ++i) t.advance(250);
@@ -97,9 +85,7 @@ QString playWinningDraw(testsupport::LiveTerminal& t, const QString& prefix,
   if (t.host->state().game_balance != start - 25) return QStringLiteral("paid before the claim");
   if (t.serverCredit() != t.host->state().game_balance) return QStringLiteral("balance after the draw");
 
-  if (!runUntil(
-          t, [&] { return game->bettingOpen(); }, 20))
-    return QStringLiteral("betting never reopened");
+  if (!t.runUntil([&] { return game->bettingOpen(); }, 20)) return QStringLiteral("betting never reopened");
   if (!t.type(n.claimField, id) || !t.press(n.claim) || !t.quiet()) return QStringLiteral("no claim reply");
   if (t.text(n.info) != QStringLiteral("Win points : ") + won) return QStringLiteral("claim: ") + t.text(n.info);
   t.advance(300);

@@ -12,14 +12,6 @@ namespace {
 
 QString money(double v) { return QString::number(v, 'f', 2); }
 
-bool runUntil(testsupport::LiveTerminal& t, const std::function<bool()>& done, int seconds) {
-  for (int s = 0; s < seconds; ++s) {
-    if (done()) return true;
-    if (!t.run(1)) return false;
-  }
-  return done();
-}
-
 }  // namespace
 
 QString playWinningDraw(testsupport::LiveTerminal& t, const std::function<void(const QString& step)>& shot) {
@@ -66,13 +58,10 @@ QString playWinningDraw(testsupport::LiveTerminal& t, const std::function<void(c
 
   const QJsonObject draw{{"game_id", "102"}, {"number", winning}, {"multiplier", 2}};
   if (t.control(QStringLiteral("/draw"), draw).isNull()) return QStringLiteral("draw not fixed");
-  if (!runUntil(
-          t, [&] { return !game->bettingOpen() && game->countdown().remaining() <= 9; }, 130))
+  if (!t.runUntil([&] { return !game->bettingOpen() && game->countdown().remaining() <= 9; }, 130))
     return QStringLiteral("betting never closed");
   take(QStringLiteral("betting-closed"));
-  if (!runUntil(
-          t, [&] { return game->showing(); }, 20))
-    return QStringLiteral("no spin");
+  if (!t.runUntil([&] { return game->showing(); }, 20)) return QStringLiteral("no spin");
   t.advance(1800);
   take(QStringLiteral("spin"));
   for (int i = 0; i < 40 && !t.find(QStringLiteral("krwin_popup")).visible(); ++i) t.advance(250);
@@ -82,9 +71,7 @@ QString playWinningDraw(testsupport::LiveTerminal& t, const std::function<void(c
   t.advance(600);
   take(QStringLiteral("win"));
 
-  if (!runUntil(
-          t, [&] { return game->bettingOpen(); }, 20))
-    return QStringLiteral("betting never reopened");
+  if (!t.runUntil([&] { return game->bettingOpen(); }, 20)) return QStringLiteral("betting never reopened");
   if (t.host->state().game_balance != start - 35) return QStringLiteral("paid before the claim");
   if (t.serverCredit() != t.host->state().game_balance) return QStringLiteral("balance after the draw");
   if (!t.type(QStringLiteral("kr_Claim_txt"), id) || !t.press(QStringLiteral("kr_claim_btn")) || !t.quiet())

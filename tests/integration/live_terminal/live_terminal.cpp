@@ -89,6 +89,12 @@ bool LiveTerminal::run(int seconds) {
   return true;
 }
 
+bool LiveTerminal::runUntil(const std::function<bool()>& done, int seconds) {
+  for (int s = 0; s < seconds && !done(); ++s)
+    if (!run(1)) return false;
+  return done();
+}
+
 QJsonDocument LiveTerminal::control(const QString& path, const QJsonObject& body, bool post) {
   QNetworkRequest request(standin_.controlUrl(path));
   request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));

@@ -23,6 +23,7 @@
 #include <QNetworkAccessManager>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -62,6 +63,9 @@ class LiveTerminal {
   bool advance(qint64 ms);
   // Moves both clocks by whole seconds, one second at a time; on the real clock, waits.
   bool run(int seconds);
+  // Runs both clocks a second at a time until `done`, at most `seconds`; false where a step
+  // fails or `done` never comes.
+  bool runUntil(const std::function<bool()>& done, int seconds);
   // Moves the stand-in's clock only.
   bool advanceServer(qint64 seconds);
   // Moves the stand-in's clock so its current `cycle`-second period is `elapsed` seconds old.
