@@ -59,6 +59,8 @@ class TestKernelPolicies : public QObject {
   void resultStatusTable_data();
   void resultStatusTable();
   void betLayouts();
+  void acceptedBetLimits_data();
+  void acceptedBetLimits();
 };
 
 void TestKernelPolicies::refusalOrder_data() {
@@ -320,6 +322,27 @@ void TestKernelPolicies::resultStatusTable() {
   QCOMPARE(req.triesLeft(), triesAfter);
   s.advance(1000);
   QCOMPARE(asked, action == ResultAction::Wait || action == ResultAction::Retry ? 2 : 1);
+}
+
+void TestKernelPolicies::acceptedBetLimits_data() {
+  QTest::addColumn<QString>("reply");
+  QTest::addColumn<bool>("read");  // false: the old limits stay
+  QTest::addColumn<QList<double>>("limits");
+  QTest::newRow("numbers") << R"({"max_limit":[100,50]})" << true << QList<double>{100, 50};
+  QTest::newRow("numbers as texts") << R"({"max_limit":["100","50"]})" << true << QList<double>{100, 50};
+  QTest::newRow("empty list") << R"({"max_limit":[]})" << true << QList<double>{};
+  QTest::newRow("absent") << R"({"status":true})" << false << QList<double>{};
+  QTest::newRow("one not a number") << R"({"max_limit":[100,"many"]})" << false << QList<double>{};
+  QTest::newRow("not a list") << R"({"max_limit":100})" << false << QList<double>{};
+}
+
+void TestKernelPolicies::acceptedBetLimits() {
+  QFETCH(QString, reply);
+  QFETCH(bool, read);
+  QFETCH(QList<double>, limits);
+  const auto got = games::acceptedBetLimits(shell::ServerReply::parse(reply));
+  QCOMPARE(got.has_value(), read);
+  if (read) QCOMPARE(*got, limits);
 }
 
 void TestKernelPolicies::betLayouts() {
