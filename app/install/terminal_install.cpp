@@ -9,6 +9,7 @@
 #include "games/number_wheels/double_chance/double_chance.h"
 #include "games/card_wheels/khelo_rashi/khelo_rashi.h"
 #include "games/number_wheels/fun_target/fun_target.h"
+#include "games/twelve_boards/horse_race/horse_race.h"
 #include "games/twelve_boards/ping_pong/ping_pong.h"
 #include "games/twelve_boards/titli_sorat/titli_sorat.h"
 #include "shell/host/host.h"
@@ -24,6 +25,7 @@ void installTerminal(shell::Host& host) {
   games::installFunTarget(host);
   games::installTitliSorat(host);
   games::installPingPong(host);
+  games::installHorseRace(host);
   games::installJeetoJoker(host);
   games::installSixteenCard(host);
   games::installFiftyTwoCard(host);

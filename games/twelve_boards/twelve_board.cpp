@@ -48,13 +48,20 @@ void TwelveBoard::play(const QString& librarySound, int loops) {
 }
 
 void TwelveBoard::notice(Notice where, const QString& text) {
-  if (where == Notice::Strip)
+  if (where == Notice::Strip && table_.stripIsText)
+    c(table_.names.strip).setText(text);
+  else if (where == Notice::Strip)
     shell::clips::showTextMessage(c(table_.names.strip), text);
   else
     shell::clips::showMessage(c(table_.names.popup), QStringLiteral("dynamic"), text);
 }
 
-void TwelveBoard::hideStrip() { shell::clips::hideMessage(c(table_.names.strip)); }
+void TwelveBoard::hideStrip() {
+  if (table_.stripIsText)
+    c(table_.names.strip).setText({});
+  else
+    shell::clips::hideMessage(c(table_.names.strip));
+}
 
 std::function<void()> TwelveBoard::onThisVisit(std::function<void()> fn) {
   return [alive = visit_.stillCurrent(), fn = std::move(fn)] {
@@ -85,8 +92,9 @@ void TwelveBoard::wireBetting() {
     betting_.add(pos, Input::Press, [this, i](const auto&) { stakeOne(i); });
     betting_.add(pos, Input::RightPress, [this, i](const auto&) { removeStake(i); });
   }
-  for (int v : kernel_.coins)
-    betting_.add(table_.names.coin.arg(v), Input::Click, [this, v](const auto&) { selectCoin(v); });
+  if (!table_.coinsAlwaysLive)
+    for (int v : kernel_.coins)
+      betting_.add(table_.names.coin.arg(v), Input::Click, [this, v](const auto&) { selectCoin(v); });
   for (const GroupBet& g : table_.groups)
     betting_.add(g.button, Input::Press, [this, g](const auto&) { stakeGroup(g); });
   betting_.add(table_.names.doubleButton, Input::Press, [this](const auto&) { doubleBoard(); });
@@ -105,7 +113,7 @@ void TwelveBoard::setUp() {
   const auto& n = table_.names;
   c(n.player).setText(table_.texts.welcome);
   c(n.drawNumber).setText(table_.texts.drawNumberPrefix + plain(host_.state().game_count));
-  c(n.strip).gotoLook(1);
+  if (!table_.stripIsText) c(n.strip).gotoLook(1);
   flight_.reset();
   finishDraw();
   result_.resetBudget();
@@ -117,6 +125,9 @@ void TwelveBoard::setUp() {
   for (int v : kernel_.coins) c(n.coin.arg(v)).gotoLook(1);
   coin_ = table_.firstCoin;
   c(n.coin.arg(coin_)).gotoLook(2);
+  if (table_.coinsAlwaysLive)
+    for (int v : kernel_.coins)
+      c(n.coin.arg(v)).on(Input::Click, QStringLiteral("coin"), [this, v](const auto&) { selectCoin(v); });
   if (table_.buttonLooks)
     for (const QString& b : {n.doubleButton, n.clearButton, n.repeatButton, n.buyButton, n.infoButton})
       c(b).gotoLook(2);
@@ -148,7 +159,7 @@ void TwelveBoard::setUp() {
   startPeriod(countdown_.remaining());
 }
 
-void TwelveBoard::startPeriod(int r) {
+void TwelveBoard::startPeriod(int r, bool withCall) {
   showHistory();
   showNextDraw();
   beginPeriod();
@@ -157,7 +168,7 @@ void TwelveBoard::startPeriod(int r) {
     setPhase(Phase::Betting);
     openBetting();
     notice(Notice::Strip, table_.texts.placeBets);
-    play(QStringLiteral("place_bet_sound"));
+    if (withCall) play(QStringLiteral("place_bet_sound"));
   } else {
     setPhase(Phase::Closed);
     closeBetting();
@@ -170,12 +181,16 @@ void TwelveBoard::startPeriod(int r) {
 
 void TwelveBoard::openBetting() {
   betting_.open();
-  if (!table_.buttonLooks) return;
+  if (!table_.buttonLooks) {
+    bettingOpened();
+    return;
+  }
   const auto& n = table_.names;
   for (const GroupBet& g : table_.groups) c(g.button).gotoLook(1);
   for (const QString& b : {n.doubleButton, n.repeatButton, n.clearButton, n.buyButton}) c(b).gotoLook(2);
   c(n.infoButton).gotoLook(1);
   if (board_.repeatShown(balance())) c(n.repeatButton).gotoLook(1);
+  bettingOpened();
 }
 
 void TwelveBoard::closeBetting() {
@@ -205,6 +220,10 @@ void TwelveBoard::showHistory() {
 }
 
 void TwelveBoard::showNextDraw() {
+  if (table_.nextDrawChars == 0) {
+    c(table_.names.nextDraw).setText(table_.nextDrawPrefix + host_.state().next_draw_time);
+    return;
+  }
   c(table_.names.nextDraw).setText(table_.nextDrawPrefix + shell::am_pm_fun(host_.state().next_draw_time));
 }
 

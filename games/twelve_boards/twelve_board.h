@@ -89,6 +89,13 @@ class TwelveBoard {
   virtual void countdownEnded() = 0;  // the draw begins
   virtual bool clockShown() const { return true; }
   virtual void resultTaken() {}  // a result has been stored
+  // Reads what the game's show needs of a result reply before anything is stored; throws
+  // shell::ReplyError when it is unreadable.
+  virtual void readResult(const shell::ServerReply&) {}
+  virtual void bettingOpened() {}   // after the board's controls answer again
+  virtual void closingTick(int) {}  // each tick below the reopening second
+  virtual void markClose();         // the closing mark: the automatic send, betting closed
+  virtual void showHistory();
 
   platform::Control c(const QString& name) const { return host_.find(name); }
   platform::Control position(int i) const { return c(table_.names.position.arg(i)); }
@@ -108,11 +115,10 @@ class TwelveBoard {
   void returnUnsentStakes();  // the draw is over: stakes never sent go back to the balance
   void showBoard();
   void showTotals();
-  void showHistory();
   void showNextDraw();
   // A new draw period of `remaining` seconds: betting opens or stays closed, and a result
   // already due is asked at once.
-  void startPeriod(int remaining);
+  void startPeriod(int remaining, bool withCall = true);
   void endPeriodAt(int seconds);  // a countdown the server has shortened
   void beginPeriod();             // the marks may fire again; replies of the last period drop
   void finishDraw();              // the draw is over: its result replies drop
@@ -141,7 +147,6 @@ class TwelveBoard {
  private:
   void wireBetting();
   void tick(int remaining);
-  void markClose();
   void resync();
   // `ticketSerial`: the ticket flight's serial when the result was asked.
   void takeResult(const shell::ServerReply& r, int ticketSerial);

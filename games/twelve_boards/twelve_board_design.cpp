@@ -20,22 +20,6 @@ namespace {
 constexpr int kColumns = 6;
 constexpr QRectF kRight{950, 78, 400, 0};
 
-void button(Node& root, const QString& name, const QRectF& box, const QString& label, const QColor& colour,
-            int looks = 2) {
-  auto* n = root.add(name);
-  n->setPos(box.topLeft());
-  const QRectF r(QPointF(0, 0), box.size());
-  for (int look = 1; look <= looks; ++look) {
-    // Look 1 is the active look; look 2 rests (the game shows it while the button has nothing
-    // to act on).
-    const bool resting = looks > 1 && look == 2;
-    n->addLook(Look{{}, r.adjusted(-2, -2, 2, 2), [r, label, colour, resting](QPainter& p) {
-                      drawButton(p, r, {label, ButtonState::Normal, resting ? shade(colour, -0.35) : colour});
-                    }});
-  }
-  n->gotoLook(1);
-}
-
 void topBar(Node& root, const TwelveBoardTable& t, const BoardTheme& theme) {
   addPainted(root, QStringLiteral("top_bar"), QRectF(0, 0, 1366, 64), [theme](QPainter& p, const QRectF& r) {
     QLinearGradient g(r.topLeft(), r.bottomLeft());
@@ -60,16 +44,8 @@ void topBar(Node& root, const TwelveBoardTable& t, const BoardTheme& theme) {
   addText(root, t.names.balance, QRectF(238, 9, 180, 46), size::heading, colour::white,
           Qt::AlignLeft | Qt::AlignVCenter);
 
-  auto toggle = [&root](const QString& name, const QRectF& box, const QString& label) {
-    auto* n = root.add(name);
-    n->setPos(box.topLeft());
-    const QRectF r(QPointF(0, 0), box.size());
-    for (bool on : {false, true})
-      n->addLook(Look{{}, r, [r, label, on](QPainter& p) { drawToggle(p, r, {label, on}); }});
-    n->gotoLook(1);
-  };
-  toggle(t.names.printToggle, QRectF(900, 10, 170, 44), QStringLiteral("PRINT"));
-  toggle(t.names.claimToggle, QRectF(1076, 10, 200, 44), QStringLiteral("AUTO CLAIM"));
+  addBoardToggle(root, t.names.printToggle, QRectF(900, 10, 170, 44), QStringLiteral("PRINT"));
+  addBoardToggle(root, t.names.claimToggle, QRectF(1076, 10, 200, 44), QStringLiteral("AUTO CLAIM"));
   // The close button stands apart at the corner, a plain round cross; a second close control,
   // where the game has one, is a labelled pill under the claim field.
   auto close = root.add(t.names.closeButtons.value(0));
@@ -77,7 +53,8 @@ void topBar(Node& root, const TwelveBoardTable& t, const BoardTheme& theme) {
   close->addLook(Look{{}, QRectF(0, 0, 48, 48), [](QPainter& p) { drawCloseButton(p, QRectF(0, 0, 48, 48)); }});
   close->gotoLook(1);
   if (t.names.closeButtons.size() > 1)
-    button(root, t.names.closeButtons.at(1), QRectF(1210, 706, 140, 44), QStringLiteral("LOBBY"), colour::steel, 1);
+    addBoardButton(root, t.names.closeButtons.at(1), QRectF(1210, 706, 140, 44), QStringLiteral("LOBBY"), colour::steel,
+                   1);
 }
 
 void history(Node& root, const TwelveBoardTable& t, const BoardTheme& theme) {
@@ -158,8 +135,8 @@ void groupsAndCoins(Node& root, const TwelveBoardTable& t, const BoardTheme& the
   const qreal w = (kBoardArea.width() - 40 - (n - 1) * 14) / n;
   const QList<QColor> colours{colour::royal, colour::orange, colour::teal, colour::purple};
   for (int k = 0; k < n; ++k)
-    button(root, t.groups.at(k).button, QRectF(kBoardArea.left() + 20 + k * (w + 14), 510, w, 52),
-           theme.groupLabels.value(k), colours.at(k % colours.size()));
+    addBoardButton(root, t.groups.at(k).button, QRectF(kBoardArea.left() + 20 + k * (w + 14), 510, w, 52),
+                   theme.groupLabels.value(k), colours.at(k % colours.size()));
   const int coins = t.game.coins.size();
   const qreal cw = 80, gap = (kBoardArea.width() - coins * cw) / (coins + 1);
   for (int k = 0; k < coins; ++k) {
@@ -205,10 +182,12 @@ void rightColumn(Node& root, const TwelveBoardTable& t, const BoardTheme& theme)
 
   const int looks = t.buttonLooks ? 2 : 1;
   const qreal bw = (w - 12) / 2;
-  button(root, t.names.doubleButton, QRectF(x, 358, bw, 54), QStringLiteral("DOUBLE"), colour::royal, looks);
-  button(root, t.names.clearButton, QRectF(x + bw + 12, 358, bw, 54), QStringLiteral("CLEAR"), colour::red, looks);
-  button(root, t.names.repeatButton, QRectF(x, 422, bw, 54), QStringLiteral("REPEAT"), colour::orange, looks);
-  button(root, t.names.buyButton, QRectF(x + bw + 12, 422, bw, 54), QStringLiteral("BUY TICKET"), colour::green, looks);
+  addBoardButton(root, t.names.doubleButton, QRectF(x, 358, bw, 54), QStringLiteral("DOUBLE"), colour::royal, looks);
+  addBoardButton(root, t.names.clearButton, QRectF(x + bw + 12, 358, bw, 54), QStringLiteral("CLEAR"), colour::red,
+                 looks);
+  addBoardButton(root, t.names.repeatButton, QRectF(x, 422, bw, 54), QStringLiteral("REPEAT"), colour::orange, looks);
+  addBoardButton(root, t.names.buyButton, QRectF(x + bw + 12, 422, bw, 54), QStringLiteral("BUY TICKET"), colour::green,
+                 looks);
 
   addPainted(root, QStringLiteral("claim_panel"), QRectF(x, 494, w, 110), [theme](QPainter& p, const QRectF& r) {
     drawPanel(p, r,
@@ -224,7 +203,7 @@ void rightColumn(Node& root, const TwelveBoardTable& t, const BoardTheme& theme)
   field->setPos(x + 14, 534);
   field->edit()->setPlaceholderText(QStringLiteral("Ticket id"));
   shell::clips::addScanButton(root, QRectF(x + 190, 532, 92, 52), t.names.scanButton);
-  button(root, t.names.claimButton, QRectF(x + 290, 532, 100, 52), QStringLiteral("CLAIM"), colour::purple, 1);
+  addBoardButton(root, t.names.claimButton, QRectF(x + 290, 532, 100, 52), QStringLiteral("CLAIM"), colour::purple, 1);
 
   if (!t.names.infoLine.isEmpty()) addText(root, t.names.infoLine, QRectF(x, 612, w, 28), size::small, colour::silver);
   if (!t.names.infoButton.isEmpty()) {
@@ -254,6 +233,32 @@ void messages(Node& root, const TwelveBoardTable& t) {
 }
 
 }  // namespace
+
+platform::Node* addBoardButton(platform::Node& root, const QString& name, const QRectF& box, const QString& label,
+                               const QColor& colour, int looks) {
+  auto* n = root.add(name);
+  n->setPos(box.topLeft());
+  const QRectF r(QPointF(0, 0), box.size());
+  for (int look = 1; look <= looks; ++look) {
+    // Look 1 is the active look; look 2 rests (the game shows it while the button has nothing
+    // to act on).
+    const bool resting = looks > 1 && look == 2;
+    n->addLook(Look{{}, r.adjusted(-2, -2, 2, 2), [r, label, colour, resting](QPainter& p) {
+                      drawButton(p, r, {label, ButtonState::Normal, resting ? shade(colour, -0.35) : colour});
+                    }});
+  }
+  n->gotoLook(1);
+  return n;
+}
+
+platform::Node* addBoardToggle(platform::Node& root, const QString& name, const QRectF& box, const QString& label) {
+  auto* n = root.add(name);
+  n->setPos(box.topLeft());
+  const QRectF r(QPointF(0, 0), box.size());
+  for (bool on : {false, true}) n->addLook(Look{{}, r, [r, label, on](QPainter& p) { drawToggle(p, r, {label, on}); }});
+  n->gotoLook(1);
+  return n;
+}
 
 QRectF boardTile(int i) {
   constexpr qreal w = 112, h = 172, gapX = 12, gapY = 12;

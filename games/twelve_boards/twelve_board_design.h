@@ -35,6 +35,11 @@ void addBoardScreen(platform::Node& root, const TwelveBoardTable& table, const B
 // Helpers the games' own draw shows share.
 platform::Node* addPainted(platform::Node& parent, const QString& name, const QRectF& box,
                            std::function<void(QPainter&, const QRectF&)> paint);
+// A push button of `looks` looks: look 1 active, look 2 resting.
+platform::Node* addBoardButton(platform::Node& root, const QString& name, const QRectF& box, const QString& label,
+                               const QColor& colour, int looks = 2);
+// A two-look toggle, look 1 off, look 2 on.
+platform::Node* addBoardToggle(platform::Node& root, const QString& name, const QRectF& box, const QString& label);
 platform::Node* addText(platform::Node& parent, const QString& name, const QRectF& box, int px, const QColor& colour,
                         Qt::Alignment align = Qt::AlignCenter);
 

@@ -19,7 +19,8 @@ void TwelveBoard::tick(int r) {
   if (r < kernel_.reopenFrom) {
     clock.setTextColor(table_.clockUrgentColour);
     play(table_.sounds.tick);
-    notice(Notice::Strip, table_.texts.noMoreBets);
+    if (!table_.texts.noMoreBets.isEmpty()) notice(Notice::Strip, table_.texts.noMoreBets);
+    closingTick(r);
   } else {
     clock.setTextColor(table_.clockColour);
   }
@@ -99,9 +100,11 @@ void TwelveBoard::takeResult(const shell::ServerReply& r, int ticketSerial) {
   const double number = r.number(QStringLiteral("winNumber"));
   if (number != std::floor(number) || number < 0 || number >= kBoardPositions)
     throw shell::ReplyError(QStringLiteral("winNumber outside the board"));
-  const double drawNumber = r.number(QStringLiteral("game_play"));
+  const double drawNumber =
+      table_.resultCarriesDrawNumber ? r.number(QStringLiteral("game_play")) : host_.state().game_count;
   const QString nextDraw = r.text(QStringLiteral("next_draw"));
-  if (nextDraw.size() < 11 + table_.nextDrawChars) throw shell::ReplyError(QStringLiteral("next_draw too short"));
+  if (table_.nextDrawChars > 0 && nextDraw.size() < 11 + table_.nextDrawChars)
+    throw shell::ReplyError(QStringLiteral("next_draw too short"));
   const double won = r.number(table_.wonKey);
   const double bonus = table_.bonusKey.isEmpty() || !r.has(table_.bonusKey) ? 1 : r.number(table_.bonusKey);
   shell::Numbers history, historyBonus, limits;
@@ -116,6 +119,7 @@ void TwelveBoard::takeResult(const shell::ServerReply& r, int ticketSerial) {
   if (r.has(QStringLiteral("max_limit")))
     for (const auto& v : r.list(QStringLiteral("max_limit")))
       limits << shell::ServerReply::number(v, QStringLiteral("max_limit"));
+  readResult(r);
 
   drawn_.received = true;
   drawn_.position = static_cast<int>(number);
@@ -124,7 +128,7 @@ void TwelveBoard::takeResult(const shell::ServerReply& r, int ticketSerial) {
   balance() = board_.creditLessBoard(credit, flight_.knownToServer(ticketSerial, board_.generation()));
   g_.winPosition = number;
   host_.state().game_count = drawNumber;
-  host_.state().next_draw_time = nextDraw.mid(11, table_.nextDrawChars);
+  host_.state().next_draw_time = table_.nextDrawChars > 0 ? nextDraw.mid(11, table_.nextDrawChars) : nextDraw;
   board_.setLimits(limits);
   g_.history = history;
   g_.historyTime = times;

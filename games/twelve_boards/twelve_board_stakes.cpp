@@ -27,7 +27,7 @@ void TwelveBoard::showBoard() {
 }
 
 void TwelveBoard::showTotals() {
-  c(table_.names.total).setText(board_.total() > 0 ? plain(board_.total()) : QString());
+  c(table_.names.total).setText(board_.total() > 0 ? plain(board_.total()) : table_.emptyTotalText);
   c(table_.names.balance).setText(money(balance()));
 }
 
@@ -42,6 +42,7 @@ void TwelveBoard::refreshButtons() {
 }
 
 void TwelveBoard::stakeRefused(StakeOutcome outcome) {
+  if (kernel_.stakes.isSilent(outcome)) return;
   switch (outcome) {
     case StakeOutcome::Placed:
     case StakeOutcome::Gated:
@@ -105,7 +106,7 @@ void TwelveBoard::removeStake(int i) {
 void TwelveBoard::doubleBoard() {
   QList<double> before;
   for (int i = 0; i < kBoardPositions; ++i) before << board_.at(i).value;
-  const DoubleOutcome out = board_.doubleAll(balance());
+  const DoubleOutcome out = board_.multiply(kernel_.doubling, balance());
   switch (out.kind) {
     case DoubleOutcome::Ignored:
       return;
@@ -130,9 +131,10 @@ void TwelveBoard::clearBoard() {
   if (board_.total() <= 0) return;
   board_.clear(balance());
   for (int i = 0; i < kBoardPositions; ++i) showPosition(i, 0);
-  play(table_.sounds.boardButton);
+  play(table_.sounds.clear.isEmpty() ? table_.sounds.boardButton : table_.sounds.clear);
   showTotals();
   c(table_.names.total).setText(table_.clearedTotalText);
+  if (!table_.texts.cleared.isEmpty()) notice(Notice::Strip, table_.texts.cleared);
   if (table_.buttonLooks) {
     const auto& n = table_.names;
     c(n.repeatButton).gotoLook(board_.repeatShown(balance()) ? 1 : 2);
@@ -165,7 +167,7 @@ void TwelveBoard::returnUnsentStakes() {
 void TwelveBoard::resetBoard() {
   board_.empty();
   for (int i = 0; i < kBoardPositions; ++i) showPosition(i, 0);
-  c(table_.names.total).setText({});
+  c(table_.names.total).setText(table_.emptyTotalText);
   c(table_.names.balance).setText(money(balance()));
 }
 

@@ -51,6 +51,7 @@ struct BoardTexts {
   QString minimumTicket;
   QString accepted;  // followed by the ticket id
   QString specifyId;
+  QString cleared;  // after Clear; empty: nothing
 };
 
 // Library sounds; an empty name plays nothing.
@@ -63,7 +64,8 @@ struct BoardSounds {
   QString buy;
   QString claimButton;
   QString accepted;
-  QString tick;  // each second of the last ten
+  QString tick;   // each second of the last ten
+  QString clear;  // Clear; empty: the board button's sound
 };
 
 struct TwelveBoardTable {
@@ -87,6 +89,10 @@ struct TwelveBoardTable {
   bool buttonLooks = false;           // Double, Clear, Buy, Repeat and the groups show active or resting looks
   QString clearedTotalText;           // the total text after Clear
   bool togglesFollowSwitches = true;  // start from the terminal's switches and write them back
+  bool stripIsText = false;           // the strip is a plain text line that keeps its message
+  bool coinsAlwaysLive = false;       // coins answer with betting closed too
+  bool expiredToLogin = true;         // a ticket refused as "Expired" shows the login screen
+  QString emptyTotalText;             // the total text of an empty board
 
   double sendFrom = 1;          // a ticket goes out with at least this total
   double tellMinimumBelow = 1;  // below this the minimum message shows
@@ -94,10 +100,11 @@ struct TwelveBoardTable {
   // The countdown.
   std::function<QString(int remaining)> clockText;
   QColor clockColour, clockUrgentColour;
-  int nextDrawChars = 5;  // of next_draw from its 12th character: 5 HH:MM, 8 HH:MM:SS
+  int nextDrawChars = 5;  // of next_draw from its 12th character: 5 HH:MM, 8 HH:MM:SS; 0: whole, shown as sent
   QString nextDrawPrefix;
 
   // The result reply.
+  bool resultCarriesDrawNumber = true;  // its game_play
   QString wonKey;
   QString bonusKey;  // empty: none
   QString historyKey, historyTimeKey, historyBonusKey;

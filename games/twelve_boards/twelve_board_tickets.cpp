@@ -30,7 +30,7 @@ void TwelveBoard::sendTicket() {
   h.reply = [this, sent](const shell::ServerReply& r) {
     if (shell::statusIsTrue(r.status())) {
       takeTicket(sent, r);
-    } else if (shell::statusIsFalse(r.status()) &&
+    } else if (table_.expiredToLogin && shell::statusIsFalse(r.status()) &&
                r.value(QStringLiteral("msg")) == QJsonValue(QStringLiteral("Expired"))) {
       leave(shell::screens::login);
     } else {

@@ -107,8 +107,10 @@ void Tweener::frame() {
     }
   }
   tracks_.erase(std::remove_if(tracks_.begin(), tracks_.end(), [](const Track& t) { return t.dead; }), tracks_.end());
-  if (tracks_.empty()) scheduler_.offFrame(this);
   for (auto& fn : ends) fn();  // may start new tweens
+  // Unhooked only once nothing follows on, so a chain of tweens keeps its place among the
+  // frame callbacks (what reads their values each frame runs after them).
+  if (tracks_.empty()) scheduler_.offFrame(this);
 }
 
 }  // namespace platform

@@ -101,6 +101,7 @@ QJsonObject TimedGame::winReply(Account& account) {
     rules_.winHistory(r, past);
   else if (rules_.history)
     rules_.history(r, past);
+  if (rules_.winExtra) rules_.winExtra(r, d);
   return r;
 }
 

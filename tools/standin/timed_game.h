@@ -32,6 +32,8 @@ struct TimedGameRules {
   QString claimBalanceKey = QStringLiteral("balance");
   // The result's history keys; empty: the start reply's.
   std::function<void(QJsonObject&, const QList<Draw>&)> winHistory;
+  // Keys of the game's own in the result (a race's legs), from the draw.
+  std::function<void(QJsonObject&, const Draw&)> winExtra;
 };
 
 // A game drawn in fixed periods aligned to the clock. The draw is made `kDrawLead` seconds

@@ -58,6 +58,7 @@ class TestStandin : public QObject {
   void printAgentKeepsTicketsAndFailsWhenTold();
 
   void funTargetRound();
+  void horseRaceRunsToTheDrawnWinner();
 
  private:
   Reply post(const QUrl& url, const QByteArray& body, const QByteArray& type = "application/x-www-form-urlencoded");
@@ -569,6 +570,45 @@ void TestStandin::funTargetRound() {
   // Reset puts the accounts back.
   QCOMPARE(control("/reset").httpStatus, 200);
   QCOMPARE(call("credit", loginToken("demo", "demo123"), {}).json().value("credit").toDouble(), 10000.0);
+}
+
+void TestStandin::horseRaceRunsToTheDrawnWinner() {
+  const QString token = loginToken("demo", "demo123");
+  const QList<QPair<QString, QString>> game{{"uid", "1001"}, {"game_id", "69"}, {"dev", "2"}};
+  const auto elapsedNow = [&] { return call("time", token, {{"game_id", "69"}}).json().value("seconds").toInt(-1); };
+  QCOMPARE(control("/clock", {{"advance", 120 - elapsedNow() + 12}}).httpStatus, 200);
+  QCOMPARE(control("/draw", {{"game_id", "69"}, {"number", 4}}).httpStatus, 200);
+  auto fields = game;
+  fields += {
+      {"bet_values", "[0,0,0,0,20,0,0,0,0,0,0,0]"}, {"current_balance", "0"}, {"total_bet", "20"}, {"print_stat", "1"}};
+  const QString ticket = call("bet", token, fields).json().value("unique_id").toString();
+  QVERIFY(!ticket.isEmpty());
+  QCOMPARE(control("/clock", {{"advance", 115 - elapsedNow()}}).httpStatus, 200);
+  const QJsonObject o = call("win", token, game).json();
+  QCOMPARE(o.value("status"), QJsonValue(true));
+  QCOMPARE(o.value("winNumber").toInt(), 4);
+  QVERIFY(o.value("won").isDouble() && o.value("bonus").isDouble());
+  const QJsonArray pos = o.value("pos").toArray(), times = o.value("times").toArray();
+  QCOMPARE(pos.size(), 12);
+  QCOMPARE(times.size(), 12);
+  for (int h = 0; h < 12; ++h) {
+    const QJsonArray legs = pos.at(h).toArray();
+    QCOMPARE(legs.size(), 5);
+    for (const QJsonValue& x : legs) QVERIFY(x.isDouble() && x.toDouble() > 100 && x.toDouble() <= 675);
+    // Only the winner reaches the finish.
+    if (h == 4)
+      QCOMPARE(legs.at(4).toDouble(), 675.0);
+    else
+      QVERIFY(legs.at(4).toDouble() < 675);
+    QCOMPARE(times.at(h).toArray(), (QJsonArray{4, 4, 4, 4, 3}));
+  }
+  // The same draw runs the same race.
+  QCOMPARE(call("win", token, game).json().value("pos").toArray(), pos);
+  auto claim = game;
+  claim += {{"unique_id", ticket}};
+  const QJsonObject paid = call("take", token, claim).json();
+  QCOMPARE(paid.value("status"), QJsonValue(true));
+  QVERIFY(paid.value("credit").isDouble());
 }
 
 QTEST_GUILESS_MAIN(TestStandin)

@@ -1,0 +1,463 @@
+#include "games/twelve_boards/horse_race/horse_race_design.h"
+
+#include "art/art.h"
+#include "games/twelve_boards/horse_race/horse_race.h"
+#include "games/twelve_boards/twelve_board_design.h"
+#include "platform/display/widget_node.h"
+#include "shell/clips/coin_shower.h"
+#include "shell/clips/message_box.h"
+#include "shell/clips/scan_button.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace games {
+
+using platform::Look;
+using platform::Node;
+using namespace art;
+
+namespace {
+
+constexpr double kTrackTop = 165;
+constexpr double kLane = 50;
+constexpr int kTrackLooks = 8;   // the scrolling rails' frames
+constexpr int kStartLooks = 10;  // the start countdown, 1 to 10
+const QColor kTurf{0x2f, 0x8f, 0x3a};
+const QColor kTurfDark{0x24, 0x74, 0x2e};
+const QColor kCoats[4] = {QColor(0x8a, 0x4a, 0x1e), QColor(0x4a, 0x2a, 0x14), QColor(0xb0, 0x6a, 0x2a),
+                          QColor(0x2a, 0x20, 0x1c)};
+const QColor kSilks[kHorses] = {colour::red,    colour::royal,   colour::green, colour::orange,
+                                colour::purple, colour::magenta, colour::teal,  colour::gold,
+                                colour::cyan,   colour::white,   colour::black, colour::sky};
+
+void horsePicture(QPainter& p, const QRectF& box, int horse, int frame = 0) {
+  drawHorse(p, box, HorseStyle{frame, kCoats[horse % 4], kSilks[horse], horse + 1});
+}
+
+// Sky, stands and the twelve lanes of turf.
+void track(Node& root) {
+  addPainted(root, QStringLiteral("hrs_track"), QRectF(0, 0, 1366, 768), [](QPainter& p, const QRectF& r) {
+    QLinearGradient sky(0, 0, 0, kTrackTop);
+    sky.setColorAt(0, QColor(0x1c, 0x4a, 0xa8));
+    sky.setColorAt(1, QColor(0x7c, 0xc4, 0xff));
+    p.fillRect(QRectF(0, 0, r.width(), kTrackTop), sky);
+    // The stands: rows of spectators as coloured dots under a roof.
+    p.fillRect(QRectF(0, 96, r.width(), kTrackTop - 96), QColor(0x3a, 0x3f, 0x5a));
+    for (int row = 0; row < 4; ++row)
+      for (int k = 0; k < 140; ++k) {
+        const QColor c = kSilks[(k * 7 + row * 3) % kHorses];
+        p.setPen(Qt::NoPen);
+        p.setBrush(withAlpha(c, 0.8));
+        p.drawEllipse(QPointF(6 + k * 9.8 + (row % 2) * 4, 104 + row * 14), 3.2, 3.2);
+      }
+    p.fillRect(QRectF(0, 88, r.width(), 10), QColor(0xe8, 0xe8, 0xf0));
+    for (int i = 0; i < kHorses; ++i)
+      p.fillRect(QRectF(0, kTrackTop + i * kLane, r.width(), kLane), i % 2 ? kTurf : kTurfDark);
+    p.setPen(QPen(withAlpha(colour::white, 0.35), 2));
+    for (int i = 0; i <= kHorses; ++i)
+      p.drawLine(QPointF(0, kTrackTop + i * kLane), QPointF(r.width(), kTrackTop + i * kLane));
+    p.fillRect(QRectF(0, kTrackTop - 8, r.width(), 8), colour::white);
+  })->setOpaque(true);
+}
+
+// Rail posts that stream past while the horses run.
+void movingRails(Node& root) {
+  auto* n = root.add(QStringLiteral("movingBaground"));
+  n->setMouseEnabled(false);
+  const QRectF area(0, kTrackTop - 20, 1366, kHorses * kLane + 20);
+  for (int k = 0; k < kTrackLooks; ++k)
+    n->addLook(Look{{}, area, [k, area](QPainter& p) {
+                      const double step = 120, shift = step - k * step / kTrackLooks;
+                      p.setPen(Qt::NoPen);
+                      for (double x = -step + shift; x < area.right(); x += step) {
+                        p.setBrush(colour::white);
+                        p.drawRect(QRectF(x, kTrackTop - 20, 6, 20));
+                        p.setBrush(withAlpha(colour::white, 0.12));
+                        p.drawRect(QRectF(x + 40, kTrackTop, 30, kHorses * kLane));
+                      }
+                    }});
+  n->gotoLook(1);
+  n->setVisible(false);
+}
+
+void startGate(Node& root) {
+  auto* g = addPainted(root, QStringLiteral("gate"), QRectF(0, kTrackTop - 30, 150, kHorses * kLane + 30),
+                       [](QPainter& p, const QRectF& r) {
+                         QLinearGradient metal(0, 0, r.width(), 0);
+                         metal.setColorAt(0, QColor(0x9a, 0xa4, 0xb8));
+                         metal.setColorAt(1, QColor(0xe6, 0xea, 0xf2));
+                         p.fillRect(QRectF(0, 0, r.width(), 30), metal);
+                         for (int i = 0; i < kHorses; ++i) {
+                           const QRectF stall(8, 30 + i * kLane + 3, r.width() - 16, kLane - 6);
+                           p.setPen(QPen(colour::ink, 2));
+                           p.setBrush(withAlpha(QColor(0xd8, 0xdc, 0xe6), 0.9));
+                           p.drawRoundedRect(stall, 4, 4);
+                           drawOutlinedText(p, stall, QString::number(i + 1), font(FontRole::Heading, 26), kSilks[i],
+                                            colour::textOutline, 3);
+                         }
+                         drawOutlinedText(p, QRectF(0, 0, r.width(), 30), QStringLiteral("START"),
+                                          font(FontRole::Small), colour::ink, colour::white, 0);
+                       });
+  g->setPos(0, kTrackTop - 30);
+}
+
+void finishScene(Node& root) {
+  auto* scene = root.add(QStringLiteral("horse_baground"));
+  scene->setMouseEnabled(false);
+  scene->setPos(3000, 0);
+  // The finish line lies where the winner stops: x 675 with the scene at 300.
+  const double line = kFinishX - 300;
+  scene->addLook(Look{{}, QRectF(line - 40, 60, 120, 720), [line](QPainter& p) {
+                        for (int row = 0; row < kHorses * 5; ++row)
+                          for (int col = 0; col < 2; ++col)
+                            p.fillRect(QRectF(line - 6 + col * 6, kTrackTop + row * 10, 6, 10),
+                                       (row + col) % 2 ? colour::white : colour::black);
+                        p.fillRect(QRectF(line - 4, 70, 8, kTrackTop - 70), colour::white);
+                        const QRectF banner(line - 70, 62, 140, 30);
+                        p.setPen(QPen(colour::ink, 2));
+                        p.setBrush(colour::red);
+                        p.drawRoundedRect(banner, 8, 8);
+                        drawOutlinedText(p, banner, QStringLiteral("FINISH"), font(FontRole::Heading, 22),
+                                         colour::white, colour::textOutline, 2);
+                      }});
+  scene->gotoLook(1);
+
+  auto* panel = scene->add(QStringLiteral("winner_icon"));
+  panel->setPos(650, 175);
+  const QRectF box(0, 0, 400, 585);
+  panel->addLook(Look{{}, box.adjusted(-20, -20, 20, 20), [box](QPainter& p) {
+                        drawGlow(p, roundedRect(box, 24), withAlpha(colour::gold, 0.8), 18);
+                        drawPanel(p, box,
+                                  PanelStyle{QColor(0x1a, 0x3a, 0x7a), colour::ink, colour::gold, colour::cyan, 24, 5,
+                                             true, QStringLiteral("PHOTO FINISH")});
+                        p.setPen(QPen(colour::gold, 3));
+                        p.setBrush(colour::ink);
+                        p.drawRect(QRectF(48, 46, 304, 304));
+                        drawOutlinedText(p, QRectF(20, 362, 160, 30), QStringLiteral("WINNER"), font(FontRole::Small),
+                                         colour::goldLight, colour::textOutline, 0);
+                      }});
+  panel->gotoLook(1);
+  auto* shot = panel->add(QStringLiteral("snap_shot"));
+  shot->setPos(50, 48);
+  shot->setMouseEnabled(false);
+  auto* winner = panel->add(QStringLiteral("Horse_winner"));
+  winner->setPos(200, 392);
+  for (int h = 0; h < kHorses; ++h)
+    winner->addLook(Look{{}, QRectF(0, 0, 180, 126), [h](QPainter& p) { horsePicture(p, QRectF(0, 0, 180, 126), h); }});
+  winner->gotoLook(1);
+  addText(*panel, QStringLiteral("winner_txt"), QRectF(20, 392, 170, 90), size::display, colour::lit);
+  addText(*panel, QStringLiteral("youwon_txt"), QRectF(20, 520, 360, 50), size::title, colour::white);
+  panel->setVisible(false);
+}
+
+void horses(Node& root) {
+  for (int i = 0; i < kHorses; ++i) {
+    auto* h = root.add(QStringLiteral("horse_%1").arg(i));
+    h->setMouseEnabled(false);
+    h->setPos(kStartX, horseLaneY(i));
+    // The nose at the clip's origin: the x of a horse is how far it has come.
+    const QRectF body(-100, -34, 100, 70);
+    for (int f = 0; f < kHorseFrames; ++f)
+      h->addLook(Look{{}, body, [i, f, body](QPainter& p) { horsePicture(p, body, i, f); }});
+    h->gotoLook(1);
+    auto* marker = h->add(QStringLiteral("pos"));
+    marker->setMouseEnabled(false);
+    marker->addLook(Look{{}, QRectF(), {}});
+    marker->addLook(Look{{}, QRectF(-130, -22, 28, 28), [](QPainter& p) {
+                           const QRectF r(-130, -22, 28, 28);
+                           p.setPen(QPen(colour::ink, 2));
+                           p.setBrush(colour::lit);
+                           p.drawEllipse(r);
+                           drawOutlinedText(p, r, QStringLiteral("1"), font(FontRole::Heading, 18), colour::ink,
+                                            colour::white, 0);
+                         }});
+    marker->gotoLook(1);
+  }
+}
+
+void leaderBoard(Node& root) {
+  auto* board = root.add(QStringLiteral("whoFirst"));
+  board->setMouseEnabled(false);
+  const QRectF strip(8, 68, 930, 92);
+  board->addLook(Look{{}, strip, [strip](QPainter& p) {
+                        p.setPen(QPen(colour::gold, 2));
+                        p.setBrush(withAlpha(colour::ink, 0.82));
+                        p.drawRoundedRect(strip, 12, 12);
+                      }});
+  board->gotoLook(1);
+  for (int k = 0; k < kHorses; ++k) {
+    // Box 11 holds the leader, on the left; box 0 the last horse.
+    const int place = kHorses - k;
+    auto* box = board->add(QStringLiteral("firstCheck_%1").arg(k));
+    box->setPos(16 + (kHorses - 1 - k) * 76.5, 72);
+    const QRectF r(0, 0, 72, 84);
+    for (int h = 0; h < kHorses; ++h)
+      box->addLook(Look{{}, r, [r, h, place](QPainter& p) {
+                          p.setPen(QPen(place == 1 ? colour::lit : withAlpha(colour::gold, 0.6), place == 1 ? 3 : 1.5));
+                          p.setBrush(withAlpha(shade(kSilks[h], -0.45), 0.9));
+                          p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 10, 10);
+                          horsePicture(p, QRectF(4, 18, 64, 45), h);
+                          drawOutlinedText(p, QRectF(0, 0, r.width(), 20),
+                                           place == 1 ? QStringLiteral("1ST") : QString::number(place),
+                                           font(FontRole::Small, 14), colour::goldLight, colour::textOutline, 2);
+                          drawOutlinedText(p, QRectF(0, 62, r.width(), 22), QString::number(h + 1),
+                                           font(FontRole::Heading, 20), colour::white, colour::textOutline, 2);
+                        }});
+    box->gotoLook(k + 1);
+  }
+}
+
+void startCountdown(Node& root) {
+  auto* n = root.add(QStringLiteral("race_start"));
+  n->setMouseEnabled(false);
+  n->setPos(683, 465);
+  const QRectF r(-120, -120, 240, 240);
+  for (int s = 1; s <= kStartLooks; ++s)
+    n->addLook(Look{{}, r.adjusted(-20, -20, 20, 20), [r, s](QPainter& p) {
+                      drawGlow(
+                          p,
+                          [&] {
+                            QPainterPath c;
+                            c.addEllipse(r);
+                            return c;
+                          }(),
+                          withAlpha(colour::lit, 0.8), 20);
+                      p.setPen(QPen(colour::gold, 8));
+                      p.setBrush(withAlpha(colour::ink, 0.85));
+                      p.drawEllipse(r);
+                      drawOutlinedText(p, r.adjusted(0, -20, 0, 0), QString::number(s), font(FontRole::Display, 120),
+                                       s <= 3 ? colour::urgent : colour::white, colour::textOutline, 5);
+                      drawOutlinedText(p, QRectF(r.left(), 50, r.width(), 40), QStringLiteral("GET READY"),
+                                       font(FontRole::Small, 18), colour::goldLight, colour::textOutline, 0);
+                    }});
+  n->gotoLook(kStartLooks);
+  n->setVisible(false);
+}
+
+void winnerPointer(Node& root) {
+  auto* n = root.add(QStringLiteral("pointer_winner"));
+  n->setMouseEnabled(false);
+  n->setPos(kFinishX - 30, 118);
+  n->addLook(Look{{}, QRectF(), {}});
+  n->addLook(Look{{}, QRectF(0, 0, 60, 46), [](QPainter& p) { drawPointer(p, QRectF(0, 0, 60, 46)); }});
+  n->gotoLook(2);
+  n->setVisible(false);
+  addText(root, QStringLiteral("pointer_winner_txt"), QRectF(kFinishX + 34, 112, 80, 50), size::title, colour::lit,
+          Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+// The board window: history, the twelve horses to stake on, the groups, random picks, coins,
+// the countdown, the totals and the board's buttons.
+void bettingWindow(Node& root, const TwelveBoardTable& t) {
+  auto* w = root.add(QStringLiteral("hrs_bettingWindow"));
+  const QRectF area(0, 64, 944, 704);
+  w->addLook(
+      Look{{}, area, [area](QPainter& p) {
+             drawBackground(p, area,
+                            {QColor(0x1f, 0x6a, 0x34), QColor(0x0a, 0x2a, 0x16), BackgroundPattern::Diamonds,
+                             colour::gold, 0.06, true});
+             p.fillRect(QRectF(area.right() - 4, area.top(), 4, area.height()), colour::gold);
+             drawPanel(p, QRectF(8, 72, 196, 148),
+                       PanelStyle{QColor(0x2a, 0x1a, 0x52), colour::ink, colour::gold, colour::cyan, 14, 3, false,
+                                  QStringLiteral("LAST WINNER")});
+             drawPanel(p, QRectF(8, 228, 196, 532),
+                       PanelStyle{shade(QColor(0x0a, 0x2a, 0x16), 0.1), colour::ink, colour::gold, colour::cyan, 14, 3,
+                                  false, QStringLiteral("RESULTS")});
+             drawPanel(p, QRectF(212, 540, 206, 160),
+                       PanelStyle{shade(QColor(0x0a, 0x2a, 0x16), 0.12), colour::ink, colour::gold, colour::cyan, 16, 3,
+                                  false, QStringLiteral("TIME LEFT")});
+             drawOutlinedText(p, QRectF(224, 640, 180, 20), QStringLiteral("NEXT DRAW"), font(FontRole::Small),
+                              colour::gold, colour::textOutline, 0);
+             drawPanel(
+                 p, QRectF(428, 540, 504, 84),
+                 PanelStyle{
+                     shade(QColor(0x0a, 0x2a, 0x16), 0.12), colour::ink, colour::gold, colour::cyan, 16, 3, false, {}});
+             drawOutlinedText(p, QRectF(440, 548, 230, 20), QStringLiteral("TOTAL BET"), font(FontRole::Small),
+                              colour::gold, colour::textOutline, 0);
+             drawOutlinedText(p, QRectF(690, 548, 230, 20), QStringLiteral("WIN"), font(FontRole::Small), colour::gold,
+                              colour::textOutline, 0);
+           }});
+  w->gotoLook(1);
+
+  // Last winner.
+  auto* last = w->add(QStringLiteral("lastWinHorse"));
+  last->setPos(16, 104);
+  last->setMouseEnabled(false);
+  for (int h = 0; h < kHorses; ++h)
+    last->addLook(Look{{}, QRectF(0, 0, 96, 67), [h](QPainter& p) { horsePicture(p, QRectF(0, 0, 96, 67), h); }});
+  last->gotoLook(1);
+  last->setVisible(false);
+  addText(*w, QStringLiteral("lastHorseNo"), QRectF(116, 98, 80, 60), size::display - 8, colour::red);
+  addText(*w, QStringLiteral("lastHorseName"), QRectF(14, 170, 130, 24), size::body, colour::goldLight,
+          Qt::AlignLeft | Qt::AlignVCenter);
+  addText(*w, QStringLiteral("lastHorseTime"), QRectF(14, 192, 184, 22), size::small, colour::white,
+          Qt::AlignLeft | Qt::AlignVCenter);
+  addText(*w, QStringLiteral("lastHorseBonus"), QRectF(144, 170, 56, 24), size::small, colour::lit);
+
+  // The ten history boxes.
+  for (int i = 0; i < t.historyCells; ++i) {
+    auto* box = w->add(t.names.historyCell.arg(i));
+    box->setPos(16, 260 + i * 49.5);
+    box->setMouseEnabled(false);
+    const QRectF r(0, 0, 180, 45);
+    for (int h = 0; h < kHorses; ++h)
+      box->addLook(Look{{}, r, [r, h](QPainter& p) {
+                          p.setPen(QPen(withAlpha(colour::gold, 0.6), 1.5));
+                          p.setBrush(withAlpha(shade(kSilks[h], -0.5), 0.75));
+                          p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 9, 9);
+                          horsePicture(p, QRectF(4, 2, 58, 41), h);
+                        }});
+    box->gotoLook(1);
+    addText(*box, QStringLiteral("winNo"), QRectF(64, 0, 44, 45), size::heading, colour::white);
+    addText(*box, QStringLiteral("time"), QRectF(108, 0, 70, 45), size::small, colour::silver);
+    addText(*box, QStringLiteral("bns"), QRectF(64, 30, 44, 15), size::small, colour::lit);
+    box->setVisible(false);
+  }
+
+  // The twelve horses to stake on.
+  for (int i = 0; i < kBoardPositions; ++i) {
+    auto* pos = w->add(t.names.position.arg(i));
+    const QRectF tile(0, 0, 112, 150);
+    pos->setPos(216 + (i % 6) * 119, 76 + (i / 6) * 156);
+    for (bool staked : {false, true})
+      pos->addLook(Look{{}, tile.adjusted(-8, -8, 8, 8), [tile, i, staked](QPainter& p) {
+                          const QPainterPath shape = roundedRect(tile.adjusted(3, 3, -3, -3), 14);
+                          if (staked) drawGlow(p, shape, withAlpha(colour::lit, 0.9), 9);
+                          QLinearGradient g(tile.topLeft(), tile.bottomLeft());
+                          g.setColorAt(0, shade(kSilks[i], 0.1));
+                          g.setColorAt(1, shade(kSilks[i], -0.55));
+                          p.setPen(QPen(staked ? colour::lit : colour::gold, staked ? 4 : 2.5));
+                          p.setBrush(g);
+                          p.drawPath(shape);
+                          drawGloss(p, shape, tile, 0.22);
+                          horsePicture(p, QRectF(8, 24, 96, 67), i);
+                          drawOutlinedText(p, QRectF(8, 4, 40, 26), QString::number(i + 1), font(FontRole::Heading, 24),
+                                           colour::white, colour::textOutline, 3, Qt::AlignLeft | Qt::AlignVCenter);
+                          drawOutlinedText(p, QRectF(0, 92, tile.width(), 18), kHorseNames.value(i),
+                                           font(FontRole::Small, 13), colour::goldLight, colour::textOutline, 2);
+                        }});
+    pos->gotoLook(1);
+    auto* chips = addText(*pos, t.names.positionText, QRectF(4, 112, 104, 34), size::heading, colour::lit);
+    chips->setMouseEnabled(false);
+  }
+
+  // Groups and random picks.
+  const QList<QPair<QString, QString>> picks{{QStringLiteral("firstSix"), QStringLiteral("1 - 6")},
+                                             {QStringLiteral("secondSix"), QStringLiteral("7 - 12")},
+                                             {QStringLiteral("horseOdd"), QStringLiteral("ODD")},
+                                             {QStringLiteral("horseEven"), QStringLiteral("EVEN")},
+                                             {QStringLiteral("horseRandom2"), QStringLiteral("ANY 2")},
+                                             {QStringLiteral("horseRandom4"), QStringLiteral("ANY 4")},
+                                             {QStringLiteral("horseRandom8"), QStringLiteral("ANY 8")},
+                                             {QStringLiteral("horseRandom10"), QStringLiteral("ANY 10")}};
+  const QList<QColor> colours{colour::royal, colour::royal, colour::purple, colour::purple,
+                              colour::teal,  colour::teal,  colour::teal,   colour::teal};
+  for (int k = 0; k < picks.size(); ++k)
+    addBoardButton(*w, picks.at(k).first, QRectF(216 + k * 89.5, 392, 84, 46), picks.at(k).second, colours.at(k), 1);
+
+  // Coins.
+  const int coins = t.game.coins.size();
+  for (int k = 0; k < coins; ++k) {
+    const int v = t.game.coins.at(k);
+    auto* chip = w->add(t.names.coin.arg(v));
+    chip->setPos(236 + k * 100, 452);
+    const QRectF r(0, 0, 76, 76);
+    for (bool selected : {false, true})
+      chip->addLook(Look{{}, r.adjusted(-10, -10, 10, 10), [v, selected, r](QPainter& p) {
+                           drawChip(p, selected ? r.adjusted(-7, -7, 7, 7) : r, {v, selected});
+                         }});
+    chip->gotoLook(1);
+  }
+
+  addText(*w, t.names.time, QRectF(220, 568, 190, 70), size::display, colour::white);
+  addText(*w, t.names.nextDraw, QRectF(220, 660, 190, 34), size::body, colour::white);
+  addText(*w, t.names.total, QRectF(436, 566, 240, 54), size::title, colour::white);
+  addText(*w, t.names.win, QRectF(684, 566, 240, 54), size::title, colour::lit);
+  const qreal bw = (504 - 3 * 8) / 4.0;
+  addBoardButton(*w, t.names.doubleButton, QRectF(428, 634, bw, 56), QStringLiteral("DOUBLE"), colour::royal, 1);
+  addBoardButton(*w, t.names.clearButton, QRectF(428 + (bw + 8), 634, bw, 56), QStringLiteral("CLEAR"), colour::red, 1);
+  addBoardButton(*w, t.names.repeatButton, QRectF(428 + 2 * (bw + 8), 634, bw, 56), QStringLiteral("REPEAT"),
+                 colour::orange, 1);
+  addBoardButton(*w, t.names.buyButton, QRectF(428 + 3 * (bw + 8), 634, bw, 56), QStringLiteral("BUY"), colour::green,
+                 1);
+  addText(*w, t.names.strip, QRectF(212, 708, 720, 48), size::body, colour::goldLight);
+}
+
+void topBar(Node& root, const TwelveBoardTable& t) {
+  addPainted(root, QStringLiteral("top_bar"), QRectF(0, 0, 1366, 64), [](QPainter& p, const QRectF& r) {
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0, QColor(0x3a, 0x1a, 0x0e));
+    g.setColorAt(1, colour::ink);
+    p.fillRect(r, g);
+    p.fillRect(QRectF(r.left(), r.bottom() - 3, r.width(), 3), colour::gold);
+    drawOutlinedText(p, QRectF(430, 4, 300, 56), QStringLiteral("HORSE RACE"), font(FontRole::Title, 40), colour::gold,
+                     colour::textOutline, 3);
+    const QRectF plate(10, 10, 410, 44);
+    p.setPen(QPen(withAlpha(colour::gold, 0.85), 2));
+    p.setBrush(withAlpha(colour::ink, 0.7));
+    p.drawRoundedRect(plate, 12, 12);
+    drawOutlinedText(p, QRectF(140, 10, 84, 44), QStringLiteral("BALANCE"), font(FontRole::Small), colour::gold,
+                     colour::textOutline, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    drawOutlinedText(p, QRectF(740, 10, 60, 44), QStringLiteral("DRAW"), font(FontRole::Small), colour::gold,
+                     colour::textOutline, 0, Qt::AlignLeft | Qt::AlignVCenter);
+  });
+  addText(root, t.names.player, QRectF(18, 10, 114, 44), size::body, colour::goldLight);
+  addText(root, t.names.balance, QRectF(236, 10, 180, 44), size::heading, colour::white,
+          Qt::AlignLeft | Qt::AlignVCenter);
+  addText(root, t.names.drawNumber, QRectF(796, 10, 100, 44), size::body, colour::white,
+          Qt::AlignLeft | Qt::AlignVCenter);
+  addBoardToggle(root, t.names.printToggle, QRectF(900, 10, 170, 44), QStringLiteral("PRINT"));
+  addBoardToggle(root, t.names.claimToggle, QRectF(1076, 10, 200, 44), QStringLiteral("AUTO CLAIM"));
+  auto* close = root.add(t.names.closeButtons.value(0));
+  close->setPos(1306, 8);
+  close->addLook(Look{{}, QRectF(0, 0, 48, 48), [](QPainter& p) { drawCloseButton(p, QRectF(0, 0, 48, 48)); }});
+  close->gotoLook(1);
+}
+
+void claimPanel(Node& root, const TwelveBoardTable& t) {
+  addPainted(root, QStringLiteral("claim_panel"), QRectF(950, 70, 410, 90), [](QPainter& p, const QRectF& r) {
+    drawPanel(p, r,
+              PanelStyle{QColor(0x2a, 0x1a, 0x52), colour::ink, colour::gold, colour::cyan, 16, 3, false,
+                         QStringLiteral("CLAIM A TICKET")});
+  });
+  platform::TextInputStyle ts;
+  ts.font = font(FontRole::Body);
+  ts.color = colour::ink;
+  ts.background = colour::cream;
+  ts.border = colour::gold;
+  auto* field = root.add<platform::TextInput>(t.names.claimField, QSizeF(150, 46), ts);
+  field->setPos(962, 102);
+  field->edit()->setPlaceholderText(QStringLiteral("Ticket id"));
+  shell::clips::addScanButton(root, QRectF(1118, 100, 86, 50), t.names.scanButton);
+  addBoardButton(root, t.names.claimButton, QRectF(1210, 100, 140, 50), QStringLiteral("CLAIM"), colour::purple, 1);
+  addBoardButton(root, t.names.closeButtons.value(1), QRectF(1236, 716, 120, 44), QStringLiteral("LOBBY"),
+                 colour::steel, 1);
+}
+
+}  // namespace
+
+double horseLaneY(int horse) { return kTrackTop + kLane / 2 + horse * kLane; }
+
+QColor horseSilk(int horse) { return kSilks[horse % kHorses]; }
+
+platform::Design horseRaceDesign() {
+  return [](Node& root) {
+    const TwelveBoardTable& t = horseRaceTable();
+    track(root);
+    movingRails(root);
+    finishScene(root);
+    startGate(root);
+    horses(root);
+    leaderBoard(root);
+    winnerPointer(root);
+    startCountdown(root);
+    bettingWindow(root, t);
+    topBar(root, t);
+    claimPanel(root, t);
+    shell::clips::addContentsMessageBox(root, t.names.popup, QRectF(230, 250, 490, 150))->setMouseEnabled(false);
+    shell::clips::addCoinShower(root, QRectF(0, 0, 1366, 768));
+  };
+}
+
+}  // namespace games
