@@ -108,24 +108,17 @@ void finishScene(Node& root) {
   scene->setPos(3000, 0);
   // The finish line lies where the winner stops: x 675 with the scene at 300.
   const double line = kFinishX - 300;
-  scene->addLook(Look{{}, QRectF(line - 40, 60, 120, 720), [line](QPainter& p) {
+  scene->addLook(Look{{}, QRectF(line - 10, kTrackTop, 20, kHorses * kLane), [line](QPainter& p) {
                         for (int row = 0; row < kHorses * 5; ++row)
                           for (int col = 0; col < 2; ++col)
                             p.fillRect(QRectF(line - 6 + col * 6, kTrackTop + row * 10, 6, 10),
                                        (row + col) % 2 ? colour::white : colour::black);
-                        p.fillRect(QRectF(line - 4, 70, 8, kTrackTop - 70), colour::white);
-                        const QRectF banner(line - 70, 62, 140, 30);
-                        p.setPen(QPen(colour::ink, 2));
-                        p.setBrush(colour::red);
-                        p.drawRoundedRect(banner, 8, 8);
-                        drawOutlinedText(p, banner, QStringLiteral("FINISH"), font(FontRole::Heading, 22),
-                                         colour::white, colour::textOutline, 2);
                       }});
   scene->gotoLook(1);
 
   auto* panel = scene->add(QStringLiteral("winner_icon"));
   panel->setPos(650, 175);
-  const QRectF box(0, 0, 400, 585);
+  const QRectF box(0, 0, 400, 530);
   panel->addLook(Look{{}, box.adjusted(-20, -20, 20, 20), [box](QPainter& p) {
                         drawGlow(p, roundedRect(box, 24), withAlpha(colour::gold, 0.8), 18);
                         drawPanel(p, box,
@@ -134,7 +127,7 @@ void finishScene(Node& root) {
                         p.setPen(QPen(colour::gold, 3));
                         p.setBrush(colour::ink);
                         p.drawRect(QRectF(48, 46, 304, 304));
-                        drawOutlinedText(p, QRectF(20, 362, 160, 30), QStringLiteral("WINNER"), font(FontRole::Small),
+                        drawOutlinedText(p, QRectF(20, 360, 160, 30), QStringLiteral("WINNER"), font(FontRole::Small),
                                          colour::goldLight, colour::textOutline, 0);
                       }});
   panel->gotoLook(1);
@@ -142,12 +135,12 @@ void finishScene(Node& root) {
   shot->setPos(50, 48);
   shot->setMouseEnabled(false);
   auto* winner = panel->add(QStringLiteral("Horse_winner"));
-  winner->setPos(200, 392);
+  winner->setPos(200, 370);
   for (int h = 0; h < kHorses; ++h)
     winner->addLook(Look{{}, QRectF(0, 0, 180, 126), [h](QPainter& p) { horsePicture(p, QRectF(0, 0, 180, 126), h); }});
   winner->gotoLook(1);
-  addText(*panel, QStringLiteral("winner_txt"), QRectF(20, 392, 170, 90), size::display, colour::lit);
-  addText(*panel, QStringLiteral("youwon_txt"), QRectF(20, 520, 360, 50), size::title, colour::white);
+  addText(*panel, QStringLiteral("winner_txt"), QRectF(20, 386, 170, 90), size::display, colour::lit);
+  addText(*panel, QStringLiteral("youwon_txt"), QRectF(20, 474, 360, 46), size::title, colour::white);
   panel->setVisible(false);
 }
 
@@ -238,12 +231,12 @@ void startCountdown(Node& root) {
 void winnerPointer(Node& root) {
   auto* n = root.add(QStringLiteral("pointer_winner"));
   n->setMouseEnabled(false);
-  n->setPos(kFinishX - 30, 118);
+  n->setPos(kFinishX - 30, kTrackTop - 2);
   n->addLook(Look{{}, QRectF(), {}});
   n->addLook(Look{{}, QRectF(0, 0, 60, 46), [](QPainter& p) { drawPointer(p, QRectF(0, 0, 60, 46)); }});
   n->gotoLook(2);
   n->setVisible(false);
-  addText(root, QStringLiteral("pointer_winner_txt"), QRectF(kFinishX + 34, 112, 80, 50), size::title, colour::lit,
+  addText(root, QStringLiteral("pointer_winner_txt"), QRectF(kFinishX + 36, kTrackTop - 6, 80, 50), size::title, colour::lit,
           Qt::AlignLeft | Qt::AlignVCenter);
 }
 
@@ -298,9 +291,9 @@ void bettingWindow(Node& root, const TwelveBoardTable& t) {
   // The ten history boxes.
   for (int i = 0; i < t.historyCells; ++i) {
     auto* box = w->add(t.names.historyCell.arg(i));
-    box->setPos(16, 260 + i * 49.5);
+    box->setPos(16, 274 + i * 48);
     box->setMouseEnabled(false);
-    const QRectF r(0, 0, 180, 45);
+    const QRectF r(0, 0, 180, 44);
     for (int h = 0; h < kHorses; ++h)
       box->addLook(Look{{}, r, [r, h](QPainter& p) {
                           p.setPen(QPen(withAlpha(colour::gold, 0.6), 1.5));
@@ -371,7 +364,7 @@ void bettingWindow(Node& root, const TwelveBoardTable& t) {
   }
 
   addText(*w, t.names.time, QRectF(220, 568, 190, 70), size::display, colour::white);
-  addText(*w, t.names.nextDraw, QRectF(220, 660, 190, 34), size::body, colour::white);
+  addText(*w, t.names.nextDraw, QRectF(216, 662, 198, 30), size::small, colour::white);
   addText(*w, t.names.total, QRectF(436, 566, 240, 54), size::title, colour::white);
   addText(*w, t.names.win, QRectF(684, 566, 240, 54), size::title, colour::lit);
   const qreal bw = (504 - 3 * 8) / 4.0;

@@ -8,6 +8,7 @@
 #include "shell/launchers/game_groups.h"
 #include "tests/support/terminal/test_terminal.h"
 
+#include <QDir>
 #include <QJsonDocument>
 #include <QtTest>
 
@@ -146,6 +147,7 @@ class TestHorseRace : public QObject {
   void history_data();
   void history();
   void everyControlNameExists();
+  void everyStateDraws();
 };
 
 void TestHorseRace::entry_data() {
@@ -889,6 +891,37 @@ void TestHorseRace::everyControlNameExists() {
   t.advance(5000 + 26600);
   QVERIFY(t.answerLast("start", restartReply(2)));
   QVERIFY2(t.stage.missingNames().isEmpty(), qPrintable(QStringList(t.stage.missingNames().values()).join(", ")));
+}
+
+void TestHorseRace::everyStateDraws() {
+  const QString dir = qEnvironmentVariable("HORSE_RACE_SCREENS", QDir::tempPath() + "/horse_race_screens");
+  QVERIFY(QDir().mkpath(dir));
+  TestTerminal t;
+  auto shot = [&](const QString& step) { QVERIFY(t.stage.renderToFile(dir + "/horse-race_" + step + ".png")); };
+  QVERIFY(enter(t, 30));
+  t.advance(500);
+  shot("1_entry");
+  t.click("coin10");
+  t.press("bet0");
+  t.press("bet7");
+  t.click("coin50");
+  t.press("bet3");
+  t.press("double_btn");
+  shot("2_stakes");
+  t.press("bet_btn");
+  QVERIFY(t.answerLast("bet", accepted()));
+  t.advance(300);
+  shot("3_ticket_bought");
+  t.advance(22000);
+  shot("4_betting_closed");
+  t.advance(2500);
+  QVERIFY(t.answerLast("win", json(result(3, 900, 1800))));
+  t.advance(14200);
+  shot("5_race_mid_way");
+  t.advance(10000);
+  shot("6_photo_finish");
+  t.advance(3000);
+  shot("7_win");
 }
 
 QTEST_MAIN(TestHorseRace)
