@@ -236,8 +236,8 @@ void winnerPointer(Node& root) {
   n->addLook(Look{{}, QRectF(0, 0, 60, 46), [](QPainter& p) { drawPointer(p, QRectF(0, 0, 60, 46)); }});
   n->gotoLook(2);
   n->setVisible(false);
-  addText(root, QStringLiteral("pointer_winner_txt"), QRectF(kFinishX + 36, kTrackTop - 6, 80, 50), size::title, colour::lit,
-          Qt::AlignLeft | Qt::AlignVCenter);
+  addText(root, QStringLiteral("pointer_winner_txt"), QRectF(kFinishX + 36, kTrackTop - 6, 80, 50), size::title,
+          colour::lit, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 // The board window: history, the twelve horses to stake on, the groups, random picks, coins,

@@ -25,6 +25,7 @@ BoardVisit titliSoratVisit() {
   v.clock = QStringLiteral("LJ_time_txt");
   v.history = QStringLiteral("LJ_His_pannel.his_0");
   v.accepted = QStringLiteral("Your Bet has been Accepted and id is : ");
+  v.winText = QStringLiteral("LJ_youWin_popup.win_txt");
   return v;
 }
 
@@ -49,10 +50,37 @@ BoardVisit pingPongVisit() {
   v.clock = QStringLiteral("pingpong_time_txt");
   v.history = QStringLiteral("pingpong_history.pingpong_his0");
   v.accepted = QStringLiteral("Bet Accepted with ID: ");
+  v.winText = QStringLiteral("pingpong_win_popup.win_txt");
+  return v;
+}
+
+BoardVisit horseRaceVisit() {
+  BoardVisit v;
+  v.gameId = QStringLiteral("69");
+  v.icon = QStringLiteral("Tamba_Horse");
+  v.screen = shell::screens::hrs;
+  v.cycle = 120;
+  v.position = QStringLiteral("hrs_bettingWindow.bet%1");
+  v.positionText = QStringLiteral("chips_txt");
+  v.coin = QStringLiteral("hrs_bettingWindow.coin%1");
+  v.buy = QStringLiteral("hrs_bettingWindow.bet_btn");
+  v.claimField = QStringLiteral("hrseClaim_txt");
+  v.claimButton = QStringLiteral("hrs_Claim_btn");
+  v.claimToggle = QStringLiteral("hrs_claim_enable_btn");
+  v.printToggle = QStringLiteral("hrs_print_enable_btn");
+  v.close = QStringLiteral("close_hrs");
+  v.strip = QStringLiteral("hrs_bettingWindow.hrs_infoTxt");
+  v.popupText = QStringLiteral("hrs_msg.contents.txt_msg");
+  v.balance = QStringLiteral("hrse_balance_txt");
+  v.clock = QStringLiteral("hrs_bettingWindow.timer_txt");
+  v.history = QStringLiteral("hrs_bettingWindow.history_box_0");
+  v.accepted = QStringLiteral("Your Bet has been Accepted and id is : ");
+  v.winText = QStringLiteral("horse_baground.winner_icon.youwon_txt");
   return v;
 }
 
 BoardVisit boardVisit(const QString& gameId) {
+  if (gameId == QLatin1String("69")) return horseRaceVisit();
   return gameId == QLatin1String("100") ? titliSoratVisit() : pingPongVisit();
 }
 

@@ -13,6 +13,7 @@ struct BoardVisit {
   QString position, positionText, coin, buy, claimField, claimButton, claimToggle, printToggle, close;
   QString strip, popupText, balance, clock, history;
   QString accepted;  // the acceptance text before the ticket id
+  QString winText;   // where the draw's win shows, ending with the amount
 
   QString pos(int i) const { return position.arg(i); }
   // The ticket id of the last accepted ticket shown in the strip; empty if none.
@@ -23,6 +24,7 @@ struct BoardVisit {
 
 BoardVisit titliSoratVisit();
 BoardVisit pingPongVisit();
+BoardVisit horseRaceVisit();
 BoardVisit boardVisit(const QString& gameId);
 
 }  // namespace testsupport

@@ -40,6 +40,7 @@ void TestTwelveBoardsSoak::randomPlay_data() {
   QTest::addColumn<quint32>("seed");
   QTest::newRow("titli sorat") << "100" << 11u;
   QTest::newRow("ping pong") << "205" << 29u;
+  QTest::newRow("horse race") << "69" << 47u;
 }
 
 void TestTwelveBoardsSoak::randomPlay() {
@@ -56,6 +57,7 @@ void TestTwelveBoardsSoak::randomPlay() {
   const QStringList calls{"bet", "win", "take", "time", "start"};
   const QStringList kinds{"drop", "garbage", "wait", "delay", "status"};
   QStringList tickets;
+  const QList<int> coins = id == "69" ? QList<int>{5, 10, 50, 100} : QList<int>{5, 10, 20, 50};
 
   for (int period = 0; period < kPeriods; ++period) {
     if (!t.host->isShown(v.screen)) {
@@ -89,7 +91,7 @@ void TestTwelveBoardsSoak::randomPlay() {
         switch (rnd.bounded(12)) {
           case 0:
           case 1:
-            t.click(v.coin.arg(QList<int>{5, 10, 20, 50}.at(rnd.bounded(4))));
+            t.click(v.coin.arg(coins.at(rnd.bounded(4))));
             t.press(v.pos(rnd.bounded(12)));
             break;
           case 2:

@@ -31,6 +31,8 @@ void TestTwelveBoardsStandin::winningDrawClaimedOnce_data() {
                                << "TS";
   QTest::newRow("ping pong") << "205"
                              << "PP";
+  QTest::newRow("horse race") << "69"
+                              << "HR";
 }
 
 void TestTwelveBoardsStandin::winningDrawClaimedOnce() {
@@ -74,11 +76,12 @@ void TestTwelveBoardsStandin::winningDrawClaimedOnce() {
   // Position 4 (index 3) drawn at double: 10 on it wins 10 x 9 x 2.
   QVERIFY(!t.control(QStringLiteral("/draw"), {{"game_id", id}, {"number", 3}, {"multiplier", 2}}).isNull());
   const double won = 180;
-  const QString wonText = id == "100" ? "LJ_youWin_popup.win_txt" : "pingpong_win_popup.win_txt";
+  const QString wonText = v.winText;
   for (int s = 0; s < 200 && t.text(wonText).isEmpty(); ++s) QVERIFY(t.run(1));
   QVERIFY2(t.text(wonText).endsWith(QStringLiteral("180")), qPrintable(t.text(wonText)));
   QCOMPARE(t.host->state().game_balance, start - 15);  // not paid before the claim
-  for (int s = 0; s < 30 && !v.bettingOpen(t); ++s) QVERIFY(t.run(1));
+  // Horse Race keeps betting open through its race; the next period's history comes with it.
+  for (int s = 0; s < 30 && !(v.bettingOpen(t) && t.find(v.history).look() == 4); ++s) QVERIFY(t.run(1));
   QVERIFY(v.bettingOpen(t));
   QCOMPARE(t.find(v.history).look(), 4);
   QCOMPARE(t.serverCredit(), t.host->state().game_balance);
