@@ -12,12 +12,14 @@ namespace {
 // are named after the game ("titli-sorat-01-entry").
 bool boardTour(testsupport::LiveTerminal& t, const QString& out, const QString& game,
                const testsupport::BoardVisit& v) {
+  int taken = 0;
   auto shot = [&](const char* step, bool ok) {
     if (!ok) {
       std::fprintf(stderr, "screen_tour: %s: the step before %s failed\n", qPrintable(game), step);
       return false;
     }
-    const QString path = QStringLiteral("%1/%2-%3.png").arg(out, game, QLatin1String(step));
+    const QString path =
+        QStringLiteral("%1/%2-%3-%4.png").arg(out, game).arg(++taken, 2, 10, QLatin1Char('0')).arg(QLatin1String(step));
     if (!t.stage.renderToFile(path)) return false;
     std::printf("%s\n", qPrintable(path));
     return true;
@@ -29,36 +31,50 @@ bool boardTour(testsupport::LiveTerminal& t, const QString& out, const QString& 
   };
   t.host->show(shell::screens::lobby);
   if (!t.quiet() || !t.alignServer(v.cycle, 2)) return false;
-  if (!shot("01-entry", t.enterFromLobby(v.icon, v.screen) && t.advance(600))) return false;
+  if (!shot("entry", t.enterFromLobby(v.icon, v.screen) && t.advance(600))) return false;
   if (t.find(v.claimToggle).look() == 2) t.press(v.claimToggle);
   bool ok = t.click(v.coin.arg(10)) && t.press(v.pos(3)) && t.press(v.pos(3)) && t.click(v.coin.arg(50)) &&
-            t.press(v.pos(8)) && t.click(v.coin.arg(20)) && t.press(v.pos(0)) && t.press(v.pos(11));
-  if (!shot("02-stakes", ok && t.advance(300))) return false;
+            t.press(v.pos(8)) && t.click(v.coin.arg(v.thirdCoin)) && t.press(v.pos(0)) && t.press(v.pos(11));
+  if (!shot("stakes", ok && t.advance(300))) return false;
   ok = t.press(v.buy) && t.quiet();
   const QString id = v.ticketId(t);
-  if (!shot("03-ticket-bought", ok && !id.isEmpty() && t.advance(300))) return false;
+  if (!shot("ticket-bought", ok && !id.isEmpty() && t.advance(300))) return false;
   ok = !t.control(QStringLiteral("/draw"), {{"game_id", v.gameId}, {"number", 3}, {"multiplier", 2}}).isNull();
-  ok = ok && runUntil([&] { return !v.bettingOpen(t); }, v.cycle);
-  if (!shot("04-betting-closed", ok && t.advance(300))) return false;
-  // The draw: Titli Sorat's slot window turns, Ping Pong's light runs over the board.
-  const QString show =
-      v.gameId == QLatin1String("100") ? QStringLiteral("LJ_lot_anim_window") : QStringLiteral("pingpong_fade_bg");
-  ok = runUntil([&] { return t.find(show).visible() && t.text(v.clock).contains(QLatin1String("00")); }, 20);
-  if (v.gameId == QLatin1String("100"))
-    ok = ok && t.advance(2500);
-  else
-    ok = runUntil([&] { return !t.find(QStringLiteral("pingpong_cheergirl")).visible(); }, 10) && t.advance(1500);
-  if (!shot("05-draw-mid-way", ok)) return false;
-  const QString won =
-      v.gameId == QLatin1String("100") ? QStringLiteral("LJ_youWin_popup") : QStringLiteral("pingpong_win_popup");
-  ok = false;
-  for (int k = 0; k < 80 && !ok; ++k) ok = t.advance(250) && t.find(won).visible();
-  if (!shot("06-win", ok && t.advance(1200))) return false;
-  ok = runUntil([&] { return v.bettingOpen(t); }, 30) && t.advance(2500) && t.type(v.claimField, id) &&
-       t.press(v.claimButton) && t.quiet() && t.advance(300);
-  if (!shot("07-claim-paid", ok)) return false;
+  ok = ok && runUntil([&] { return v.bettingClosed(t); }, v.cycle);
+  if (!shot("betting-closed", ok && t.advance(300))) return false;
+  if (v.gameId == QLatin1String("69")) {
+    // The race mid-way, its photo finish, and the result panel with the win.
+    ok = runUntil([&] { return t.find(QStringLiteral("movingBaground")).playing(); }, 20) && t.advance(9500);
+    if (!shot("race-mid-way", ok)) return false;
+    ok = false;
+    for (int k = 0; k < 200 && !ok; ++k) ok = t.advance(100) && t.find(QStringLiteral("pointer_winner")).visible();
+    if (!shot("photo-finish", ok && t.advance(300))) return false;
+    ok = false;
+    for (int k = 0; k < 80 && !ok; ++k)
+      ok = t.advance(250) && t.find(QStringLiteral("horse_baground.winner_icon")).visible();
+    if (!shot("win", ok && t.advance(1200))) return false;
+  } else {
+    // The draw: Titli Sorat's slot window turns, Ping Pong's light runs over the board.
+    const QString show =
+        v.gameId == QLatin1String("100") ? QStringLiteral("LJ_lot_anim_window") : QStringLiteral("pingpong_fade_bg");
+    ok = runUntil([&] { return t.find(show).visible() && t.text(v.clock).contains(QLatin1String("00")); }, 20);
+    if (v.gameId == QLatin1String("100"))
+      ok = ok && t.advance(2500);
+    else
+      ok = runUntil([&] { return !t.find(QStringLiteral("pingpong_cheergirl")).visible(); }, 10) && t.advance(1500);
+    if (!shot("draw-mid-way", ok)) return false;
+    const QString won =
+        v.gameId == QLatin1String("100") ? QStringLiteral("LJ_youWin_popup") : QStringLiteral("pingpong_win_popup");
+    ok = false;
+    for (int k = 0; k < 80 && !ok; ++k) ok = t.advance(250) && t.find(won).visible();
+    if (!shot("win", ok && t.advance(1200))) return false;
+  }
+  // The next period: betting open and the draw first in the history.
+  ok = runUntil([&] { return v.bettingOpen(t) && t.find(v.history).look() == 4; }, 30) && t.advance(2500) &&
+       t.type(v.claimField, id) && t.press(v.claimButton) && t.quiet() && t.advance(300);
+  if (!shot("claim-paid", ok)) return false;
   ok = t.run(3) && t.type(v.claimField, id) && t.press(v.claimButton) && t.quiet() && t.advance(300);
-  return shot("08-claim-refused", ok);
+  return shot("claim-refused", ok);
 }
 
 }  // namespace
@@ -67,6 +83,9 @@ int twelveBoardsTour(testsupport::LiveTerminal& t, const QString& out) {
   if (!boardTour(t, out, QStringLiteral("titli-sorat"), testsupport::titliSoratVisit())) return 1;
   if (!boardTour(t, out, QStringLiteral("ping-pong"), testsupport::pingPongVisit())) return 1;
   t.press(testsupport::pingPongVisit().close);
+  t.quiet();
+  if (!boardTour(t, out, QStringLiteral("horse-race"), testsupport::horseRaceVisit())) return 1;
+  t.press(testsupport::horseRaceVisit().close);
   t.quiet();
   return 0;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The twelve-position boards' part of the tour: a winning visit of Titli Sorat and of Ping Pong,
+// The twelve-position boards' part of the tour: a winning visit of Titli Sorat, Ping Pong and Horse Race,
 // a picture at every step.
 #include "tests/integration/live_terminal/live_terminal.h"
 

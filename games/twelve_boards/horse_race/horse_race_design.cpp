@@ -281,7 +281,7 @@ void bettingWindow(Node& root, const TwelveBoardTable& t) {
     last->addLook(Look{{}, QRectF(0, 0, 96, 67), [h](QPainter& p) { horsePicture(p, QRectF(0, 0, 96, 67), h); }});
   last->gotoLook(1);
   last->setVisible(false);
-  addText(*w, QStringLiteral("lastHorseNo"), QRectF(116, 98, 80, 60), size::display - 8, colour::red);
+  addText(*w, QStringLiteral("lastHorseNo"), QRectF(117, 99, 80, 60), size::title + 4, colour::red);
   addText(*w, QStringLiteral("lastHorseName"), QRectF(14, 170, 130, 24), size::body, colour::goldLight,
           Qt::AlignLeft | Qt::AlignVCenter);
   addText(*w, QStringLiteral("lastHorseTime"), QRectF(14, 192, 184, 22), size::small, colour::white,
@@ -291,7 +291,7 @@ void bettingWindow(Node& root, const TwelveBoardTable& t) {
   // The ten history boxes.
   for (int i = 0; i < t.historyCells; ++i) {
     auto* box = w->add(t.names.historyCell.arg(i));
-    box->setPos(16, 274 + i * 48);
+    box->setPos(16, 284 + i * 47);
     box->setMouseEnabled(false);
     const QRectF r(0, 0, 180, 44);
     for (int h = 0; h < kHorses; ++h)
@@ -392,7 +392,7 @@ void topBar(Node& root, const TwelveBoardTable& t) {
     p.drawRoundedRect(plate, 12, 12);
     drawOutlinedText(p, QRectF(140, 10, 84, 44), QStringLiteral("BALANCE"), font(FontRole::Small), colour::gold,
                      colour::textOutline, 0, Qt::AlignLeft | Qt::AlignVCenter);
-    drawOutlinedText(p, QRectF(740, 10, 60, 44), QStringLiteral("DRAW"), font(FontRole::Small), colour::gold,
+    drawOutlinedText(p, QRectF(732, 10, 60, 44), QStringLiteral("DRAW"), font(FontRole::Small), colour::gold,
                      colour::textOutline, 0, Qt::AlignLeft | Qt::AlignVCenter);
   });
   addText(root, t.names.player, QRectF(18, 10, 114, 44), size::body, colour::goldLight);

@@ -76,6 +76,8 @@ BoardVisit horseRaceVisit() {
   v.history = QStringLiteral("hrs_bettingWindow.history_box_0");
   v.accepted = QStringLiteral("Your Bet has been Accepted and id is : ");
   v.winText = QStringLiteral("horse_baground.winner_icon.youwon_txt");
+  v.thirdCoin = 100;
+  v.bettingWindow = QStringLiteral("hrs_bettingWindow");
   return v;
 }
 
@@ -90,5 +92,9 @@ QString BoardVisit::ticketId(LiveTerminal& t) const {
 }
 
 bool BoardVisit::bettingOpen(LiveTerminal& t) const { return t.find(pos(0)).wired(platform::Input::Press, "betting"); }
+
+bool BoardVisit::bettingClosed(LiveTerminal& t) const {
+  return bettingWindow.isEmpty() ? !bettingOpen(t) : !t.find(bettingWindow).visible();
+}
 
 }  // namespace testsupport

@@ -1,0 +1,52 @@
+// Horse Race's reply readers (start, ticket, claim, re-sync, result with its race legs, restart)
+// over any reply texts, played through the whole terminal.
+#include "shell/host/screens.h"
+#include "tests/support/fuzz/fuzz_input.h"
+#include "tests/support/fuzz/game_replies.h"
+
+#include <QJsonArray>
+
+namespace {
+
+QJsonArray twelve() {
+  QJsonArray a;
+  for (int i = 0; i < 12; ++i) a.append(5000);
+  return a;
+}
+
+const fuzzsupport::GamePlay& horseRace() {
+  static const fuzzsupport::GamePlay g{QStringLiteral("69"), shell::screens::hrs,
+                                       QJsonObject{{"status", true},
+                                                   {"credit", 1000},
+                                                   {"win_position", 4},
+                                                   {"history", QJsonArray{4, 2}},
+                                                   {"history_time", QJsonArray{"13:05", "13:03"}},
+                                                   {"history_bonus", QJsonArray{1, 1}},
+                                                   {"max_limit", twelve()},
+                                                   {"game_play", 7},
+                                                   {"next_draw", "2024-05-01 13:08:00"},
+                                                   {"time", 80}},
+                                       [](testsupport::TestTerminal& t, int step) {
+                                         if (step % 3 == 1) {
+                                           t.press(QStringLiteral("coin10"));
+                                           t.press(QStringLiteral("bet1"));
+                                           t.press(QStringLiteral("horseRandom4"));
+                                           t.press(QStringLiteral("bet_btn"));
+                                         } else if (step % 3 == 2) {
+                                           t.type(QStringLiteral("hrseClaim_txt"), QStringLiteral("100000042"), true);
+                                         }
+                                       }};
+  return g;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzzsupport::ensureApplication();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzzsupport::playReplies(horseRace(), QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+  return 0;
+}
