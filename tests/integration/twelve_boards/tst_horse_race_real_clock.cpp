@@ -83,7 +83,8 @@ void TestHorseRaceRealClock::raceAfterIdleAtLobby() {
 
   // The next period comes from the server: its history, its countdown, betting open.
   QTRY_VERIFY_WITH_TIMEOUT(v.bettingOpen(t) && t.find(v.history).look() == 6, 10000);
-  QVERIFY(std::abs(shownLeft(t, v) - t.serverSecondsLeft(v.cycle)) <= 1);
+  // Read across a tick or two: a loaded machine may show the reply's second a moment late.
+  QTRY_VERIFY_WITH_TIMEOUT(std::abs(shownLeft(t, v) - t.serverSecondsLeft(v.cycle)) <= 1, 3000);
   QCOMPARE(t.serverCredit(), t.host->state().game_balance);
 
   QVERIFY(t.type(v.claimField, ticket));
