@@ -31,12 +31,12 @@ art::Suit artSuit(CardSuit s) {
 
 QRectF centred(QSizeF s) { return QRectF(-s.width() / 2, -s.height() / 2, s.width(), s.height()); }
 
-void addSideMarker(Node& root, int place, QPointF at) {
+void addSideMarker(Node& root, int place, QPointF at, bool twoIsAndar) {
   auto* m = root.add(QStringLiteral("hist_side%1").arg(place));
   m->setPos(at);
   m->setMouseEnabled(false);
   const QRectF r(-22, -13, 44, 26);
-  for (bool bahar : {false, true})
+  for (bool bahar : {twoIsAndar, !twoIsAndar})
     m->addLook(Look{{}, r.adjusted(-2, -2, 2, 2), [r, bahar](QPainter& p) {
                       const QColor c = bahar ? colour::red : colour::royal;
                       p.setPen(QPen(colour::goldLight, 2));
@@ -253,7 +253,7 @@ void placeTableObjects(Node& root, const TableLayout& l) {
   for (int i = 0; i < 5; ++i) {
     const QPointF at = l.history + QPointF(i * l.historyStep, 0);
     addCardClip(root, QStringLiteral("hist_crd%1").arg(i), at + QPointF(22, 34), 0.5);
-    addSideMarker(root, i, at + QPointF(22, 84));
+    addSideMarker(root, i, at + QPointF(22, 84), l.markerTwoIsAndar);
   }
   for (int i = 0; i < 5; ++i) addCoin(root, kTableCoins[i], l.coins + QPointF(i * l.coinStep, 0));
   addRoundButton(root, QStringLiteral("Btn_Music"), l.music, QStringLiteral("\u266A"), QStringLiteral("\u266B"));

@@ -27,6 +27,8 @@ struct TableLayout {
   QPointF music{1246, 32};
   QPointF info{1198, 32};
   QPointF banner{684, 384};
+  // The side markers' look 2 pictures Bahar, or Andar where the game's codes select it for Andar.
+  bool markerTwoIsAndar = false;
 };
 
 // A card clip: looks 1 to 52 the faces, 53 the look beyond the deck, a `cover` child (a sheen

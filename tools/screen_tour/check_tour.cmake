@@ -50,3 +50,8 @@ foreach(step 01-entry 02-stakes 03-ticket-bought 04-betting-closed 05-spin 06-wi
     message(FATAL_ERROR "missing ${OUT}/khelo-rashi-${step}.png")
   endif()
 endforeach()
+foreach(step 01-betting-open 02-deal-mid-way 03-round-two 04-win)
+  if(NOT EXISTS ${OUT}/andar-bahar-classic-${step}.png)
+    message(FATAL_ERROR "missing ${OUT}/andar-bahar-classic-${step}.png")
+  endif()
+endforeach()

@@ -4,6 +4,7 @@
 //   screen_tour [--out DIR]
 #include "shell/host/screens.h"
 #include "tests/integration/live_terminal/live_terminal.h"
+#include "tools/screen_tour/andar_bahar_classic_tour.h"
 #include "tools/screen_tour/andar_bahar_tour.h"
 #include "tools/screen_tour/card_wheels_tour.h"
 #include "tools/screen_tour/double_chance_tour.h"
@@ -120,7 +121,8 @@ int tour(const QString& out) {
   if (const int failed = twelveBoardsTour(t, out)) return failed;
   if (const int failed = doubleChanceTour(t, out)) return failed;
   if (const int failed = andarBaharTour(t, out)) return failed;
-  return kheloRashiTour(t, out);
+  if (const int failed = kheloRashiTour(t, out)) return failed;
+  return andarBaharClassicTour(t, out);
 }
 
 }  // namespace

@@ -334,6 +334,7 @@ platform::Design andarBaharClassicDesign() {
     layout.music = QPointF(1246, 32);
     layout.info = QPointF(1198, 32);
     layout.banner = QPointF(684, 330);
+    layout.markerTwoIsAndar = true;  // the server's side code 0 is Andar
     placeTableObjects(root, layout);
     messages(root);
     popups(root);

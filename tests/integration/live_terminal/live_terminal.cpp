@@ -45,6 +45,14 @@ LiveTerminal::LiveTerminal(const StandinProcess& standin, Clock clock)
   services.kiosk = &kiosk;
   services.systemPrint = &systemPrint;
   services.random = [] { return 0.25; };
+  services.textSocket = [](bool tls) -> std::unique_ptr<platform::TextSocket> {
+    using S = platform::QtTextSocket::Security;
+    return std::make_unique<platform::QtTextSocket>(nullptr, platform::ZeroFraming::kDefaultLimit,
+                                                    tls ? S::Tls : S::Plain);
+  };
+  // The Classic table's server: the stand-in's, plain (a test may name its https form instead).
+  settings.set(QStringLiteral("classic-server"), standin.classicInitUrl().toString(QUrl::RemovePath));
+  settings.set(QStringLiteral("classic-port"), QString::number(standin.classicPort));
   host = std::make_unique<shell::Host>(*scheduler, stage, services);
   server = std::make_unique<shell::GameServer>(http, standin.gameUrl({}).toString(QUrl::StripTrailingSlash),
                                                host->state(), [] { return 0.25; });

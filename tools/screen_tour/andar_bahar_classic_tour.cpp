@@ -1,0 +1,69 @@
+#include "tools/screen_tour/andar_bahar_classic_tour.h"
+
+#include "games/andar_bahar/andar_bahar_classic/andar_bahar_classic.h"
+#include "shell/host/screens.h"
+
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QTest>
+
+#include <cstdio>
+#include <functional>
+
+int andarBaharClassicTour(testsupport::LiveTerminal& t, const QString& out) {
+  auto shot = [&](const char* step, bool ok) {
+    if (!ok) {
+      std::fprintf(stderr, "screen_tour: andar-bahar-classic: the step before %s failed\n", step);
+      return false;
+    }
+    const QString path = QStringLiteral("%1/andar-bahar-classic-%2.png").arg(out, QLatin1String(step));
+    if (!t.stage.renderToFile(path)) return false;
+    std::printf("%s\n", qPrintable(path));
+    return true;
+  };
+  // The stand-in's table runs on the real clock: the terminal's clock follows it.
+  QElapsedTimer real;
+  real.start();
+  qint64 moved = 0;
+  auto follow = [&](const std::function<bool()>& done, int ms) {
+    const qint64 until = real.elapsed() + ms;
+    while (real.elapsed() < until) {
+      if (done && done()) return true;
+      QTest::qWait(20);
+      const qint64 now = real.elapsed();
+      if (!t.advance(now - moved)) return false;
+      moved = now;
+    }
+    return !done || done();
+  };
+  auto* table = t.host->findPart<games::AndarBaharClassic>();
+  auto open = [&](int round) {
+    return t.find(QStringLiteral("Andar")).wired(platform::Input::Press, QStringLiteral("betting")) &&
+           t.find(QStringLiteral("Bet_Round%1.Top").arg(round)).look() == 2;
+  };
+  auto stake = [&](const char* box, int coin) {
+    return t.press(QStringLiteral("ab_coin_%1").arg(coin)) && t.press(QLatin1String(box));
+  };
+
+  t.host->show(shell::screens::lobby);
+  // The ace of clubs: round 1 deals 2 to 6, round 2 matches on its third card, a Bahar card.
+  bool ok =
+      t.quiet() &&
+      !t.control(QStringLiteral("/classic/table"), {{"round_time", 20}, {"after_deal_ms", 3500}}).isNull() &&
+      !t.control(QStringLiteral("/classic/next"), {{"home_card", 40}, {"cards", QJsonArray{2, 3, 4, 5, 6, 7, 8, 27}}})
+           .isNull() &&
+      !t.control(QStringLiteral("/classic/start")).isNull();
+  ok = ok && t.enterFromLobby(QStringLiteral("AB_Prime_icon"), shell::screens::abc) &&
+       follow([&] { return open(1); }, 10000) && follow({}, 2200);
+  ok = ok && stake("Andar", 100) && stake("Andar", 50) && stake("Bahar", 10) && follow({}, 300);
+  if (!shot("01-betting-open", ok)) return 1;
+  ok = follow([&] { return table->state().dealing; }, 25000) && follow({}, 1100);
+  if (!shot("02-deal-mid-way", ok)) return 1;
+  ok = follow([&] { return open(2); }, 15000) && stake("Bet_Round2.Bahar", 100) && follow({}, 1500);
+  if (!shot("03-round-two", ok)) return 1;
+  ok = follow([&] { return t.find(QStringLiteral("ab_youwin")).visible(); }, 30000) && follow({}, 900);
+  if (!shot("04-win", ok)) return 1;
+  // Left in the next game's round 1, where the close buttons work.
+  if (follow([&] { return open(1); }, 15000)) t.press(QStringLiteral("abc_Clos_btn"));
+  return 0;
+}
