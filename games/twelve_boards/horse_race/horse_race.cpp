@@ -135,7 +135,7 @@ void HorseRace::showDrawNumber() {
 }
 
 void HorseRace::showSetUp() {
-  raceWait_ = racing_ = false;
+  raceWait_ = false;
   runningOff_ = 0;
   leg_.fill(0);
   auto track = c(QStringLiteral("movingBaground"));
@@ -155,10 +155,7 @@ void HorseRace::showSetUp() {
   pointer.gotoLook(2);
   pointer.setVisible(false);
   // The leader board at rest: horses 1 to 12 in their places.
-  for (int i = 0; i < kHorses; ++i) {
-    c(QStringLiteral("firstCheck_%1").arg(i)).gotoLook(i + 1);
-    places_[i] = i;
-  }
+  for (int i = 0; i < kHorses; ++i) c(QStringLiteral("firstCheck_%1").arg(i)).gotoLook(i + 1);
   c(QStringLiteral("hrs_bettingWindow")).setVisible(true);
 }
 
@@ -167,7 +164,6 @@ void HorseRace::bettingOpened() {
   showDrawNumber();
   showNextDraw();
   for (int v : kernel_.coins) c(table_.names.coin.arg(v)).setVisible(true);
-  drawn_.won = drawn_.received ? drawn_.won : 0;
   c(table_.names.total).setText(QStringLiteral("0"));
   c(table_.names.win).setText(QStringLiteral("0"));
   c(table_.names.balance).setText(money(balance()));

@@ -5,7 +5,7 @@
 #include "games/twelve_boards/horse_race/race_legs.h"
 #include "games/twelve_boards/twelve_board.h"
 
-#include <QImage>
+#include <QRect>
 
 namespace games {
 
@@ -21,12 +21,6 @@ inline constexpr double kPhotoFinishScale = 0.5;
 class HorseRace : public TwelveBoard {
  public:
   explicit HorseRace(shell::Host& host);
-
-  const RaceLegs& legs() const { return legs_; }
-  bool raceWaiting() const { return raceWait_; }
-  bool racing() const { return racing_; }
-  const QImage& photoFinish() const { return photo_; }
-  const Places& places() const { return places_; }  // the leader board as last drawn
 
  protected:
   void showSetUp() override;
@@ -57,11 +51,8 @@ class HorseRace : public TwelveBoard {
   RaceLegs legs_;
   BoardResult race_;                // the result the race runs to
   std::array<int, kHorses> leg_{};  // the leg each horse runs
-  bool raceWait_ = false;
-  bool racing_ = false;
+  bool raceWait_ = false;           // the countdown ended before the result came
   int runningOff_ = 0;
-  QImage photo_;
-  Places places_{};
 };
 
 void installHorseRace(shell::Host& host);

@@ -254,6 +254,10 @@ void bettingWindow(Node& root, const TwelveBoardTable& t) {
              drawPanel(p, QRectF(8, 72, 196, 148),
                        PanelStyle{QColor(0x2a, 0x1a, 0x52), colour::ink, colour::gold, colour::cyan, 14, 3, false,
                                   QStringLiteral("LAST WINNER")});
+             // A light disc behind the last winner's red or black number.
+             p.setPen(QPen(colour::gold, 2));
+             p.setBrush(colour::cream);
+             p.drawEllipse(QRectF(128, 100, 58, 58));
              drawPanel(p, QRectF(8, 228, 196, 532),
                        PanelStyle{shade(QColor(0x0a, 0x2a, 0x16), 0.1), colour::ink, colour::gold, colour::cyan, 14, 3,
                                   false, QStringLiteral("RESULTS")});

@@ -23,7 +23,6 @@ void HorseRace::stopHorses() {
 void HorseRace::startRace() {
   if (!shown()) return;
   race_ = drawn_;
-  racing_ = true;
   host_.stopAllSounds();
   play(QStringLiteral("race_sound"), 9);
   c(QStringLiteral("race_start")).setVisible(false);
@@ -87,9 +86,8 @@ void HorseRace::takePhotoFinish() {
   play(QStringLiteral("soundCamera"));
   for (int i = 0; i < kHorses; ++i) horse(i).stop();
   checkWhoFirst();  // the board as the finishing frame stands
-  photo_ = platform::captureRect(host_.stage(), kPhotoFinishArea);
   if (auto* holder = c(QStringLiteral("horse_baground.winner_icon.snap_shot")).node())
-    platform::holdPicture(*holder, photo_, kPhotoFinishScale);
+    platform::holdPicture(*holder, platform::captureRect(host_.stage(), kPhotoFinishArea), kPhotoFinishScale);
   drawn_.received = false;
   visit_.delay(kPhotoPauseMs, onThisVisit([this] { runOff(); }));
 }
@@ -109,7 +107,6 @@ void HorseRace::runOff() {
 }
 
 void HorseRace::raceEnded() {
-  racing_ = false;
   host_.stopAllSounds();
   c(QStringLiteral("pointer_winner_txt")).setText({});
   c(QStringLiteral("pointer_winner")).setVisible(false);
@@ -136,9 +133,9 @@ void HorseRace::checkWhoFirst() {
     h.child(QStringLiteral("pos")).gotoLook(1);
     x[i] = h.x();
   }
-  places_ = runningOrder(x);
-  for (int k = 0; k < kHorses; ++k) c(QStringLiteral("firstCheck_%1").arg(k)).gotoLook(places_[k] + 1);
-  horse(places_[kHorses - 1]).child(QStringLiteral("pos")).gotoLook(2);
+  const Places places = runningOrder(x);
+  for (int k = 0; k < kHorses; ++k) c(QStringLiteral("firstCheck_%1").arg(k)).gotoLook(places[k] + 1);
+  horse(places[kHorses - 1]).child(QStringLiteral("pos")).gotoLook(2);
 }
 
 }  // namespace games
