@@ -67,7 +67,8 @@ void TwelveBoard::stakeOne(int i) {
   }
   showPosition(i, table_.stakedLook);
   showTotals();
-  c(table_.names.win).setText({});
+  if (table_.singleStakeClearsWin) c(table_.names.win).setText({});
+  if (table_.stakeClearsStrip) hideStrip();
   play(table_.sounds.stake);
   shell::clips::hideMessage(c(table_.names.popup));
   refreshButtons();
@@ -78,6 +79,7 @@ void TwelveBoard::stakeGroup(const GroupBet& group) {
   for (int i : group.members) {
     const StakeOutcome out = board_.stake(i, coin_, balance(), order);
     if (out == StakeOutcome::Placed) {
+      if (table_.stakeClearsStrip) hideStrip();
       showPosition(i, table_.stakedLook);
       play(table_.sounds.groupStake);
       shell::clips::hideMessage(c(table_.names.popup));

@@ -93,6 +93,8 @@ struct TwelveBoardTable {
   bool coinsAlwaysLive = false;       // coins answer with betting closed too
   bool expiredToLogin = true;         // a ticket refused as "Expired" shows the login screen
   QString emptyTotalText;             // the total text of an empty board
+  bool singleStakeClearsWin = true;   // a stake on one position empties the win text (groups always do)
+  bool stakeClearsStrip = false;      // an accepted stake empties the strip
 
   double sendFrom = 1;          // a ticket goes out with at least this total
   double tellMinimumBelow = 1;  // below this the minimum message shows

@@ -87,6 +87,8 @@ const TwelveBoardTable& horseRaceTable() {
     g.emptyTotalText = QStringLiteral("0");
     g.togglesFollowSwitches = false;
     g.stripIsText = true;
+    g.stakeClearsStrip = true;
+    g.singleStakeClearsWin = false;
     g.coinsAlwaysLive = true;
     g.expiredToLogin = false;
     g.sendFrom = 2;

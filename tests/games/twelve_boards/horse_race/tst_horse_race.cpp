@@ -221,7 +221,11 @@ void TestHorseRace::stakeRule() {
   QVERIFY(t.click("coin10"));
   QCOMPARE(t.find("coin10").look(), 2);
   QCOMPARE(t.find("coin5").look(), 1);
+  QCOMPARE(info(t), QStringLiteral("Place Your Bets."));
   for (int i = 0; i < presses; ++i) t.press("bet3");
+  // A placed stake empties the info line; a stake on one horse leaves the win field.
+  QCOMPARE(info(t), QString());
+  QCOMPARE(text(t, "TotalWon"), QStringLiteral("0"));
   QCOMPARE(stake(t, 3), staked);
   QCOMPARE(text(t, "totText"), staked);
   QCOMPARE(text(t, "hrse_balance_txt"), QString::number(credit - staked.toDouble(), 'f', 2));
@@ -245,6 +249,7 @@ void TestHorseRace::groups() {
   // A balance of three coins: the first three members, the rest refused in silence.
   QVERIFY(enter(t, 60, 15));
   QVERIFY(t.press(button));
+  QCOMPARE(text(t, "TotalWon"), QString());  // a group's stakes empty the win field
   for (int i = 0; i < 12; ++i)
     QCOMPARE(stake(t, i), members.indexOf(i) >= 0 && members.indexOf(i) < 3 ? QStringLiteral("5") : QString());
   QCOMPARE(text(t, "hrse_balance_txt"), QStringLiteral("0.00"));
