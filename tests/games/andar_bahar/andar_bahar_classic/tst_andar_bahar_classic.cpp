@@ -72,6 +72,9 @@ class TestAndarBaharClassic : public QObject {
   void staleDealFlagClearedByANewCountdown();
   void boundedMessages_data();
   void boundedMessages();
+  void shortPhasesEndBounded_data();
+  void shortPhasesEndBounded();
+  void winningDealWithoutAMatchEnds();
   void silentServerShutsTheTable_data();
   void silentServerShutsTheTable();
   void closeButtonsOnlyAtEntryAndRoundOne();
@@ -769,6 +772,52 @@ void TestAndarBaharClassic::boundedMessages() {
   QCOMPARE(c.t.find("ab_network_error").visible(), popup);
   QCOMPARE(c.table->table().flyingCards(), popup ? 0 : cardsDealt + 1);
   QCOMPARE(c.t.http.indexesOf("init").size(), inits + (initAfter ? 1 : 0));
+}
+
+void TestAndarBaharClassic::shortPhasesEndBounded_data() {
+  QTest::addColumn<int>("roundTime");
+  QTest::addColumn<int>("closesAfterMs");
+  QTest::newRow("no ticks") << 0 << 0;
+  QTest::newRow("negative") << -4 << 0;
+  QTest::newRow("three ticks") << 3 << 1000;
+  QTest::newRow("five ticks") << 5 << 1000;
+}
+
+void TestAndarBaharClassic::shortPhasesEndBounded() {
+  QFETCH(int, roundTime);
+  QFETCH(int, closesAfterMs);
+  ClassicTable c;
+  c.openRound1(1, 2, roundTime);
+  QVERIFY(c.bettingOpen());  // opened, then closed by the countdown: never left open
+  c.t.advance(closesAfterMs);
+  QVERIFY(!c.bettingOpen());
+  QCOMPARE(c.sent("bet_values").size(), 1);
+  c.t.advance(std::max(roundTime, 0) * 1000);
+  QVERIFY(c.state().abc_time_completed);
+  QVERIFY(!c.table->countdownRunning());
+  c.deliver(dealMessage({2, 3, 4, 5, 6}, 1, 0));
+  c.t.advance(2100);
+  QCOMPARE(c.table->table().flyingCards(), 1 + 5);
+  QVERIFY(!c.state().abc_gamestarted);
+}
+
+void TestAndarBaharClassic::winningDealWithoutAMatchEnds() {
+  ClassicTable c;
+  c.openRound1(1, 1);
+  c.runOut();
+  const auto inits = c.t.http.indexesOf("init").size();
+  c.deliver(dealMessage({2, 3}, 1, 0, "Andar"));
+  c.t.advance(1000);
+  QCOMPARE(c.table->table().flyingCards(), 1 + 2);
+  QVERIFY(!c.state().abc_gamestarted);
+  QVERIFY(!c.state().dealing);
+  QCOMPARE(c.t.http.indexesOf("init").size(), inits + 1);
+  QCOMPARE(c.t.find("Andar.big_glow").look(), 1);
+  QCOMPARE(c.t.find("Bahar.big_glow").look(), 1);
+  // The next game opens as after any game.
+  c.answerInit();
+  c.deliver(phaseMessage(1, 1, 7));
+  QVERIFY(c.bettingOpen());
 }
 
 void TestAndarBaharClassic::silentServerShutsTheTable_data() {
