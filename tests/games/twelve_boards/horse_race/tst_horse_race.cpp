@@ -616,11 +616,10 @@ void TestHorseRace::closingTicks() {
     QCOMPARE(t.find("movingBaground").look(), 1);
     if (r == 5) QVERIFY(t.lastRequest("win") >= 0);
   }
-  // The tick at 0 keeps the start clip on its last look until the countdown's end hides it.
-  auto& g = shell::gameGroups(*t.host).hrs;
-  g.hrs_gameTimer.timer()->onComplete(QStringLiteral("hrs_complete_GameTimer_fn"), [] {});
+  // The tick at 0 leaves the start clip on its last look, 1; the countdown's end hides it.
   t.advance(1000);
   QCOMPARE(t.find("race_start").look(), 1);
+  QVERIFY(!t.find("race_start").visible());
   QVERIFY(t.host->isShown(screens::hrs));
 }
 
