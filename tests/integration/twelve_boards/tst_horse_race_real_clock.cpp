@@ -47,6 +47,7 @@ void TestHorseRaceRealClock::raceAfterIdleAtLobby() {
   QVERIFY(t.alignServer(v.cycle, v.cycle - kLeftAtEntry));
   QVERIFY(t.enterFromLobby(v.icon, v.screen));
   const double start = t.host->state().game_balance;
+  const QString drawNumber = t.text(QStringLiteral("hrse_unique_id_txt"));
   QVERIFY(!t.control(QStringLiteral("/draw"), {{"game_id", v.gameId}, {"number", 5}, {"multiplier", 1}}).isNull());
   if (t.find(v.claimToggle).look() == 2) t.press(v.claimToggle);  // the win waits for a claim
   QVERIFY(t.click(v.coin.arg(10)));
@@ -81,8 +82,10 @@ void TestHorseRaceRealClock::raceAfterIdleAtLobby() {
   QCOMPARE(platform::heldPicture(*t.find(QStringLiteral("horse_baground.winner_icon.snap_shot")).node()).size(),
            QSize(600, 600));
 
-  // The next period comes from the server: its history, its countdown, betting open.
-  QTRY_VERIFY_WITH_TIMEOUT(v.bettingOpen(t) && t.find(v.history).look() == 6, 10000);
+  // The next period comes from the server: its draw number, its history, its countdown, betting open.
+  QTRY_VERIFY_WITH_TIMEOUT(t.text(QStringLiteral("hrse_unique_id_txt")) != drawNumber, 10000);
+  QVERIFY(v.bettingOpen(t));
+  QCOMPARE(t.find(v.history).look(), 6);
   // Read across a tick or two: a loaded machine may show the reply's second a moment late.
   QTRY_VERIFY_WITH_TIMEOUT(std::abs(shownLeft(t, v) - t.serverSecondsLeft(v.cycle)) <= 1, 3000);
   QCOMPARE(t.serverCredit(), t.host->state().game_balance);
