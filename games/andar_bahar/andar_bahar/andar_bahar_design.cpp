@@ -281,26 +281,28 @@ void controls(Node& root) {
 }
 
 // A message ribbon that eases in, holds and hides itself at `hideAt`; `stops` or goes on
-// playing unseen to its last look.
+// playing unseen to its last look. It sits in the lane between the shoe and the Andar lane, no
+// wider than the gaps either side, so the draw and totals panels stay readable under it.
 void ribbon(Node& root, const QString& name, const QString& text, const QColor& c, int hideAt, bool stops, int looks) {
   auto* m = root.add(name);
-  m->setPos(684, 186);
+  m->setPos(684, 180);
   m->setMouseEnabled(false);
-  const QRectF box(-300, -36, 600, 72);
+  const QRectF box(-136, -30, 272, 60);
+  const QFont f = fittedFont(font(FontRole::Title, 30), text, box.adjusted(16, 6, -16, -6).size());
   for (int look = 1; look <= looks; ++look) {
     const qreal k = std::min(1.0, look / 6.0);
-    m->addLook(Look{{}, box.adjusted(-30, -30, 30, 30), [box, text, c, k](QPainter& p) {
+    m->addLook(Look{{}, box.adjusted(-24, -24, 24, 24), [box, text, c, k, f](QPainter& p) {
                       p.save();
                       p.scale(0.7 + 0.3 * k, 0.7 + 0.3 * k);
                       p.setOpacity(0.4 + 0.6 * k);
-                      drawGlow(p, roundedRect(box, 36), withAlpha(c, 0.8), 18);
+                      drawGlow(p, roundedRect(box, 30), withAlpha(c, 0.8), 14);
                       QLinearGradient g(box.topLeft(), box.bottomLeft());
                       g.setColorAt(0, shade(c, 0.35));
                       g.setColorAt(1, shade(c, -0.3));
                       p.setPen(QPen(colour::gold, 4));
                       p.setBrush(g);
-                      p.drawRoundedRect(box, 36, 36);
-                      drawOutlinedText(p, box, text, font(FontRole::Title, 36), colour::white, colour::textOutline, 3);
+                      p.drawRoundedRect(box, 30, 30);
+                      drawOutlinedText(p, box, text, f, colour::white, colour::textOutline, 3);
                       p.restore();
                     }});
   }
