@@ -206,6 +206,8 @@ void AndarBahar::init_andar_bahar_game() {
   // The launcher has just made this period's countdown: the marks start afresh, less those the
   // entry itself stands in for.
   const int r = countdown_.remaining();
+  // The seconds show from entry on, not only from the first tick.
+  showSeconds(r);
   setMarks();
   marks_.skipFrom(r);
   if (r > 11) {

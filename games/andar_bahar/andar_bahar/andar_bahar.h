@@ -96,6 +96,7 @@ class AndarBahar {
   double& balance() { return host_.state().game_balance; }
   static QString money(double v) { return QString::number(v, 'f', 2); }
   void info(const QString& text) { c(QStringLiteral("ab_info_txt")).setText(text); }
+  void showSeconds(int r);
   void wireBetting();
   void setMarks();
   void showTotals();

@@ -38,9 +38,13 @@ QList<int> cardList(const shell::ServerReply& r, const QString& key) {
 
 }  // namespace
 
+void AndarBahar::showSeconds(int r) {
+  c(QStringLiteral("ab_time_txt")).setText(r < 10 ? QStringLiteral("0%1").arg(r) : QString::number(r));
+}
+
 void AndarBahar::ab_timer_fn(int r) {
   if (!shown()) return;
-  c(QStringLiteral("ab_time_txt")).setText(r < 10 ? QStringLiteral("0%1").arg(r) : QString::number(r));
+  showSeconds(r);
   marks_.pass(r);
 }
 

@@ -116,10 +116,15 @@ void TestAndarBahar::entryOpensOrClosesBetting_data() {
   QTest::addColumn<bool>("isOpen");
   QTest::addColumn<bool>("asked");
   QTest::addColumn<QString>("info");
-  QTest::newRow("12 left") << 78 << true << false << "Place your bets";
-  QTest::newRow("11 left") << 79 << false << false << "No more play !";
-  QTest::newRow("5 left") << 85 << false << true << "No more play !";
-  QTest::newRow("period over") << 95 << false << true << "No more play !";
+  QTest::addColumn<QString>("seconds");  // shown from entry, before the first tick
+  QTest::newRow("12 left") << 78 << true << false << "Place your bets"
+                           << "12";
+  QTest::newRow("11 left") << 79 << false << false << "No more play !"
+                           << "11";
+  QTest::newRow("5 left") << 85 << false << true << "No more play !"
+                          << "05";
+  QTest::newRow("period over") << 95 << false << true << "No more play !"
+                               << "01";  // the launcher keeps a second
 }
 
 void TestAndarBahar::entryOpensOrClosesBetting() {
@@ -127,8 +132,10 @@ void TestAndarBahar::entryOpensOrClosesBetting() {
   QFETCH(bool, isOpen);
   QFETCH(bool, asked);
   QFETCH(QString, info);
+  QFETCH(QString, seconds);
   TestTerminal t;
   QVERIFY(enter(t, elapsed));
+  QCOMPARE(text(t, "ab_time_txt"), seconds);
   QCOMPARE(open(t), isOpen);
   QCOMPARE(t.lastRequest("win") >= 0, asked);
   QCOMPARE(text(t, "ab_info_txt"), info);
