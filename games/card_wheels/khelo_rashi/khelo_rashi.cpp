@@ -169,6 +169,8 @@ void KheloRashi::initialConditions() {
   c(QStringLiteral("kr_DrawTime")).setText(QStringLiteral("D.T : ") + shell::am_pm_fun(host_.state().next_draw_time));
   // The launcher has just made the countdown: its marks start afresh, less those behind it.
   const int r = static_cast<int>(g_.kr_time_remaining);
+  // The seconds show from entry on, not only from the first tick.
+  showSeconds(r);
   marks_.newPeriod();
   marks_.skipFrom(r);
   if (r >= table_.reopenFrom) {

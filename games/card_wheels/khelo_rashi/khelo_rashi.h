@@ -91,6 +91,7 @@ class KheloRashi {
   void drawLimit();
   void showCell(int i);
   void hideWinAnimation();  // at rest on its first look
+  void showSeconds(int r);
   void showTotals();
   void wireBetting();
   void wireToggles();

@@ -46,6 +46,12 @@ void KheloRashi::kr_timer_fn(int remaining) {
   if (!countdown_.frozen()) marks_.pass(r);
 }
 
+void KheloRashi::showSeconds(int r) {
+  auto text = c(QStringLiteral("kr_Timer_txt"));
+  text.setText(QString::number(r));
+  text.setTextColor(secondsColour(r));
+}
+
 void KheloRashi::kr_timercomplete_fn() {
   if (!shown()) return;
   if (!s_.kr_win_recieved) {

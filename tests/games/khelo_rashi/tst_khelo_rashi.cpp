@@ -162,6 +162,8 @@ void TestKheloRashi::entry() {
   QCOMPARE(t.find("kr_Wheel").rotation(), 179.0);  // sign 6 rests at -181
   QCOMPARE(t.find("kr_coin_5").look(), 2);
   QCOMPARE(t.find("kr_betpos3").look(), open ? 2 : 1);
+  // The seconds show from entry, before the first tick.
+  QCOMPARE(text(t, "kr_Timer_txt"), QString::number(firstTick.toInt() + 1));
   t.advance(1000);
   QCOMPARE(text(t, "kr_Timer_txt"), firstTick);
   // The entry's own marks do not fire again on the next tick.
