@@ -237,7 +237,7 @@ void history(Node& root) {
               PanelStyle{shade(colour::night, 0.12), colour::ink, colour::gold, colour::cyan, 14, 3, false,
                          QStringLiteral("LAST 8 DRAWS")});
     const QFont f = font(FontRole::Small, 14);
-    const qreal y = 50;
+    const qreal y = 55;  // just under the title ribbon
     drawOutlinedText(p, QRectF(20, y, 80, 20), QStringLiteral("BAHAR"), f, shade(kBaharColour, 0.45),
                      colour::textOutline, 0);
     drawOutlinedText(p, QRectF(110, y, 80, 20), QStringLiteral("ANDAR"), f, shade(kAndarColour, 0.45),
