@@ -453,7 +453,9 @@ void sidePanel(Node& root) {
 void tooltip(Node& root) {
   auto* tip = root.add(QStringLiteral("double_tooltip"));
   tip->setMouseEnabled(false);
-  const QRectF r(16, -96, 132, 88);
+  // Below and right of the pointer, as pointer tips sit: over the top rows it would run into the
+  // top bar.
+  const QRectF r(16, 20, 132, 88);
   look(*tip, r.adjusted(-4, -4, 4, 4), [r](QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(colour::gold, 2));
