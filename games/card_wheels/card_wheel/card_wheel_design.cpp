@@ -522,7 +522,7 @@ void history(Node& root, const CardWheelTable& t) {
   }
 }
 
-void popups(Node& root, const CardWheelTable& t) {
+void winPopup(Node& root, const CardWheelTable& t) {
   // Over the wheel's lower half: the pointer, the hub and the board stay in sight.
   auto* popup = root.add(t.names.popup);
   popup->setPos(kWheelCentre.x(), kWheelCentre.y() + 130);
@@ -534,7 +534,9 @@ void popups(Node& root, const CardWheelTable& t) {
   popup->gotoLook(1);
   text(*popup, QStringLiteral("win_txt"), QRectF(-200, -40, 400, 110), 68, colour::lit);
   popup->setVisible(false);
+}
 
+void messages(Node& root, const CardWheelTable& t) {
   auto* msg = shell::clips::addContentsMessageBox(root, t.names.message, kCardMessageBox);
   msg->setMouseEnabled(false);
   if (auto* txt = msg->child(u"contents") ? msg->child(u"contents")->child(u"txt_msg") : nullptr)
@@ -554,11 +556,13 @@ platform::Design cardWheelDesign(const CardWheelTable& table) {
     history(root, *t);
     wheel(root, *t);
     centre(root, *t);
-    bonusClips(root, *t);
     board(root, *t);
     chips(root, *t);
     controls(root, *t);
-    popups(root, *t);
+    winPopup(root, *t);
+    // Over the win pop-up: the lower two flank it rather than peek out from under it.
+    bonusClips(root, *t);
+    messages(root, *t);
   };
 }
 
