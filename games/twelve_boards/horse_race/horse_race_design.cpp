@@ -396,13 +396,14 @@ void topBar(Node& root, const TwelveBoardTable& t) {
     p.drawRoundedRect(plate, 12, 12);
     drawOutlinedText(p, QRectF(140, 10, 84, 44), QStringLiteral("BALANCE"), font(FontRole::Small), colour::gold,
                      colour::textOutline, 0, Qt::AlignLeft | Qt::AlignVCenter);
-    drawOutlinedText(p, QRectF(732, 10, 60, 44), QStringLiteral("DRAW"), font(FontRole::Small), colour::gold,
+    // The draw number runs to eight digits or more: its label sits above it so both fit before the toggles.
+    drawOutlinedText(p, QRectF(740, 6, 156, 20), QStringLiteral("DRAW"), font(FontRole::Small), colour::gold,
                      colour::textOutline, 0, Qt::AlignLeft | Qt::AlignVCenter);
   });
   addText(root, t.names.player, QRectF(18, 10, 114, 44), size::body, colour::goldLight);
   addText(root, t.names.balance, QRectF(236, 10, 180, 44), size::heading, colour::white,
           Qt::AlignLeft | Qt::AlignVCenter);
-  addText(root, t.names.drawNumber, QRectF(796, 10, 100, 44), size::body, colour::white,
+  addText(root, t.names.drawNumber, QRectF(740, 24, 156, 34), size::body, colour::white,
           Qt::AlignLeft | Qt::AlignVCenter);
   addBoardToggle(root, t.names.printToggle, QRectF(900, 10, 170, 44), QStringLiteral("PRINT"));
   addBoardToggle(root, t.names.claimToggle, QRectF(1076, 10, 200, 44), QStringLiteral("AUTO CLAIM"));
