@@ -53,8 +53,9 @@ void topBar(Node& root) {
   ui::addText(root, QStringLiteral("ab_player_txt"), QRectF(18, 9, 130, 46), 20, colour::goldLight);
   ui::addText(root, QStringLiteral("ab_Balance_txt"), QRectF(250, 9, 168, 46), 26, colour::white,
               Qt::AlignLeft | Qt::AlignVCenter);
-  ui::addToggle(root, QStringLiteral("ab_print_enable_btn"), QRectF(912, 10, 130, 44), QStringLiteral("PRINT"));
-  ui::addToggle(root, QStringLiteral("ab_autoclaim_enable_btn"), QRectF(1046, 10, 126, 44), QStringLiteral("AUTO"));
+  // Wide enough for labels a player can read beside the info and music buttons.
+  ui::addToggle(root, QStringLiteral("ab_print_enable_btn"), QRectF(874, 10, 150, 44), QStringLiteral("PRINT"));
+  ui::addToggle(root, QStringLiteral("ab_autoclaim_enable_btn"), QRectF(1028, 10, 144, 44), QStringLiteral("AUTO"));
   ui::addCloseButton(root, QStringLiteral("ab_back_lobby"), QPointF(1306, 8), 48);
 }
 
