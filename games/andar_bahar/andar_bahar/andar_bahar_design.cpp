@@ -156,12 +156,17 @@ void tile(QPainter& p, const QRectF& r, const QColor& c) {
   p.drawRoundedRect(r.adjusted(1.5, 1.5, -1.5, -1.5), 12, 12);
 }
 
+// The chips stack on the tile's centre and the stake shows along its foot, so the label keeps
+// to the band above the chips.
+constexpr qreal kChipHalf = 17;
+
 void labelled(QPainter& p, const QRectF& r, const QColor& c, const QString& label, const QString& pays, int size = 24) {
   tile(p, r, c);
-  drawOutlinedText(p, r.adjusted(4, 4, -4, -30), label, font(FontRole::Heading, size), colour::white,
+  const QRectF band(r.left() + 4, r.top() + 3, r.width() - 8, r.height() / 2 - kChipHalf - 3);
+  drawOutlinedText(p, band, label, fittedFont(font(FontRole::Heading, size), label, band.size()), colour::white,
                    colour::textOutline, 2);
-  drawOutlinedText(p, QRectF(r.left(), r.top() + 6, r.width() - 10, 20), pays, font(FontRole::Small, 13),
-                   colour::goldLight, colour::textOutline, 0, Qt::AlignRight | Qt::AlignTop);
+  drawOutlinedText(p, QRectF(r.left(), r.bottom() - 26, r.width() - 10, 20), pays, font(FontRole::Small, 13),
+                   colour::goldLight, colour::textOutline, 0, Qt::AlignRight | Qt::AlignBottom);
 }
 
 void rankBoard(Node& root) {
@@ -208,10 +213,11 @@ void sideBoard(Node& root) {
       tile(p, r, colour::cream);
       drawOutlinedText(p, r.adjusted(0, 0, 0, -26), suitGlyph(s), font(FontRole::Symbol, 48), suitColour(s),
                        colour::white, 0);
-      drawOutlinedText(p, QRectF(r.left(), r.top() + 4, r.width() - 8, 18), QStringLiteral("x3.75"),
-                       font(FontRole::Small, 13), colour::ink, colour::white, 0, Qt::AlignRight | Qt::AlignTop);
-      drawOutlinedText(p, QRectF(r.left(), r.bottom() - 30, r.width(), 26), name, font(FontRole::Small, 14),
-                       colour::ink, colour::white, 0);
+      drawOutlinedText(p, QRectF(r.left(), r.top() + 4, r.width() - 6, 18), QStringLiteral("x3.75"),
+                       font(FontRole::Small, 12), colour::ink, colour::white, 0, Qt::AlignRight | Qt::AlignTop);
+      // The name and the pay at the top, clear of the stake along the foot.
+      drawOutlinedText(p, QRectF(r.left() + 6, r.top() + 4, r.width() - 12, 18), name, font(FontRole::Small, 12),
+                       colour::ink, colour::white, 0, Qt::AlignLeft | Qt::AlignTop);
     });
   }
   position(root, rows[20].control, QRectF(840, 346, 244, 74), [](QPainter& p, QRectF r) {
