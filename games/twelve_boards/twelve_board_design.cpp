@@ -154,15 +154,20 @@ void groupsAndCoins(Node& root, const TwelveBoardTable& t, const BoardTheme& the
 
 void rightColumn(Node& root, const TwelveBoardTable& t, const BoardTheme& theme) {
   const qreal x = kRight.left(), w = kRight.width();
-  addPainted(root, QStringLiteral("time_panel"), QRectF(x, 78, w, 150), [theme](QPainter& p, const QRectF& r) {
-    drawPanel(p, r,
-              PanelStyle{shade(theme.edge, 0.12), colour::ink, theme.accent, colour::cyan, 18, 4, false,
-                         QStringLiteral("TIME LEFT")});
-    drawOutlinedText(p, QRectF(r.left() + 16, r.bottom() - 58, 120, 28), QStringLiteral("NEXT DRAW"),
-                     font(FontRole::Small), theme.accent, colour::textOutline, 0, Qt::AlignLeft | Qt::AlignVCenter);
-  });
-  addText(root, t.names.time, QRectF(x + 10, 100, w - 20, 64), size::display, colour::white);
-  addText(root, t.names.nextDraw, QRectF(x + 122, 170, 260, 28), size::body, colour::white,
+  // A game whose next-draw text names itself (a prefix of its own) needs no painted label beside it.
+  const bool labelNextDraw = t.nextDrawPrefix.isEmpty();
+  addPainted(root, QStringLiteral("time_panel"), QRectF(x, 78, w, 150),
+             [theme, labelNextDraw](QPainter& p, const QRectF& r) {
+               drawPanel(p, r,
+                         PanelStyle{shade(theme.edge, 0.12), colour::ink, theme.accent, colour::cyan, 18, 4, false,
+                                    QStringLiteral("TIME LEFT")});
+               if (labelNextDraw)
+                 drawOutlinedText(p, QRectF(r.left() + 16, r.bottom() - 58, 120, 28), QStringLiteral("NEXT DRAW"),
+                                  font(FontRole::Small), theme.accent, colour::textOutline, 0,
+                                  Qt::AlignLeft | Qt::AlignVCenter);
+             });
+  addText(root, t.names.time, QRectF(x + 10, 106, w - 20, 62), size::display, colour::white);
+  addText(root, t.names.nextDraw, QRectF(x + (labelNextDraw ? 122 : 16), 170, 260, 28), size::body, colour::white,
           Qt::AlignLeft | Qt::AlignVCenter);
   addText(root, t.names.drawNumber, QRectF(x + 16, 198, w - 32, 24), size::small, colour::silver,
           Qt::AlignLeft | Qt::AlignVCenter);
