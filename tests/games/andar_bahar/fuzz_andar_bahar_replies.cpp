@@ -36,12 +36,4 @@ const fuzzsupport::GamePlay& andarBahar() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzzsupport::ensureApplication();
-  return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  fuzzsupport::playReplies(andarBahar(), QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
-  return 0;
-}
+TERMINAL_FUZZ_ONE_GAME(andarBahar)

@@ -45,12 +45,4 @@ const fuzzsupport::GamePlay& doubleChance() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzzsupport::ensureApplication();
-  return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  fuzzsupport::playReplies(doubleChance(), QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
-  return 0;
-}
+TERMINAL_FUZZ_ONE_GAME(doubleChance)

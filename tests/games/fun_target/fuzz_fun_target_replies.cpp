@@ -42,12 +42,4 @@ const fuzzsupport::GamePlay& funTarget() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzzsupport::ensureApplication();
-  return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  fuzzsupport::playReplies(funTarget(), QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
-  return 0;
-}
+TERMINAL_FUZZ_ONE_GAME(funTarget)

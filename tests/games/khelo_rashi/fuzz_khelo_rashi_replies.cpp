@@ -8,12 +8,6 @@
 
 namespace {
 
-QJsonArray twelve() {
-  QJsonArray a;
-  for (int i = 0; i < 12; ++i) a.append(5000);
-  return a;
-}
-
 const fuzzsupport::GamePlay& kheloRashi() {
   static const fuzzsupport::GamePlay game{QStringLiteral("102"), shell::screens::kr,
                                           QJsonObject{{"status", true},
@@ -22,7 +16,7 @@ const fuzzsupport::GamePlay& kheloRashi() {
                                                       {"history", QJsonArray{4, QJsonValue(), 2}},
                                                       {"history_time", QJsonArray{"13:05", "x", "00:02"}},
                                                       {"history_bonus", QJsonArray{1, 1, 2}},
-                                                      {"max_limit", twelve()},
+                                                      {"max_limit", fuzzsupport::sameLimits(12, 5000)},
                                                       {"game_play", 7},
                                                       {"next_draw", "2024-05-01 13:08:00"},
                                                       {"time", 80}},
@@ -40,12 +34,4 @@ const fuzzsupport::GamePlay& kheloRashi() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzzsupport::ensureApplication();
-  return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  fuzzsupport::playReplies(kheloRashi(), QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
-  return 0;
-}
+TERMINAL_FUZZ_ONE_GAME(kheloRashi)

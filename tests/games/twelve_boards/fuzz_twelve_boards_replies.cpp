@@ -8,12 +8,6 @@
 
 namespace {
 
-QJsonArray twelve() {
-  QJsonArray a;
-  for (int i = 0; i < 12; ++i) a.append(5000);
-  return a;
-}
-
 fuzzsupport::GamePlay board(const QString& id, const QString& screen, const QString& prefix, const QString& coin,
                             const QString& buy, const QString& claimField, QJsonObject start) {
   return {id, screen, std::move(start), [=](testsupport::TestTerminal& t, int step) {
@@ -37,7 +31,7 @@ const std::vector<fuzzsupport::GamePlay>& boards() {
                         {"history", QJsonArray{4, 2}},
                         {"fortune_history_time", QJsonArray{"13:05", "00:02"}},
                         {"fortune_history_bonus", QJsonArray{1, 3}},
-                        {"max_limit", twelve()},
+                        {"max_limit", fuzzsupport::sameLimits(12, 5000)},
                         {"game_play", 7},
                         {"next_draw", "2024-05-01 13:08:00"},
                         {"time", 100}}),
@@ -48,7 +42,7 @@ const std::vector<fuzzsupport::GamePlay>& boards() {
                         {"fortune_history", QJsonArray{4, 2}},
                         {"time_history", QJsonArray{"13:05", "00:02"}},
                         {"bonus_history", QJsonArray{1, 3}},
-                        {"max_limit", twelve()},
+                        {"max_limit", fuzzsupport::sameLimits(12, 5000)},
                         {"game_play", 7},
                         {"next_draw", "2024-05-01 13:08:00"},
                         {"fortune_time", 160}})};

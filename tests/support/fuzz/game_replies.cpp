@@ -25,4 +25,10 @@ void playReplies(const GamePlay& game, const QByteArray& input) {
   t.settle();
 }
 
+QJsonArray sameLimits(int count, double limit) {
+  QJsonArray a;
+  for (int i = 0; i < count; ++i) a.append(limit);
+  return a;
+}
+
 }  // namespace fuzzsupport

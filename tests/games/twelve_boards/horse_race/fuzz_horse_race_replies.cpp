@@ -8,12 +8,6 @@
 
 namespace {
 
-QJsonArray twelve() {
-  QJsonArray a;
-  for (int i = 0; i < 12; ++i) a.append(5000);
-  return a;
-}
-
 const fuzzsupport::GamePlay& horseRace() {
   static const fuzzsupport::GamePlay g{QStringLiteral("69"), shell::screens::hrs,
                                        QJsonObject{{"status", true},
@@ -22,7 +16,7 @@ const fuzzsupport::GamePlay& horseRace() {
                                                    {"history", QJsonArray{4, 2}},
                                                    {"history_time", QJsonArray{"13:05", "13:03"}},
                                                    {"history_bonus", QJsonArray{1, 1}},
-                                                   {"max_limit", twelve()},
+                                                   {"max_limit", fuzzsupport::sameLimits(12, 5000)},
                                                    {"game_play", 7},
                                                    {"next_draw", "2024-05-01 13:08:00"},
                                                    {"time", 80}},
@@ -41,12 +35,4 @@ const fuzzsupport::GamePlay& horseRace() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzzsupport::ensureApplication();
-  return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  fuzzsupport::playReplies(horseRace(), QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
-  return 0;
-}
+TERMINAL_FUZZ_ONE_GAME(horseRace)
