@@ -54,16 +54,4 @@ shell::ServerRequest ticketRequest(const shell::TerminalState& state, const QStr
   return ticketRequest(state, gameId, betLayoutWithLists(names), v);
 }
 
-std::optional<QList<double>> acceptedBetLimits(const shell::ServerReply& reply) {
-  const QString key = QStringLiteral("max_limit");
-  if (!reply.has(key)) return std::nullopt;
-  try {
-    QList<double> limits;
-    for (const auto& v : reply.list(key)) limits << shell::ServerReply::number(v, key);
-    return limits;
-  } catch (const shell::ReplyError&) {
-    return std::nullopt;
-  }
-}
-
 }  // namespace games

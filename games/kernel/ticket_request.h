@@ -46,8 +46,4 @@ using StakeLists = QList<QPair<QString, QJsonArray>>;  // field name, stakes in 
 shell::ServerRequest ticketRequest(const shell::TerminalState& state, const QString& gameId, const StakeLists& stakes,
                                    double totalBet, double printStat);
 
-// The stake limits an accepted bet's reply brings under max_limit; none where it brings none or a
-// list that does not read as numbers (the old limits stay).
-std::optional<QList<double>> acceptedBetLimits(const shell::ServerReply& reply);
-
 }  // namespace games

@@ -8,6 +8,8 @@
 #include "shell/launchers/launchers.h"
 #include "shell/ticket/time_text.h"
 
+#include <cmath>
+
 namespace games {
 
 using platform::Input;
@@ -210,11 +212,13 @@ void TwelveBoard::showHistory() {
     cell.child(QStringLiteral("txt_time")).setText({});
     cell.child(QStringLiteral("txt_bonus")).setText({});
     cell.gotoLook(1);
-    if (i >= g_.history.size()) continue;
-    const int drawnAt = static_cast<int>(g_.history.at(i));
-    if (drawnAt < 0 || drawnAt >= kBoardPositions || i >= g_.historyTime.size()) return;
+    if (i >= g_.history.size() || std::isnan(g_.history.at(i))) continue;  // no draw: the cell stays hidden
+    // An entry the strip cannot draw ends it there; the cells drawn before it stay.
+    const double drawnAt = g_.history.at(i);
+    if (drawnAt < 0 || drawnAt >= kBoardPositions || drawnAt != std::floor(drawnAt) || i >= g_.historyTime.size())
+      return;
     cell.child(QStringLiteral("txt_time")).setText(shell::convertToAMPM(g_.historyTime.at(i)));
-    cell.gotoLook(drawnAt + 1);
+    cell.gotoLook(static_cast<int>(drawnAt) + 1);
     cell.setVisible(true);
   }
 }

@@ -2,6 +2,7 @@
 #include "games/twelve_boards/twelve_board.h"
 
 #include "games/kernel/resync.h"
+#include "games/kernel/stake_limits.h"
 #include "shell/host/screens.h"
 #include "shell/launchers/reply_keys.h"
 #include "shell/server/game_calls.h"
@@ -107,18 +108,12 @@ void TwelveBoard::takeResult(const shell::ServerReply& r, int ticketSerial) {
     throw shell::ReplyError(QStringLiteral("next_draw too short"));
   const double won = r.number(table_.wonKey);
   const double bonus = table_.bonusKey.isEmpty() || !r.has(table_.bonusKey) ? 1 : r.number(table_.bonusKey);
-  shell::Numbers history, historyBonus, limits;
+  // History is only shown: an entry the strip cannot draw hides its item or ends the strip there.
+  shell::Numbers history, historyBonus;
   QStringList times;
-  shell::applyKeys(r, {shell::numbersKey(table_.historyKey, history), shell::textsKey(table_.historyTimeKey, times),
-                       shell::numbersKey(table_.historyBonusKey, historyBonus)});
-  for (double h : history)
-    if (h < 0 || h >= kBoardPositions || h != std::floor(h)) throw shell::ReplyError(QStringLiteral("history"));
-  if (times.size() < std::min<qsizetype>(history.size(), table_.historyCells))
-    throw shell::ReplyError(QStringLiteral("history times shorter than the history"));
-  // A missing or short limits list leaves the positions it does not reach without a limit.
-  if (r.has(QStringLiteral("max_limit")))
-    for (const auto& v : r.list(QStringLiteral("max_limit")))
-      limits << shell::ServerReply::number(v, QStringLiteral("max_limit"));
+  shell::applyKeys(r, {shell::drawsKey(table_.historyKey, history), shell::drawTimesKey(table_.historyTimeKey, times),
+                       shell::drawsKey(table_.historyBonusKey, historyBonus)});
+  const auto limits = updatedLimits(r);
   readResult(r);
 
   drawn_.received = true;
@@ -129,7 +124,7 @@ void TwelveBoard::takeResult(const shell::ServerReply& r, int ticketSerial) {
   g_.winPosition = number;
   host_.state().game_count = drawNumber;
   host_.state().next_draw_time = table_.nextDrawChars > 0 ? nextDraw.mid(11, table_.nextDrawChars) : nextDraw;
-  board_.setLimits(limits);
+  if (limits) board_.setLimits(*limits);
   g_.history = history;
   g_.historyTime = times;
   g_.historyBonus = historyBonus;

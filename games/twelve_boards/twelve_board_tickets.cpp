@@ -2,6 +2,7 @@
 #include "games/twelve_boards/twelve_board.h"
 
 #include "games/kernel/claim_desk.h"
+#include "games/kernel/stake_limits.h"
 #include "games/kernel/ticket_print.h"
 #include "games/kernel/ticket_request.h"
 #include "shell/host/screens.h"
@@ -52,14 +53,10 @@ void TwelveBoard::takeTicket(const SentTicket& sent, const shell::ServerReply& r
   board_.rememberForRepeat(sent.stakes);
   // A reply that comes after its board was emptied leaves the newer stakes alone.
   if (sent.boardGeneration == board_.generation()) resetBoard();
-  if (r.has(QStringLiteral("max_limit"))) {
-    QList<double> limits;
-    for (const auto& v : r.list(QStringLiteral("max_limit")))
-      limits << shell::ServerReply::number(v, QStringLiteral("max_limit"));
-    board_.setLimits(limits);
-  }
   if (visit_.bettingPhase() && phase_ == Phase::Betting && remaining() >= kernel_.reopenFrom) openBetting();
+  // The ticket is bought: it is printed before anything else of the reply is read.
   if (c(table_.names.printToggle).look() == 2) printTicket(r);
+  if (const auto limits = updatedLimits(r)) board_.setLimits(*limits);
 }
 
 void TwelveBoard::printTicket(const shell::ServerReply& r) {

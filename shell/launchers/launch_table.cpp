@@ -107,11 +107,11 @@ std::vector<LaunchRow> launchTable(GameGroups& groups, TerminalState& state) {
     s.elapsedKey = QStringLiteral("time");
     s.nextDraw = &state.next_draw_time;
     s.keys = {digitsKey(kWin, g.double_win_position, g.double_pos_1, g.double_pos_2),
-              numbersKey(QStringLiteral("double_history_andar"), g.double_history_andar),
-              numbersKey(QStringLiteral("double_history_bahar"), g.double_history_bahar),
-              numbersKey(QStringLiteral("double_history"), g.double_history_doubles),
-              textsKey(QStringLiteral("history_time"), g.double_history_time),
-              numbersKey(QStringLiteral("history_bonus"), g.double_history_bonus),
+              drawsKey(QStringLiteral("double_history_andar"), g.double_history_andar),
+              drawsKey(QStringLiteral("double_history_bahar"), g.double_history_bahar),
+              drawsKey(QStringLiteral("double_history"), g.double_history_doubles),
+              drawTimesKey(QStringLiteral("history_time"), g.double_history_time),
+              drawsKey(QStringLiteral("history_bonus"), g.double_history_bonus),
               limitsKey(QStringLiteral("andar_limit"), g.doubles_andarMaxValues),
               limitsKey(QStringLiteral("bahar_limit"), g.doubles_baharMaxValues),
               limitsKey(QStringLiteral("double_limit"), g.doubles_maxValues),
@@ -202,9 +202,9 @@ std::vector<LaunchRow> launchTable(GameGroups& groups, TerminalState& state) {
     s.nextDraw = &state.next_draw_time;
     s.cut = DrawCut::HourMinuteSecond;
     s.keys = {numberKey(kWin, g.LJ_win_position),
-              numbersKey(QStringLiteral("history"), g.LJ_history),
-              textsKey(QStringLiteral("fortune_history_time"), g.LJ_history_time),
-              numbersKey(QStringLiteral("fortune_history_bonus"), g.LJ_history_bonus),
+              drawsKey(QStringLiteral("history"), g.LJ_history),
+              drawTimesKey(QStringLiteral("fortune_history_time"), g.LJ_history_time),
+              drawsKey(QStringLiteral("fortune_history_bonus"), g.LJ_history_bonus),
               limitsKey(kLimit, g.LJ_maxValues),
               numberKey(kPlay, state.game_count)};
   }
@@ -222,9 +222,9 @@ std::vector<LaunchRow> launchTable(GameGroups& groups, TerminalState& state) {
     s.cut = DrawCut::Whole;
     s.nextDrawRequired = false;
     s.keys = {numberKey(kWin, g.hrs_win_position),
-              numbersKey(QStringLiteral("history"), g.hrs_history),
-              numbersKey(QStringLiteral("history_bonus"), g.hrs_historyBonus),
-              textsKey(QStringLiteral("history_time"), g.hrs_history_time),
+              drawsKey(QStringLiteral("history"), g.hrs_history),
+              drawsKey(QStringLiteral("history_bonus"), g.hrs_historyBonus),
+              drawTimesKey(QStringLiteral("history_time"), g.hrs_history_time),
               limitsKey(kLimit, g.hrs_maxValues),
               numberKey(kPlay, g.hrs_game_count)};
   }
@@ -242,9 +242,9 @@ std::vector<LaunchRow> launchTable(GameGroups& groups, TerminalState& state) {
     s.dropUnreadable = true;
     s.blockedText = QStringLiteral("Please Contact Admin.");
     s.keys = {numberKey(kWin, g.pingpong_win_position),
-              numbersKey(QStringLiteral("fortune_history"), g.pingpong_history),
-              numbersKey(QStringLiteral("bonus_history"), g.pingpong_history_bonus),
-              textsKey(QStringLiteral("time_history"), g.pingpong_history_time),
+              drawsKey(QStringLiteral("fortune_history"), g.pingpong_history),
+              drawsKey(QStringLiteral("bonus_history"), g.pingpong_history_bonus),
+              drawTimesKey(QStringLiteral("time_history"), g.pingpong_history_time),
               limitsKey(kLimit, g.pingpong_maxValues),
               numberKey(kPlay, state.game_count)};
   }

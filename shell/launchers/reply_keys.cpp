@@ -1,5 +1,7 @@
 #include "shell/launchers/reply_keys.h"
 
+#include "shell/ticket/number_text.h"
+
 #include <limits>
 
 namespace shell {
@@ -33,7 +35,16 @@ KeyBinding drawsKey(const QString& key, Numbers& field) {
   return [key, &field](const ServerReply& reply) -> Commit {
     Numbers v;
     for (const QJsonValue& item : reply.list(key))
-      v << (item.isNull() ? std::numeric_limits<double>::quiet_NaN() : ServerReply::number(item, key));
+      v << readNumber(item).value_or(std::numeric_limits<double>::quiet_NaN());
+    return [&field, v] { field = v; };
+  };
+}
+
+KeyBinding drawTimesKey(const QString& key, QStringList& field) {
+  return [key, &field](const ServerReply& reply) -> Commit {
+    QStringList v;
+    for (const QJsonValue& item : reply.list(key))
+      v << (item.isString() || item.isDouble() ? ServerReply::text(item, key) : QString());
     return [&field, v] { field = v; };
   };
 }

@@ -17,8 +17,11 @@ using KeyMap = std::vector<KeyBinding>;
 
 KeyBinding numberKey(const QString& key, double& field);
 KeyBinding numbersKey(const QString& key, Numbers& field);
-// Past draws: a list of numbers whose null entries (a draw not made) are kept as NaN.
+// Past draws: a list of numbers whose null entries (a draw not made), and any other entry that is
+// no number, are kept as NaN; a history value never makes a reply unreadable.
 KeyBinding drawsKey(const QString& key, Numbers& field);
+// The times of past draws: an entry that is neither a text nor a number reads as an empty text.
+KeyBinding drawTimesKey(const QString& key, QStringList& field);
 // Per-position stake limits: a list of numbers that may be shorter than the board or missing
 // (null or absent reads as empty); positions it does not cover have no limit and take no stake.
 KeyBinding limitsKey(const QString& key, Numbers& field);

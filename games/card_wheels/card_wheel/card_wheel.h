@@ -14,6 +14,7 @@
 #include "shell/server/server_reply.h"
 
 #include <memory>
+#include <optional>
 
 namespace games {
 
@@ -25,7 +26,7 @@ struct CardWheelResult {
   QString nextDraw;
   double win = 0;
   double multiplier = 1;
-  QList<double> limits;
+  std::optional<QList<double>> limits;  // none: those in force stay
   bool hasHistory = false;
   QList<double> history;
   QStringList historyTime;

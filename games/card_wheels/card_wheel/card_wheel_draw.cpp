@@ -1,6 +1,7 @@
 // The draw cycle: the countdown and its marks, the time re-sync, the result request and its
 // reply, and the history strip.
 #include "games/card_wheels/card_wheel/card_wheel.h"
+#include "games/kernel/stake_limits.h"
 
 #include "shell/server/game_calls.h"
 #include "shell/server/game_server.h"
@@ -64,8 +65,7 @@ CardWheelResult CardWheel::readResult(const shell::ServerReply& r) const {
   out.nextDraw = next.mid(11, 8);
   out.win = r.number(QStringLiteral("winAmount"));
   out.multiplier = r.has(t_.multiplierKey) ? r.number(t_.multiplierKey) : 1;
-  for (const QJsonValue& v : r.json().value(QStringLiteral("max_limit")).toArray())
-    out.limits << (v.isDouble() ? v.toDouble() : std::numeric_limits<double>::quiet_NaN());
+  out.limits = updatedLimits(r);
   // History that is missing leaves the strip as it is; history that is there must read.
   auto numbers = [&r](const QString& key, QList<double>& into) {
     if (!r.has(key)) return false;
@@ -111,7 +111,7 @@ void CardWheel::applyResult(const CardWheelResult& r) {
   win_ = r.win;
   multiplier_ = r.multiplier;
   *g_.multiplier = r.multiplier;
-  setLimits(r.limits);
+  if (r.limits) setLimits(*r.limits);
   if (rotationWait_) {
     rotationWait_ = false;
     startSpin();

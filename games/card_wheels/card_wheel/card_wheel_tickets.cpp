@@ -3,6 +3,7 @@
 #include "games/card_wheels/card_wheel/card_wheel.h"
 
 #include "games/kernel/claim_desk.h"
+#include "games/kernel/stake_limits.h"
 #include "games/kernel/ticket_print.h"
 #include "games/kernel/ticket_request.h"
 #include "shell/server/game_calls.h"
@@ -72,10 +73,7 @@ void CardWheel::ticketAccepted(const SentTicket& sent, const shell::ServerReply&
   // A late reply clears only the board it was sent from.
   if (sent.boardGeneration == board_.generation()) resetBoard();
   *g_.previousTotal = board_.previousTotal();
-  QList<double> limits;
-  for (const QJsonValue& v : r.json().value(QStringLiteral("max_limit")).toArray())
-    limits << (v.isDouble() ? v.toDouble() : std::numeric_limits<double>::quiet_NaN());
-  setLimits(limits);
+  if (const auto limits = updatedLimits(r)) setLimits(*limits);
   play(&shell::SharedSounds::ticket1);
   if (c(t_.names.printToggle).look() == 2) printTicket(r, id);
 }

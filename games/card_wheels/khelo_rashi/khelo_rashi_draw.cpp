@@ -5,6 +5,7 @@
 
 #include "games/card_wheels/khelo_rashi/khelo_rashi_design.h"
 #include "games/kernel/resync.h"
+#include "games/kernel/stake_limits.h"
 #include "shell/launchers/reply_keys.h"
 #include "shell/server/game_calls.h"
 #include "shell/server/game_server.h"
@@ -99,8 +100,8 @@ void KheloRashi::applyResult(const shell::ServerReply& r, int ticketSerial) {
   const double bonus = r.number(QStringLiteral("bonus"));
   const double won = r.number(QStringLiteral("won"));
   std::vector<shell::Commit> writes;
-  for (const auto& k : {shell::limitsKey(QStringLiteral("max_limit"), g_.kr_maxValues),
-                        shell::drawsKey(QStringLiteral("history"), g_.kr_history),
+  const auto limits = updatedLimits(r);
+  for (const auto& k : {shell::drawsKey(QStringLiteral("history"), g_.kr_history),
                         shell::textsKey(QStringLiteral("history_time"), g_.kr_history_time),
                         shell::numbersKey(QStringLiteral("history_bonus"), g_.kr_history_bonus)})
     writes.push_back(k(r));
@@ -113,7 +114,10 @@ void KheloRashi::applyResult(const shell::ServerReply& r, int ticketSerial) {
   g_.kr_bonus = bonus;
   s_.kr_totalwin = won;
   for (const auto& write : writes) write();
-  kr_setBetMaxvalues(g_.kr_maxValues);
+  if (limits) {
+    g_.kr_maxValues = *limits;
+    kr_setBetMaxvalues(*limits);
+  }
   if (s_.kr_rotation_wait) {
     s_.kr_rotation_wait = false;
     countdown_.freeze(false);

@@ -4,6 +4,7 @@
 
 #include "games/kernel/claim_desk.h"
 #include "games/kernel/ticket_print.h"
+#include "games/kernel/stake_limits.h"
 #include "games/kernel/ticket_request.h"
 #include "platform/trace/trace.h"
 #include "shell/clips/message_box.h"
@@ -57,7 +58,7 @@ void KheloRashi::applyTicket(const SentTicket& sent, const shell::ServerReply& r
   sounds_.fresh(QStringLiteral("got_my_ticket"));
   // A board already emptied by the spin is not this ticket's any more.
   if (sent.boardGeneration == board_.generation()) kr_reset_values_fn();
-  if (const auto limits = acceptedBetLimits(r)) kr_setBetMaxvalues(*limits);
+  if (const auto limits = updatedLimits(r)) kr_setBetMaxvalues(*limits);
   // A reply answered after the draw's show began leaves betting closed.
   reopenIfBettingPhase(false);
   if (c(QStringLiteral("kr_print_enable_btn")).look() == 2) printTicket(r);

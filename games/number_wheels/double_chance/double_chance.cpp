@@ -265,11 +265,7 @@ bool DoubleChance::startReplyInTable(const QJsonObject& reply) {
   try {
     const shell::ServerReply r(reply);
     const double last = r.number(QStringLiteral("win_position"));
-    if (!(last >= 0 && last <= 99 && last == std::floor(last))) return false;
-    dc::readHistory(r, QStringLiteral("double_history_andar"), QStringLiteral("double_history_bahar"),
-                    QStringLiteral("double_history"), QStringLiteral("history_time"), QStringLiteral("history_bonus"),
-                    kHistoryRows);
-    return true;
+    return last >= 0 && last <= 99 && last == std::floor(last);
   } catch (const shell::ReplyError&) {
     return false;
   }
@@ -280,7 +276,7 @@ void installDoubleChance(shell::Host& host) {
   // Kept with the host, where tests and tools find it.
   auto game = host.part<std::shared_ptr<DoubleChance>>(std::make_shared<DoubleChance>(host));
   registerTimedGame(host, QStringLiteral("double"), shell::screens::doubles, game, doubleChanceDesign());
-  // A start reply whose result or history lies outside the wheels and the board is unreadable.
+  // A start reply whose last result lies outside the wheels is unreadable; its history is only shown.
   shell::GameEntry e = *host.gameById(game->table().gameId());
   e.takeStartReply = [take = e.takeStartReply](const QJsonObject& reply) {
     return DoubleChance::startReplyInTable(reply) && take && take(reply);

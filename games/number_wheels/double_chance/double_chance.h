@@ -11,6 +11,7 @@
 #include "games/kernel/timed_game_table.h"
 #include "games/kernel/visit.h"
 #include "games/number_wheels/double_chance/double_chance_cells.h"
+#include "games/number_wheels/double_chance/double_chance_replies.h"
 #include "games/number_wheels/double_chance/held_press.h"
 #include "games/number_wheels/double_chance/twin_wheels.h"
 #include "platform/sound/sound_library.h"
@@ -47,7 +48,6 @@ class DoubleChance {
   static constexpr int kArrowMs = 500;  // pointer shown after the wheels stop
   static constexpr double kBarWidth = 254.2;
   static constexpr int kHistoryRows = 8;
-  static constexpr int kMaxMultiplier = 10;
 
   explicit DoubleChance(shell::Host& host);
   ~DoubleChance();
@@ -121,6 +121,7 @@ class DoubleChance {
   void double_claim_enable_fn();
   void double_displayDrawlimit();
   void double_setBetMaxvalues(const QList<double>& numbers, const QList<double>& andar, const QList<double>& bahar);
+  void double_setBetMaxvalues(const dc::Limits& limits);  // the lists a reply brought
 
   void showMessage(const QString& text);
 

@@ -309,6 +309,12 @@ void DoubleChance::double_setBetMaxvalues(const QList<double>& numbers, const QL
   board_.setLimits(numbers, dc::kNumbers, 100);
 }
 
+void DoubleChance::double_setBetMaxvalues(const dc::Limits& limits) {
+  if (limits.andar) board_.setLimits(*limits.andar, dc::kAndar, 10);
+  if (limits.bahar) board_.setLimits(*limits.bahar, dc::kBahar, 10);
+  if (limits.numbers) board_.setLimits(*limits.numbers, dc::kNumbers, 100);
+}
+
 void DoubleChance::double_displayDrawlimit() { showMessage(QStringLiteral("Draw limit reached.")); }
 
 }  // namespace games

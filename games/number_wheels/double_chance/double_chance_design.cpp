@@ -202,7 +202,7 @@ void centre(Node& root) {
   auto* bonus = c->add(QStringLiteral("bonus"));
   bonus->setPos(0, 54);
   bonus->setMouseEnabled(false);
-  for (int m = 1; m <= dc::kMaxMultiplier; ++m)
+  for (int m = 1; m <= dc::kMultiplierLooks; ++m)
     look(*bonus, QRectF(-40, -16, 80, 32), [m](QPainter& p) {
       p.setRenderHint(QPainter::Antialiasing);
       const QRectF r(-38, -14, 76, 28);
@@ -260,7 +260,7 @@ void history(Node& root) {
     auto* bonus = root.add(QStringLiteral("dhst_bns_%1").arg(i));
     bonus->setPos(380, y + 14);
     bonus->setMouseEnabled(false);
-    for (int m = 1; m <= dc::kMaxMultiplier; ++m)
+    for (int m = 1; m <= dc::kMultiplierLooks; ++m)
       look(*bonus, QRectF(-32, -13, 64, 26), [m](QPainter& p) {
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF r(-28, -11, 56, 22);

@@ -9,6 +9,10 @@
 #include "shell/ticket/number_text.h"
 #include "shell/ticket/time_text.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace games {
 
 namespace {
@@ -76,7 +80,7 @@ void DoubleChance::access_double_win_value() {
 }
 
 void DoubleChance::applyResult(const shell::ServerReply& r, int serialAtRequest) {
-  const dc::DrawResult d = dc::readDrawResult(r, kHistoryRows);  // throws: unreadable
+  const dc::DrawResult d = dc::readDrawResult(r);  // throws: unreadable
   s_.double_win_recieved = true;
   balance() = creditLessBoard(d.credit, serialAtRequest);
   g_.double_win_position = d.number;
@@ -86,7 +90,7 @@ void DoubleChance::applyResult(const shell::ServerReply& r, int serialAtRequest)
   host_.state().next_draw_time = d.nextDraw;
   g_.double_bonus = d.bonus;
   s_.double_totalwin = d.win;
-  double_setBetMaxvalues(d.limits.numbers, d.limits.andar, d.limits.bahar);
+  double_setBetMaxvalues(d.limits);
   if (g_.double_game_rotation_wait) {
     g_.double_game_rotation_wait = false;
     countdown_.freeze(false);
@@ -199,11 +203,22 @@ void DoubleChance::double_history_fn() {
       bonus.setVisible(false);
       continue;
     }
-    c(QStringLiteral("Asingle_hst_%1").arg(i)).setText(shell::numberText(g_.double_history_andar.at(i)));
-    c(QStringLiteral("Bsingle_hst_%1").arg(i)).setText(shell::numberText(g_.double_history_bahar.value(i)));
-    c(QStringLiteral("double_hst_%1").arg(i)).setText(shell::numberText(g_.double_history_doubles.value(i)));
-    const int mult = static_cast<int>(g_.double_history_bonus.value(i, 1));
-    bonus.gotoLook(std::clamp(mult, 1, kMaxMultiplier));
+    // A draw not made (null) shows an empty row; a row short of a digit or number leaves it empty.
+    const bool made = !std::isnan(g_.double_history_andar.at(i));
+    const auto text = [made](const shell::Numbers& list, int at) {
+      const double v = list.value(at, std::numeric_limits<double>::quiet_NaN());
+      return !made || std::isnan(v) ? QString() : shell::numberText(v);
+    };
+    c(QStringLiteral("Asingle_hst_%1").arg(i)).setText(text(g_.double_history_andar, i));
+    c(QStringLiteral("Bsingle_hst_%1").arg(i)).setText(text(g_.double_history_bahar, i));
+    c(QStringLiteral("double_hst_%1").arg(i)).setText(text(g_.double_history_doubles, i));
+    if (!made) {
+      bonus.setVisible(false);
+      continue;
+    }
+    // Any multiplier shows, the largest look standing for those above it.
+    const double mult = g_.double_history_bonus.value(i, 1);
+    bonus.gotoLook(mult >= 1 ? static_cast<int>(std::min<double>(mult, dc::kMultiplierLooks)) : 1);
     bonus.setVisible(true);
   }
 }

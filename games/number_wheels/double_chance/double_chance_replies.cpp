@@ -1,8 +1,10 @@
 #include "games/number_wheels/double_chance/double_chance_replies.h"
 
+#include "games/kernel/stake_limits.h"
 #include "shell/ticket/number_text.h"
 
 #include <cmath>
+#include <limits>
 
 namespace games::dc {
 namespace {
@@ -17,20 +19,11 @@ int wholeIn(const QJsonValue& v, int lo, int hi, const QString& what) {
   return static_cast<int>(n);
 }
 
-shell::Numbers wholes(const ServerReply& r, const QString& key, int lo, int hi) {
+// A history list: every entry kept, those that are no number as NaN.
+shell::Numbers drawn(const ServerReply& r, const QString& key) {
   shell::Numbers out;
-  for (const QJsonValue& v : r.list(key)) out << wholeIn(v, lo, hi, key);
-  return out;
-}
-
-shell::Numbers limitList(const ServerReply& r, const QString& key) {
-  shell::Numbers out;
-  if (!r.has(key) || !r.value(key).isArray()) return out;
-  for (const QJsonValue& v : r.list(key)) {
-    const auto n = shell::readNumber(v);
-    if (!n || !std::isfinite(*n)) return {};
-    out << *n;
-  }
+  for (const QJsonValue& v : r.list(key))
+    out << shell::readNumber(v).value_or(std::numeric_limits<double>::quiet_NaN());
   return out;
 }
 
@@ -43,27 +36,25 @@ double finite(const ServerReply& r, const QString& key) {
 }
 
 HistoryLists readHistory(const ServerReply& r, const QString& andarKey, const QString& baharKey,
-                         const QString& doublesKey, const QString& timesKey, const QString& bonusKey, int rows) {
+                         const QString& doublesKey, const QString& timesKey, const QString& bonusKey) {
   HistoryLists h;
-  h.andar = wholes(r, andarKey, 0, 9);
-  h.bahar = wholes(r, baharKey, 0, 9);
-  h.doubles = wholes(r, doublesKey, 0, 99);
-  h.bonus = wholes(r, bonusKey, 1, kMaxMultiplier);
+  h.andar = drawn(r, andarKey);
+  h.bahar = drawn(r, baharKey);
+  h.doubles = drawn(r, doublesKey);
+  h.bonus = drawn(r, bonusKey);
   // The times are kept, never shown: a reply without them still draws.
   if (r.value(timesKey).isArray())
-    for (const QJsonValue& v : r.list(timesKey)) h.times << ServerReply::text(v, timesKey);
-  const qsizetype shownRows = std::min<qsizetype>(h.andar.size(), rows);
-  if (h.bahar.size() < shownRows || h.doubles.size() < shownRows)
-    throw ReplyError(QStringLiteral("history rows without their digits or number"));
+    for (const QJsonValue& v : r.list(timesKey))
+      h.times << (v.isString() || v.isDouble() ? ServerReply::text(v, timesKey) : QString());
   return h;
 }
 
 Limits readLimits(const ServerReply& r) {
-  return {limitList(r, QStringLiteral("double_limit")), limitList(r, QStringLiteral("andar_limit")),
-          limitList(r, QStringLiteral("bahar_limit"))};
+  const auto list = [&r](const char* key) { return games::readLimits(r, QLatin1String(key), games::LimitsReply::Update); };
+  return {list("double_limit"), list("andar_limit"), list("bahar_limit")};
 }
 
-DrawResult readDrawResult(const ServerReply& r, int historyRows) {
+DrawResult readDrawResult(const ServerReply& r) {
   DrawResult d;
   d.credit = finite(r, QStringLiteral("credit"));
   d.number = wholeIn(r.value(QStringLiteral("winNumber")), 0, 99, QStringLiteral("winNumber"));
@@ -71,12 +62,14 @@ DrawResult readDrawResult(const ServerReply& r, int historyRows) {
   const QString next = r.text(QStringLiteral("next_draw"));
   if (next.size() < 16) throw ReplyError(QStringLiteral("next_draw too short"));
   d.nextDraw = next.mid(11, 5);
-  d.bonus = wholeIn(r.value(QStringLiteral("double_bonus")), 1, kMaxMultiplier, QStringLiteral("double_bonus"));
+  // No bound above: a multiplier of 20 is a multiplier.
+  d.bonus = wholeIn(r.value(QStringLiteral("double_bonus")), 1, std::numeric_limits<int>::max(),
+                    QStringLiteral("double_bonus"));
   d.win = finite(r, QStringLiteral("winAmount"));
   d.limits = readLimits(r);
   d.history = readHistory(r, QStringLiteral("double_history_andar"), QStringLiteral("double_history_bahar"),
                           QStringLiteral("double_history"), QStringLiteral("history_time"),
-                          QStringLiteral("history_bonus"), historyRows);
+                          QStringLiteral("history_bonus"));
   return d;
 }
 

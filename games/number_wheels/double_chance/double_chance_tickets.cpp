@@ -70,9 +70,8 @@ void DoubleChance::applyTicket(const SentTicket& sent, const shell::ServerReply&
   // The stakes are on the ticket: the board goes without refund, but only the board it was
   // sent from; a late reply leaves a newer board alone.
   if (sent.boardGeneration == board_.generation()) double_clear_all_funct();
-  const dc::Limits limits = dc::readLimits(r);
-  double_setBetMaxvalues(limits.numbers, limits.andar, limits.bahar);
   if (c(QStringLiteral("double_print_enable_btn")).look() == 2) printTicket(r);
+  double_setBetMaxvalues(dc::readLimits(r));
 }
 
 void DoubleChance::printTicket(const shell::ServerReply& r) {

@@ -2,6 +2,8 @@
 // wheel spin counted in displayed frames, the win display and the history strip.
 #include "games/number_wheels/fun_target/fun_target.h"
 
+#include "games/kernel/stake_limits.h"
+
 #include "shell/launchers/reply_keys.h"
 #include "shell/server/game_calls.h"
 #include "shell/server/game_server.h"
@@ -71,9 +73,7 @@ void FunTarget::applyResult(const shell::ServerReply& r, int ticketSerialAtAsk) 
   const QString nextDraw = r.text(QStringLiteral("next_draw")).mid(11, 5);
   const double joker = r.number(QStringLiteral("double_bonus"));
   const double won = r.number(QStringLiteral("winAmount"));
-  // A limits list that is missing or short leaves the uncovered numbers without a limit.
-  shell::Numbers limits;
-  shell::limitsKey(QStringLiteral("max_limit"), limits)(r)();
+  const auto limits = updatedLimits(r);
   // History lists that cannot be read leave the strip as it is from the first row on.
   bool historyRead = true;
   std::vector<shell::Commit> history;
@@ -92,7 +92,7 @@ void FunTarget::applyResult(const shell::ServerReply& r, int ticketSerialAtAsk) 
   host_.state().next_draw_time = nextDraw;
   g_.fortune_joker = joker;
   g_.fortune_won_amount = won;
-  fortune_setBetMaxvalues(limits);
+  if (limits) fortune_setBetMaxvalues(*limits);
   if (g_.fortune_game_rotation_wait) {
     g_.fortune_game_rotation_wait = false;
     countdown_.freeze(false);

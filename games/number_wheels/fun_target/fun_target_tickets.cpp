@@ -2,6 +2,7 @@
 #include "games/number_wheels/fun_target/fun_target.h"
 
 #include "games/kernel/claim_desk.h"
+#include "games/kernel/stake_limits.h"
 #include "games/kernel/ticket_request.h"
 #include "shell/server/game_calls.h"
 #include "shell/server/game_server.h"
@@ -48,7 +49,7 @@ void FunTarget::applyTicket(const SentTicket& sent, const shell::ServerReply& r)
   board_.rememberForRepeat(sent.stakes);
   syncGroup();
   if (sent.boardGeneration == board_.generation()) fortune_reset_values_fn();
-  if (const auto limits = acceptedBetLimits(r)) fortune_setBetMaxvalues(*limits);
+  if (const auto limits = updatedLimits(r)) fortune_setBetMaxvalues(*limits);
   // A reply answered late, after the draw's show began, leaves betting closed.
   reopenIfBettingPhase(0);
   if (c(QStringLiteral("fortune_print_enable_btn")).look() == 2) printTicket(r);

@@ -7,6 +7,7 @@
 #include "shell/launchers/reply_keys.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace games {
 
@@ -225,16 +226,17 @@ void HorseRace::showHistory() {
   auto last = c(QStringLiteral("lastWinHorse"));
   const QStringList lastTexts{QStringLiteral("lastHorseNo"), QStringLiteral("lastHorseTime"),
                               QStringLiteral("lastHorseName"), QStringLiteral("lastHorseBonus")};
-  if (h.isEmpty()) {
+  auto valid = [](double v) { return v >= 0 && v < kHorses && v == std::floor(v); };
+  // The newest draw not made, or not a horse: no last winner to show.
+  if (h.isEmpty() || !valid(h.at(0))) {
     last.setVisible(false);
     for (const QString& t : lastTexts) c(t).setText({});
-    return;
+    if (h.isEmpty()) return;
   }
-  auto valid = [](double v) { return v >= 0 && v < kHorses && v == static_cast<int>(v); };
   for (int i = 0; i < table_.historyCells; ++i) {
     auto box = c(table_.names.historyCell.arg(i));
     box.setVisible(false);
-    if (i >= h.size()) continue;
+    if (i >= h.size() || std::isnan(h.at(i))) continue;  // no draw: the box stays hidden
     // A drawing that cannot go on stops where it is.
     if (!valid(h.at(i)) || i >= g_.historyTime.size()) return;
     const int horseIndex = static_cast<int>(h.at(i));
@@ -244,6 +246,7 @@ void HorseRace::showHistory() {
     box.child(QStringLiteral("bns")).setText({});
     box.child(QStringLiteral("time")).setText(g_.historyTime.at(i));
   }
+  if (!valid(h.at(0))) return;
   const int newest = static_cast<int>(h.at(0));
   last.gotoLook(newest + 1);
   last.setVisible(true);
@@ -259,9 +262,9 @@ void HorseRace::restart() {
   setPhase(Phase::Starting);
   auto& g = shell::gameGroups(host_).hrs;
   // The limits stay the result's; the restart carries none.
-  const shell::KeyMap keys{shell::numbersKey(QStringLiteral("history"), g.hrs_history),
-                           shell::numbersKey(QStringLiteral("history_bonus"), g.hrs_historyBonus),
-                           shell::textsKey(QStringLiteral("history_time"), g.hrs_history_time),
+  const shell::KeyMap keys{shell::drawsKey(QStringLiteral("history"), g.hrs_history),
+                           shell::drawsKey(QStringLiteral("history_bonus"), g.hrs_historyBonus),
+                           shell::drawTimesKey(QStringLiteral("history_time"), g.hrs_history_time),
                            shell::numberKey(QStringLiteral("game_play"), g.hrs_game_count)};
   RestartActions a;
   a.taken = [this] {

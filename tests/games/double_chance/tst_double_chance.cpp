@@ -59,10 +59,14 @@ void TestDoubleChance::startReplyOutsideTheBoardIsUnreadable_data() {
   QTest::newRow("last result 99") << "win_position" << QJsonValue(99) << true;
   QTest::newRow("last result 100") << "win_position" << QJsonValue(100) << false;
   QTest::newRow("last result -1") << "win_position" << QJsonValue(-1) << false;
-  QTest::newRow("history digit 10") << "double_history_andar" << QJsonValue(QJsonArray{10, 2, 5}) << false;
-  QTest::newRow("history number 100") << "double_history" << QJsonValue(QJsonArray{100, 2, 95}) << false;
-  QTest::newRow("history short") << "double_history_bahar" << QJsonValue(QJsonArray{3}) << false;
-  QTest::newRow("multiplier 0") << "history_bonus" << QJsonValue(QJsonArray{0, 1, 1}) << false;
+  // History is only shown: no value in it refuses the entry, nor signs the player out.
+  QTest::newRow("history digit 10") << "double_history_andar" << QJsonValue(QJsonArray{10, 2, 5}) << true;
+  QTest::newRow("history number 100") << "double_history" << QJsonValue(QJsonArray{100, 2, 95}) << true;
+  QTest::newRow("history short") << "double_history_bahar" << QJsonValue(QJsonArray{3}) << true;
+  QTest::newRow("history null") << "double_history_andar" << QJsonValue(QJsonArray{3, QJsonValue(), 5}) << true;
+  QTest::newRow("history text") << "double_history" << QJsonValue(QJsonArray{31, "twelve", 44}) << true;
+  QTest::newRow("multiplier 0") << "history_bonus" << QJsonValue(QJsonArray{0, 1, 1}) << true;
+  QTest::newRow("multiplier 20") << "history_bonus" << QJsonValue(QJsonArray{20, 1, 1}) << true;
   QTest::newRow("limits short") << "double_limit" << QJsonValue(QJsonArray{1, 2}) << true;
 }
 

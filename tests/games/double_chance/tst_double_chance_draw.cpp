@@ -7,6 +7,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 
 using testsupport::TestTerminal;
@@ -50,6 +51,7 @@ class TestDoubleChanceDraw : public QObject {
   void resultAfterThePeriodEnds();
   void leavingStopsTheReaskAndDropsItsReply();
   void historyOfFewerRows();
+  void historyRowsShowWhatTheyCan();
   void everyControlNameExists();
 };
 
@@ -179,11 +181,18 @@ void TestDoubleChanceDraw::resultPolicy_data() {
   QTest::newRow("number -1") << with("winNumber", -1) << true << false;
   QTest::newRow("number 4.5") << with("winNumber", 4.5) << true << false;
   QTest::newRow("multiplier 0") << with("double_bonus", 0) << true << false;
-  QTest::newRow("multiplier 11") << with("double_bonus", 11) << true << false;
-  QTest::newRow("history digit 10") << with("double_history_andar", QJsonArray{10}) << true << false;
-  QTest::newRow("history number 100") << with("double_history", QJsonArray{100, 1, 2, 3}) << true << false;
-  QTest::newRow("history short of rows") << with("double_history_bahar", QJsonArray{1}) << true << false;
-  QTest::newRow("history bonus 12") << with("history_bonus", QJsonArray{12}) << true << false;
+  QTest::newRow("multiplier 2.5") << with("double_bonus", 2.5) << true << false;
+  // No bound above one: any whole multiplier is drawn.
+  QTest::newRow("multiplier 11") << with("double_bonus", 11) << false << true;
+  QTest::newRow("multiplier 20") << with("double_bonus", 20) << false << true;
+  // History is only shown: no entry of it ends the game.
+  QTest::newRow("history digit 10") << with("double_history_andar", QJsonArray{10}) << false << true;
+  QTest::newRow("history number 100") << with("double_history", QJsonArray{100, 1, 2, 3}) << false << true;
+  QTest::newRow("history short of rows") << with("double_history_bahar", QJsonArray{1}) << false << true;
+  QTest::newRow("history bonus 12") << with("history_bonus", QJsonArray{12}) << false << true;
+  QTest::newRow("history bonus 20") << with("history_bonus", QJsonArray{20, 1}) << false << true;
+  QTest::newRow("history null") << with("double_history_andar", QJsonArray{QJsonValue(), 3}) << false << true;
+  QTest::newRow("history text") << with("double_history", QJsonArray{"x", 3}) << false << true;
   QTest::newRow("credit inf") << with("credit", "inf") << true << false;
   QTest::newRow("limits missing") << [] {
     QJsonObject o = resultObject(42, 0, 1000);
@@ -253,6 +262,8 @@ void TestDoubleChanceDraw::wholeDrawShowsTheNumber_data() {
   QTest::newRow("07, no win") << 7 << 0.0 << 1;
   QTest::newRow("90, a win") << 90 << 150.0 << 1;
   QTest::newRow("55, a win times 3") << 55 << 1500.0 << 3;
+  // Past the multipliers the clips draw, the largest look stands for it.
+  QTest::newRow("12, a win times 20") << 12 << 2000.0 << 20;
 }
 
 void TestDoubleChanceDraw::wholeDrawShowsTheNumber() {
@@ -277,7 +288,8 @@ void TestDoubleChanceDraw::wholeDrawShowsTheNumber() {
   QCOMPARE(t.find("double_wheel2").rotation(), games::double_last_posArr2[units]);
   QCOMPARE(text(t, "double_unique_id_txt"), QStringLiteral("Game ID: 42"));
   QCOMPARE(t.find("doubleCenter").child("box").child("txt").text(), QStringLiteral("%1%2").arg(tens).arg(units));
-  QCOMPARE(t.find("doubleCenter").child("bonus").look(), bonus);
+  const int bonusLook = std::min(bonus, dcc::kMultiplierLooks);
+  QCOMPARE(t.find("doubleCenter").child("bonus").look(), bonusLook);
   QVERIFY(log.contains("for_wheel_end"));
   // The three winning cells carry the mark.
   QCOMPARE(t.find(dcc::cellName(dcc::andarCell(units))).look(), 3);
@@ -297,7 +309,7 @@ void TestDoubleChanceDraw::wholeDrawShowsTheNumber() {
   QVERIFY(game(t).bettingOpen());
   QCOMPARE(text(t, "double_info_txt"), QStringLiteral("Place your bets."));
   QCOMPARE(text(t, "double_hst_0"), QString::number(number));
-  QCOMPARE(t.find("dhst_bns_0").look(), bonus);
+  QCOMPARE(t.find("dhst_bns_0").look(), bonusLook);
   QCOMPARE(t.state().game_balance, 1000 + win);
   QCOMPARE(text(t, "double_balance_txt"), QString::number(1000 + win, 'f', 2));
   QCOMPARE(text(t, "double_nextDraw_time1"), QStringLiteral("01:11 PM"));
@@ -354,6 +366,32 @@ void TestDoubleChanceDraw::leavingStopsTheReaskAndDropsItsReply() {
   QVERIFY(!game(u).arrowPending());
   u.advance(1000);
   QVERIFY(u.stage.missingNames().isEmpty());
+}
+
+// A draw not made (null) hides its row's multiplier and empties its texts; a row short of a
+// digit or a number leaves that text empty; a multiplier past the looks shows the largest.
+void TestDoubleChanceDraw::historyRowsShowWhatTheyCan() {
+  TestTerminal t;
+  QVERIFY(enter(t, {175}));
+  QJsonObject r = resultObject(11, 0, 1000);
+  r["double_history_andar"] = QJsonArray{QJsonValue(), 3, 4};
+  r["double_history_bahar"] = QJsonArray{1, 2};
+  r["double_history"] = QJsonArray{12, "x", 44};
+  r["history_bonus"] = QJsonArray{2, 20, QJsonValue()};
+  QVERIFY(t.answerLast("win", json(r)));
+  t.advance(5000);
+  spinToRest(t);
+  QVERIFY(!onLobby(t));
+  QVERIFY(!t.find("dhst_bns_0").visible());
+  QCOMPARE(text(t, "Asingle_hst_0"), QString());
+  QCOMPARE(text(t, "double_hst_0"), QString());
+  QCOMPARE(text(t, "Asingle_hst_1"), QStringLiteral("3"));
+  QCOMPARE(text(t, "double_hst_1"), QString());
+  QVERIFY(t.find("dhst_bns_1").visible());
+  QCOMPARE(t.find("dhst_bns_1").look(), dcc::kMultiplierLooks);
+  QCOMPARE(text(t, "Bsingle_hst_2"), QString());
+  QCOMPARE(t.find("dhst_bns_2").look(), 1);
+  QVERIFY(t.find("dhst_bns_2").visible());
 }
 
 void TestDoubleChanceDraw::historyOfFewerRows() {

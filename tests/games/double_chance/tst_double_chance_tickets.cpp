@@ -118,6 +118,12 @@ void TestDoubleChanceTickets::betReplies_data() {
     o.remove("double_limit");
     return json(o);
   }() << "accepted";
+  QTest::newRow("limits not numbers") << [] {
+    QJsonObject o = acceptedObject();
+    o["double_limit"] = QJsonArray{"x"};
+    o["andar_limit"] = QJsonValue();
+    return json(o);
+  }() << "accepted";
 }
 
 void TestDoubleChanceTickets::betReplies() {
@@ -136,10 +142,9 @@ void TestDoubleChanceTickets::betReplies() {
     QCOMPARE(game(t).board().previousTotal(), 75.0);
     QVERIFY(game(t).bettingOpen());
     QCOMPARE(t.http.indexesOf("/print").size(), 0);  // print toggle off
-    // Cells whose limit list was missing take no stake; the others do.
+    // A list the reply left out keeps the limits in force: the cell still takes its stake.
     QVERIFY(hold(t, "point_5", 80));
-    QCOMPARE(stake(t, dcc::numberCell(5)),
-             QJsonDocument::fromJson(reply.toUtf8())["double_limit"].isArray() ? 20.0 : 0.0);
+    QCOMPARE(stake(t, dcc::numberCell(5)), 20.0);
   } else if (then == "login") {
     QVERIFY(t.host->isShown(shell::screens::login));
     QVERIFY(!game(t).countdown().running());

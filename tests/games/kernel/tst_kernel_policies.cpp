@@ -3,6 +3,7 @@
 #include "games/kernel/board.h"
 #include "games/kernel/result_request.h"
 #include "games/kernel/resync.h"
+#include "games/kernel/stake_limits.h"
 #include "games/kernel/ticket_flight.h"
 #include "games/kernel/ticket_request.h"
 #include "games/kernel/timed_game_table.h"
@@ -59,8 +60,8 @@ class TestKernelPolicies : public QObject {
   void resultStatusTable_data();
   void resultStatusTable();
   void betLayouts();
-  void acceptedBetLimits_data();
-  void acceptedBetLimits();
+  void stakeLimitsByReply_data();
+  void stakeLimitsByReply();
 };
 
 void TestKernelPolicies::refusalOrder_data() {
@@ -324,25 +325,48 @@ void TestKernelPolicies::resultStatusTable() {
   QCOMPARE(asked, action == ResultAction::Wait || action == ResultAction::Retry ? 2 : 1);
 }
 
-void TestKernelPolicies::acceptedBetLimits_data() {
+// One reader for every game: a start reply sets the limits afresh (none sent: none, and the
+// positions take no stake); a result or an accepted bet's reply without a usable list keeps
+// those in force.
+void TestKernelPolicies::stakeLimitsByReply_data() {
   QTest::addColumn<QString>("reply");
-  QTest::addColumn<bool>("read");  // false: the old limits stay
+  QTest::addColumn<int>("from");
+  QTest::addColumn<bool>("read");  // false: the old limits stay (start: the reply is unreadable)
   QTest::addColumn<QList<double>>("limits");
-  QTest::newRow("numbers") << R"({"max_limit":[100,50]})" << true << QList<double>{100, 50};
-  QTest::newRow("numbers as texts") << R"({"max_limit":["100","50"]})" << true << QList<double>{100, 50};
-  QTest::newRow("empty list") << R"({"max_limit":[]})" << true << QList<double>{};
-  QTest::newRow("absent") << R"({"status":true})" << false << QList<double>{};
-  QTest::newRow("one not a number") << R"({"max_limit":[100,"many"]})" << false << QList<double>{};
-  QTest::newRow("not a list") << R"({"max_limit":100})" << false << QList<double>{};
+  const int start = int(LimitsReply::Start), update = int(LimitsReply::Update);
+  for (int from : {start, update}) {
+    const QByteArray s = from == start ? "start: " : "result or bet: ";
+    QTest::newRow(s + "numbers") << R"({"max_limit":[100,50]})" << from << true << QList<double>{100, 50};
+    QTest::newRow(s + "numbers as texts") << R"({"max_limit":["100","50"]})" << from << true << QList<double>{100, 50};
+    QTest::newRow(s + "short list") << R"({"max_limit":[100]})" << from << true << QList<double>{100};
+    QTest::newRow(s + "empty list") << R"({"max_limit":[]})" << from << true << QList<double>{};
+    QTest::newRow(s + "one not a number") << R"({"max_limit":[100,"many"]})" << from << false << QList<double>{};
+    QTest::newRow(s + "one endless") << R"({"max_limit":[100,"1e999"]})" << from << false << QList<double>{};
+  }
+  QTest::newRow("start: absent") << R"({"status":true})" << start << true << QList<double>{};
+  QTest::newRow("start: null") << R"({"max_limit":null})" << start << true << QList<double>{};
+  QTest::newRow("start: not a list") << R"({"max_limit":100})" << start << false << QList<double>{};
+  QTest::newRow("result or bet: absent") << R"({"status":true})" << update << false << QList<double>{};
+  QTest::newRow("result or bet: null") << R"({"max_limit":null})" << update << false << QList<double>{};
+  QTest::newRow("result or bet: not a list") << R"({"max_limit":100})" << update << false << QList<double>{};
+  QTest::newRow("result or bet: an object") << R"({"max_limit":{"0":5}})" << update << false << QList<double>{};
 }
 
-void TestKernelPolicies::acceptedBetLimits() {
+void TestKernelPolicies::stakeLimitsByReply() {
   QFETCH(QString, reply);
+  QFETCH(int, from);
   QFETCH(bool, read);
   QFETCH(QList<double>, limits);
-  const auto got = games::acceptedBetLimits(shell::ServerReply::parse(reply));
+  const auto r = shell::ServerReply::parse(reply);
+  const QString key = QStringLiteral("max_limit");
+  if (LimitsReply(from) == LimitsReply::Start && !read) {
+    QVERIFY_THROWS_EXCEPTION(shell::ReplyError, games::readLimits(r, key, LimitsReply::Start));
+    return;
+  }
+  const auto got = games::readLimits(r, key, LimitsReply(from));
   QCOMPARE(got.has_value(), read);
   if (read) QCOMPARE(*got, limits);
+  if (LimitsReply(from) == LimitsReply::Update) QCOMPARE(games::updatedLimits(r).has_value(), read);
 }
 
 void TestKernelPolicies::betLayouts() {

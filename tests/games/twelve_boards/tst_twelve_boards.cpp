@@ -169,6 +169,10 @@ class TestTwelveBoards : public QObject {
   void resultPolicy();
   void unreadableResult_data();
   void unreadableResult();
+  void historyNeverEndsTheGame_data();
+  void historyNeverEndsTheGame();
+  void limitsStayWithoutAList_data();
+  void limitsStayWithoutAList();
   void slotCycle();
   void titliSoratWholeDraw();
   void highlightRun_data();
@@ -502,19 +506,27 @@ void TestTwelveBoards::ticketReplies() {
 
 void TestTwelveBoards::printedTicket_data() {
   QTest::addColumn<QString>("id");
-  QTest::newRow("100") << "100";
-  QTest::newRow("205") << "205";
+  QTest::addColumn<QJsonValue>("limits");  // the accepted reply's max_limit
+  for (const char* id : {"100", "205"}) {
+    QTest::addRow("%s", id) << id << QJsonValue(limits(5000));
+    // The ticket is bought: limits that do not read never keep it from the printer.
+    QTest::addRow("%s, a limit not a number", id) << id << QJsonValue(QJsonArray{5000, "many"});
+  }
 }
 
 void TestTwelveBoards::printedTicket() {
   QFETCH(QString, id);
+  QFETCH(QJsonValue, limits);
   const Game g = game(id);
   TestTerminal t;
   t.state().printName = "demo";
   QVERIFY(enter(t, g, 0));
   t.press(pos(g, 0));
   t.press(g.buy);
-  QVERIFY(t.answerLast("bet", accepted()));
+  QJsonObject reply = QJsonDocument::fromJson(accepted().toUtf8()).object();
+  reply["max_limit"] = limits;
+  QVERIFY(t.answerLast("bet", json(reply)));
+  QCOMPARE(t.host->shown(), g.screen);
   const auto prints = t.http.indexesOf("/print");
   QCOMPARE(prints.size(), 1);
   const QJsonObject body = t.http.requests()[prints[0]].jsonDocument().object();
@@ -726,8 +738,6 @@ void TestTwelveBoards::unreadableResult_data() {
     QTest::addRow("%s position 12", id) << id << "winNumber=12";
     QTest::addRow("%s position -1", id) << id << "winNumber=-1";
     QTest::addRow("%s position 2.5", id) << id << "winNumber=2.5";
-    QTest::addRow("%s history outside", id) << id << "history=[12]";
-    QTest::addRow("%s times short", id) << id << "times=[]";
     QTest::addRow("%s status false", id) << id << "status=false";
   }
 }
@@ -744,6 +754,117 @@ void TestTwelveBoards::unreadableResult() {
   r.insert(key == "times" ? (id == "100" ? "fortune_history_time" : "time_history") : key, v);
   QVERIFY(t.answerLast("win", json(r)));
   QVERIFY(t.host->isShown(screens::lobby));
+}
+
+// History is only shown: a null entry hides its cell, an entry off the board or a short times list
+// stops the strip there; neither the entry nor the draw's show is given up for it.
+void TestTwelveBoards::historyNeverEndsTheGame_data() {
+  QTest::addColumn<QString>("id");
+  QTest::addColumn<QString>("history");
+  QTest::addColumn<QString>("times");
+  QTest::addColumn<QList<int>>("looks");  // per cell 0-2: its look, or 0 hidden
+  for (const char* id : {"100", "205"}) {
+    QTest::addRow("%s null entry", id) << id << "[4,null,11]" << R"(["13:05","00:02","00:04"])" << QList<int>{5, 0, 12};
+    QTest::addRow("%s text entry", id) << id << R"([4,"x",11])" << R"(["13:05","00:02","00:04"])" << QList<int>{5, 0, 12};
+    QTest::addRow("%s times short", id) << id << "[4,2,11]" << R"(["13:05"])" << QList<int>{5, 0, 0};
+    QTest::addRow("%s off the board", id) << id << "[4,12,11]" << R"(["13:05","00:02","00:04"])" << QList<int>{5, 0, 0};
+    QTest::addRow("%s null time", id) << id << "[4,2]" << R"(["13:05",null])" << QList<int>{5, 3, 0};
+  }
+}
+
+void TestTwelveBoards::historyNeverEndsTheGame() {
+  QFETCH(QString, id);
+  QFETCH(QString, history);
+  QFETCH(QString, times);
+  QFETCH(QList<int>, looks);
+  const Game g = game(id);
+  const QJsonArray h = QJsonDocument::fromJson(history.toUtf8()).array();
+  const QJsonArray tm = QJsonDocument::fromJson(times.toUtf8()).array();
+  const QString cell = id == "100" ? "LJ_His_pannel.his_%1" : "pingpong_history.pingpong_his%1";
+  auto strip = [&](TestTerminal& t) {
+    for (int i = 0; i < looks.size(); ++i) {
+      QCOMPARE(t.find(cell.arg(i)).visible(), looks[i] > 0);
+      if (looks[i] > 0) QCOMPARE(t.find(cell.arg(i)).look(), looks[i]);
+    }
+  };
+  // At entry the reply is taken (the launcher shows the login screen for one it cannot take).
+  {
+    TestTerminal t;
+    QJsonObject start{{"status", true},          {"credit", 1000},     {"win_position", 4}, {g.historyKey, h},
+                      {g.timesKey, tm},          {g.bonusKey, QJsonArray{1, QJsonValue(), 2}},
+                      {"max_limit", limits(5000)}, {"game_play", 7},    {"next_draw", "2024-05-01 13:08:00"},
+                      {g.elapsedKey, 0}};
+    QVERIFY(t.host->gameById(g.id)->takeStartReply(start));
+    t.host->show(g.screen);
+    strip(t);
+  }
+  // In a result: the draw is shown to its end, and the strip drawn with what it can.
+  TestTerminal t;
+  QVERIFY(enter(t, g, g.period - 5));
+  QJsonObject r = QJsonDocument::fromJson(resultReply(g, 3, 0, 1000).toUtf8()).object();
+  r.insert("history", h);
+  r.insert(id == "100" ? "fortune_history_time" : "time_history", tm);
+  r.insert(id == "100" ? "fortune_history_bonus" : "bonus_history", QJsonArray{QJsonValue(), "x"});
+  QVERIFY(t.answerLast("win", json(r)));
+  QCOMPARE(t.host->shown(), g.screen);
+  t.advance(5000 + 5100);  // the countdown's end and the draw's show: without the result it would leave
+  QCOMPARE(t.host->shown(), g.screen);
+  if (id == "205") {
+    t.advance(3000);  // the symbol has arrived: the strip shows the result's history
+    QCOMPARE(t.host->shown(), g.screen);
+    strip(t);
+  }
+}
+
+// A result or an accepted bet's reply without a usable list keeps the limits in force: the
+// position still takes stakes up to its limit of 20, and refuses the third coin of 10.
+void TestTwelveBoards::limitsStayWithoutAList_data() {
+  QTest::addColumn<QString>("id");
+  QTest::addColumn<QString>("reply");  // result or bet
+  QTest::addColumn<QJsonValue>("list");
+  const QJsonValue absent(QJsonValue::Undefined);
+  for (const char* id : {"100", "205"}) {
+    QTest::addRow("%s bet, no list", id) << id << "bet" << absent;
+    QTest::addRow("%s bet, null", id) << id << "bet" << QJsonValue();
+    QTest::addRow("%s bet, a text entry", id) << id << "bet" << QJsonValue(QJsonArray{5000, "many"});
+    QTest::addRow("%s bet, not a list", id) << id << "bet" << QJsonValue(5000);
+  }
+  QTest::addRow("205 result, no list") << "205" << "result" << absent;
+  QTest::addRow("205 result, a text entry") << "205" << "result" << QJsonValue(QJsonArray{"x"});
+}
+
+void TestTwelveBoards::limitsStayWithoutAList() {
+  QFETCH(QString, id);
+  QFETCH(QString, reply);
+  QFETCH(QJsonValue, list);
+  const Game g = game(id);
+  TestTerminal t;
+  auto withList = [&list](QJsonObject o) {
+    if (list.isUndefined())
+      o.remove("max_limit");
+    else
+      o["max_limit"] = list;
+    return json(o);
+  };
+  if (reply == "bet") {
+    QVERIFY(enter(t, g, 60, 1000, limits(20)));
+    t.click(g.coin.arg(10));
+    t.press(pos(g, 1));
+    t.press(g.buy);
+    QVERIFY(t.answerLast("bet", withList(QJsonDocument::fromJson(accepted().toUtf8()).object())));
+  } else {
+    QVERIFY(enter(t, g, g.period - 5, 1000, limits(20)));
+    QJsonObject r = QJsonDocument::fromJson(resultReply(g, 3, 0, 1000).toUtf8()).object();
+    QVERIFY(t.answerLast("win", withList(r)));
+    t.advance(5000 + 3200 + 1000 + 7000 + 100);  // the show runs to its end; betting opens again
+    t.click(g.coin.arg(10));
+  }
+  QCOMPARE(t.host->shown(), g.screen);
+  t.find(g.popup).setVisible(false);
+  for (int k = 0; k < 3; ++k) t.press(pos(g, 2));
+  QCOMPARE(text(t, g.total), QStringLiteral("20"));
+  QVERIFY(t.find(g.popup).visible());
+  QCOMPARE(text(t, g.popup + ".contents.txt_msg"), QStringLiteral("Draw limit reached."));
 }
 
 void TestTwelveBoards::slotCycle() {

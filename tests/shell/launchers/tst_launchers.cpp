@@ -75,6 +75,8 @@ class TestLaunchers : public QObject {
   void unreadableReplies();
   void shortAndMissingLimitsEnterTheGame_data();
   void shortAndMissingLimitsEnterTheGame();
+  void historyValuesEnterTheGame_data();
+  void historyValuesEnterTheGame();
   void transportErrors_data();
   void transportErrors();
   void repliesAfterTheLobbyAreDropped();
@@ -415,10 +417,10 @@ void TestLaunchers::unreadableReplies_data() {
                                                        << "text:max_limit"
                                                        << ""
                                                        << "lobby";
-  QTest::newRow("text in a number list, double") << "double"
-                                                 << "text:double_history"
-                                                 << ""
-                                                 << "login";
+  QTest::newRow("text in a limit list, double") << "double"
+                                                << "text:double_limit"
+                                                << ""
+                                                << "login";
   QTest::newRow("endless cycle, andar bahar") << "ab"
                                               << "value:game_time=inf"
                                               << ""
@@ -521,6 +523,39 @@ void TestLaunchers::shortAndMissingLimitsEnterTheGame() {
   QCOMPARE(limitsOf(f.groups, field), expected);
   QVERIFY(countdownOf(f.groups, prefix).running());
   QCOMPARE(f.t.state().game_balance, 875.5);
+}
+
+// History is only shown: no value in it makes a start reply unreadable, so none shows the login
+// screen. A draw not made (null), and any entry that is no number, is kept as NaN.
+void TestLaunchers::historyValuesEnterTheGame_data() {
+  QTest::addColumn<QString>("prefix");
+  QTest::addColumn<QString>("key");
+  QTest::addColumn<QJsonValue>("list");
+  const QJsonValue withNull(QJsonArray{3, QJsonValue(), 4});
+  const QJsonValue withText(QJsonArray{3, "x", 4});
+  QTest::newRow("double chance, null digit") << "double" << "double_history_andar" << withNull;
+  QTest::newRow("double chance, text number") << "double" << "double_history" << withText;
+  QTest::newRow("double chance, multiplier 20") << "double" << "history_bonus" << QJsonValue(QJsonArray{20, 1, 1});
+  QTest::newRow("double chance, null multiplier") << "double" << "history_bonus" << withNull;
+  QTest::newRow("double chance, null time") << "double" << "history_time" << QJsonValue(QJsonArray{"10:30", QJsonValue()});
+  QTest::newRow("titli sorat, null draw") << "LJ" << "history" << withNull;
+  QTest::newRow("titli sorat, null bonus") << "LJ" << "fortune_history_bonus" << withNull;
+  QTest::newRow("titli sorat, null time") << "LJ" << "fortune_history_time" << QJsonValue(QJsonArray{QJsonValue()});
+  QTest::newRow("horse race, null draw") << "hrs" << "history" << withNull;
+  QTest::newRow("ping pong, text draw") << "pingpong" << "fortune_history" << withText;
+  QTest::newRow("khelo rashi, null draw") << "kr" << "history" << withNull;
+}
+
+void TestLaunchers::historyValuesEnterTheGame() {
+  QFETCH(QString, prefix);
+  QFETCH(QString, key);
+  QFETCH(QJsonValue, list);
+  Fixture f;
+  QJsonObject r = startReply(prefix);
+  r[key] = list;
+  f.start(prefix, r);
+  QCOMPARE(f.t.host->shown(), shell::launchers(*f.t.host).row(prefix)->screen);
+  QVERIFY(countdownOf(f.groups, prefix).running());
 }
 
 void TestLaunchers::transportErrors_data() {

@@ -376,7 +376,9 @@ void TestHorseRace::printedTicket() {
   QVERIFY(enter(t, 60));
   t.press("bet0");
   t.press("bet_btn");
-  QVERIFY(t.answerLast("bet", accepted()));
+  // A limit that is no number never keeps a bought ticket from the printer.
+  QVERIFY(t.answerLast("bet", QString(accepted()).replace("\"max_limit\":[5000", "\"max_limit\":[\"many\"")));
+  QVERIFY(t.host->isShown(screens::hrs));
   const auto prints = t.http.indexesOf("/print");
   QCOMPARE(prints.size(), 1);
   const QJsonObject body = t.http.requests()[prints[0]].jsonDocument().object();
@@ -847,6 +849,9 @@ void TestHorseRace::history_data() {
   QTest::newRow("four, horse 3 last") << QJsonArray{2, 5, 6, 7} << 4 << "3" << QColor(255, 0, 0);
   QTest::newRow("horse 4 last") << QJsonArray{3} << 1 << "4" << QColor(0, 0, 0);
   QTest::newRow("empty") << QJsonArray{} << 0 << "" << QColor();
+  // A draw not made hides its box, and with it the last winner when it is the newest.
+  QTest::newRow("newest not made") << QJsonArray{QJsonValue(), 5} << -2 << "" << QColor();
+  QTest::newRow("a text entry") << QJsonArray{QJsonValue(), "x"} << -1 << "" << QColor();
 }
 
 void TestHorseRace::history() {
@@ -856,6 +861,15 @@ void TestHorseRace::history() {
   QFETCH(QColor, colour);
   TestTerminal t;
   QVERIFY(enter(t, 60, 1000, twelve(5000), history));
+  if (boxes < 0) {
+    // -2: only box 1 shows; -1: none. The entry was never refused for it.
+    for (int i = 0; i < 10; ++i)
+      QCOMPARE(t.find(QStringLiteral("history_box_%1").arg(i)).visible(), boxes == -2 && i == 1);
+    if (boxes == -2) QCOMPARE(t.find("history_box_1").look(), 6);
+    QVERIFY(!t.find("lastWinHorse").visible());
+    QCOMPARE(text(t, "lastHorseNo"), QString());
+    return;
+  }
   for (int i = 0; i < 10; ++i) QCOMPARE(t.find(QStringLiteral("history_box_%1").arg(i)).visible(), i < boxes);
   QCOMPARE(t.find("lastWinHorse").visible(), boxes > 0);
   QCOMPARE(text(t, "lastHorseNo"), number);
