@@ -56,6 +56,8 @@ class TestCardWheels : public QObject {
   void lastResultOutsideTheBoard();
   void startWithoutLimits_data();
   void startWithoutLimits();
+  void repliesWithoutLimitsKeepThem_data();
+  void repliesWithoutLimitsKeepThem();
   void wholeDraw_data();
   void wholeDraw();
   void resultPolicy_data();
@@ -393,6 +395,51 @@ void TestCardWheels::startWithoutLimits() {
   t.press(table->cells[1].name);
   QCOMPARE(stakeAt(t, *table, 0), 2.0);
   QCOMPARE(stakeAt(t, *table, 1), 0.0);
+}
+
+// A result or an accepted bet's reply without a usable list keeps the limits in force.
+void TestCardWheels::repliesWithoutLimitsKeepThem_data() {
+  addGameColumn();
+  QTest::addColumn<QString>("reply");  // result or bet
+  QTest::addColumn<QJsonValue>("list");
+  const QJsonValue absent(QJsonValue::Undefined);
+  for (const CardWheelTable* t : allGames())
+    for (const char* reply : {"result", "bet"}) {
+      const QString name = t->title + QLatin1Char(' ') + reply;
+      QTest::newRow(qPrintable(name + ", no list")) << t << reply << absent;
+      QTest::newRow(qPrintable(name + ", null")) << t << reply << QJsonValue();
+      QTest::newRow(qPrintable(name + ", a text entry")) << t << reply << QJsonValue(QJsonArray{20, "x"});
+    }
+}
+
+void TestCardWheels::repliesWithoutLimitsKeepThem() {
+  QFETCH(const CardWheelTable*, table);
+  QFETCH(QString, reply);
+  QFETCH(QJsonValue, list);
+  TestTerminal t;
+  auto withList = [&list](const QString& text) {
+    QJsonObject o = QJsonDocument::fromJson(text.toUtf8()).object();
+    if (list.isUndefined())
+      o.remove("max_limit");
+    else
+      o["max_limit"] = list;
+    return json(o);
+  };
+  if (reply == "bet") {
+    QVERIFY(enter(t, *table, 0, 1000, 20));
+    t.press(table->cells[0].name);
+    t.press(table->names.buy);
+    QVERIFY(t.answerLast("bet", withList(accepted(*table, "T1", limits(*table, 0)))));
+  } else {
+    QVERIFY(enter(t, *table, elapsedFor(*table, 5), 1000, 20));
+    QVERIFY(t.answerLast("win", withList(resultReply(*table, 1, 0, 1000))));
+  }
+  QVERIFY(t.host->isShown(screenOf(*table)));
+  const auto& board = game(t, *table).board();
+  for (int slot : {0, 2}) {
+    QVERIFY(board.fits(slot, 20));
+    QVERIFY(!board.fits(slot, 21));
+  }
 }
 
 void TestCardWheels::wholeDraw_data() {

@@ -90,6 +90,8 @@ void runSpinToResult(TestTerminal& t) { t.advance(1000 + 4100); }
 class TestKheloRashi : public QObject {
   Q_OBJECT
  private slots:
+  void betReplyWithoutLimitsKeepsThem_data();
+  void betReplyWithoutLimitsKeepsThem();
   void entry_data();
   void entry();
   void stakeRule_data();
@@ -168,6 +170,34 @@ void TestKheloRashi::entry() {
   QCOMPARE(text(t, "kr_Timer_txt"), firstTick);
   // The entry's own marks do not fire again on the next tick.
   if (!asked) QCOMPARE(t.lastRequest("win"), -1);
+}
+
+// An accepted bet's reply without a usable list keeps the limits in force: 20 a sign still.
+void TestKheloRashi::betReplyWithoutLimitsKeepsThem_data() {
+  QTest::addColumn<QJsonValue>("list");
+  QTest::newRow("no list") << QJsonValue(QJsonValue::Undefined);
+  QTest::newRow("null") << QJsonValue();
+  QTest::newRow("a text entry") << QJsonValue(QJsonArray{20, "x"});
+}
+
+void TestKheloRashi::betReplyWithoutLimitsKeepsThem() {
+  QFETCH(QJsonValue, list);
+  TestTerminal t;
+  QVERIFY(enter(t, 0, 1000, 20));
+  t.press("kr_coin_10");
+  t.press("kr_betpos1");
+  t.press("kr_bet_btn");
+  QJsonObject reply = QJsonDocument::fromJson(accepted({0, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "10").toUtf8()).object();
+  if (list.isUndefined())
+    reply.remove("max_limit");
+  else
+    reply["max_limit"] = list;
+  QVERIFY(t.answerLast("bet", json(reply)));
+  QVERIFY(t.host->isShown(screens::kr));
+  t.find("kr_msg").setVisible(false);
+  for (int i = 0; i < 3; ++i) t.press("kr_betpos2");
+  QCOMPARE(text(t, "kr_betpos2.value_txt"), QStringLiteral("20"));
+  QCOMPARE(text(t, "txt_msg"), QStringLiteral("Draw limit reached."));
 }
 
 void TestKheloRashi::stakeRule_data() {
