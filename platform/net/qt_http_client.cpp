@@ -2,10 +2,13 @@
 
 #include "platform/net/form_encoding.h"
 
+#include <QIODevice>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
+
+#include <cstring>
 
 namespace platform {
 
@@ -42,11 +45,40 @@ QString withoutQuery(QString text, const QUrl& url) {
   return text;
 }
 
+// A request body that can be read only once. When a connection closes before the first byte of
+// the reply, Qt rewinds the body and sends the request again, though the server may have done
+// the call already; this body refuses the rewind, so Qt ends the request with ContentReSendError.
+// It must be random-access: Qt copies a sequential body into a buffer of its own, and rewinds a
+// QBuffer without asking it.
+class OneShotBody final : public QIODevice {
+ public:
+  OneShotBody(QByteArray data, QObject* parent) : QIODevice(parent), data_(std::move(data)) {
+    open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+  }
+  bool isSequential() const override { return false; }
+  qint64 size() const override { return data_.size(); }
+  bool seek(qint64 pos) override { return (!consumed_ || pos == this->pos()) && QIODevice::seek(pos); }
+  bool reset() override { return seek(0); }
+
+ protected:
+  qint64 readData(char* out, qint64 maxSize) override {
+    const qint64 n = qMin(maxSize, data_.size() - pos());
+    if (n <= 0) return 0;
+    std::memcpy(out, data_.constData() + pos(), size_t(n));
+    consumed_ = true;
+    return n;
+  }
+  qint64 writeData(const char*, qint64) override { return -1; }
+
+ private:
+  QByteArray data_;
+  bool consumed_ = false;
+};
+
 }  // namespace
 
 QtHttpClient::QtHttpClient(int transferTimeoutMs, QObject* parent, int deadlineMs)
     : QObject(parent),
-      manager_(new QNetworkAccessManager(this)),
       timeoutMs_(transferTimeoutMs),
       deadlineMs_(deadlineMs) {}
 
@@ -76,8 +108,13 @@ void QtHttpClient::post(const QUrl& url, const QByteArray& contentType, const QB
   }
   QNetworkRequest request(url);
   request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
+  request.setRawHeader("Connection", "close");
   request.setTransferTimeout(timeoutMs_);
-  QNetworkReply* reply = manager_->post(request, body);
+  // A manager of its own gives the request a connection of its own: a kept-alive connection the
+  // server is closing just then would fail the request, as it can no longer be sent again. The
+  // manager goes once the request has ended.
+  auto* manager = new QNetworkAccessManager(this);
+  QNetworkReply* reply = manager->post(request, new OneShotBody(body, manager));
   // The transfer timeout restarts with every byte; this one does not. The reply is the timer's
   // context, so the timer goes with it.
   auto* deadline = new QTimer(reply);
@@ -87,8 +124,8 @@ void QtHttpClient::post(const QUrl& url, const QByteArray& contentType, const QB
     reply->abort();
   });
   deadline->start(deadlineMs_);
-  connect(reply, &QNetworkReply::finished, this, [reply, url, h = std::move(handlers)] {
-    reply->deleteLater();
+  connect(reply, &QNetworkReply::finished, this, [manager, reply, url, h = std::move(handlers)] {
+    manager->deleteLater();
     const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const int status = statusAttr.isValid() ? statusAttr.toInt() : 0;
     const QNetworkReply::NetworkError error = reply->error();
@@ -100,6 +137,7 @@ void QtHttpClient::post(const QUrl& url, const QByteArray& contentType, const QB
     if (error == QNetworkReply::OperationCanceledError)
       text = reply->property("deadlinePassed").toBool() ? QStringLiteral("Request took too long")
                                                         : QStringLiteral("Request timed out");
+    if (error == QNetworkReply::ContentReSendError) text = QStringLiteral("Connection closed before the reply");
     if (status != 0 && (status < 200 || status >= 300)) {
       // The peer's own error text when it sent one (the print agent explains itself).
       const QString said = QString::fromUtf8(reply->readAll()).trimmed();

@@ -1,12 +1,9 @@
 #pragma once
-// HttpClient on QNetworkAccessManager.
+// HttpClient on QNetworkAccessManager. Each request leaves exactly once: it goes out on a
+// connection of its own, and the network stack cannot send it again by itself.
 #include "platform/net/http_client.h"
 
 #include <QObject>
-
-class QNetworkAccessManager;
-class QNetworkReply;
-class QNetworkRequest;
 
 namespace platform {
 
@@ -25,7 +22,6 @@ class QtHttpClient final : public QObject, public HttpClient {
   void post(const QUrl& url, const QByteArray& contentType, const QByteArray& body, HttpHandlers handlers);
   void refuseLater(const QString& error, HttpHandlers handlers);
 
-  QNetworkAccessManager* manager_;
   int timeoutMs_;
   int deadlineMs_;
 };

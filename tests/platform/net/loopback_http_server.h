@@ -16,17 +16,21 @@ class LoopbackHttpServer : public QObject {
  public:
   // Trickle: the head and then one body byte every 100 ms, never ending the body.
   // Echo: the answer's body is the request line, as some error pages do.
-  enum class Mode { Answer, Silent, Drop, Trickle, Echo };
+  // Close: the connection ends in order after the request, without one byte sent back.
+  enum class Mode { Answer, Silent, Drop, Trickle, Echo, Close };
   Mode mode = Mode::Answer;
   int status = 200;
   QByteArray body = "{\"status\":true}";
+  bool keepAlive = false;  // Answer keeps the connection open for the next request
   QList<SeenRequest> seen;
   int trickled = 0;  // bytes sent in Trickle mode
+  int connections = 0;
 
   LoopbackHttpServer() {
     server_.listen(QHostAddress::LocalHost, 0);
     connect(&server_, &QTcpServer::newConnection, this, [this] {
       while (QTcpSocket* s = server_.nextPendingConnection()) {
+        ++connections;
         connect(s, &QTcpSocket::readyRead, s, [this, s] { read(s); });
         connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
       }
@@ -62,6 +66,10 @@ class LoopbackHttpServer : public QObject {
       s->abort();
       return;
     }
+    if (mode == Mode::Close) {
+      s->disconnectFromHost();
+      return;
+    }
     if (mode == Mode::Trickle) {
       s->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 100000\r\n\r\n");
       auto* drip = new QTimer(s);
@@ -74,8 +82,9 @@ class LoopbackHttpServer : public QObject {
     }
     if (mode == Mode::Echo) body = r.method + ' ' + r.target;
     s->write("HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Type: application/json\r\nContent-Length: " +
-             QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
-    s->disconnectFromHost();
+             QByteArray::number(body.size()) + (keepAlive ? "\r\nConnection: keep-alive" : "\r\nConnection: close") +
+             "\r\n\r\n" + body);
+    if (!keepAlive) s->disconnectFromHost();
   }
 
   QTcpServer server_;

@@ -34,6 +34,9 @@ class TestQtHttpClient : public QObject {
   void errorTextsCarryNoTokenAndNoWarning_data();
   void errorTextsCarryNoTokenAndNoWarning();
   void unusableAddressIsRefusedLater();
+  void closedBeforeTheReplyLeavesOnce_data();
+  void closedBeforeTheReplyLeavesOnce();
+  void everyRequestHasAConnectionOfItsOwn();
   void formEncoding_data();
   void formEncoding();
 };
@@ -172,6 +175,59 @@ void TestQtHttpClient::unusableAddressIsRefusedLater() {
   client.postJson(QUrl("ftp://127.0.0.1/print"), "{}", o.handlers());
   QVERIFY(o.log.isEmpty());  // never inside the post call
   QTRY_COMPARE(o.log, (QStringList{"refused", "refused"}));
+}
+
+void TestQtHttpClient::closedBeforeTheReplyLeavesOnce_data() {
+  QTest::addColumn<int>("mode");
+  QTest::addColumn<bool>("json");
+  using M = LoopbackHttpServer::Mode;
+  QTest::newRow("closed in order, form post") << int(M::Close) << false;
+  QTest::newRow("closed in order, json post") << int(M::Close) << true;
+  QTest::newRow("reset, form post") << int(M::Drop) << false;
+}
+
+// The peer did the call and closed without a byte of reply: the request is never sent again,
+// and the caller hears a transport error it can show.
+void TestQtHttpClient::closedBeforeTheReplyLeavesOnce() {
+  QFETCH(int, mode);
+  QFETCH(bool, json);
+  LoopbackHttpServer server;
+  server.mode = LoopbackHttpServer::Mode(mode);
+  QtHttpClient client;
+  QStringList log;
+  HttpHandlers h;
+  h.reply = [&](const QString&) { log << "reply"; };
+  h.transportError = [&](const QString& e) { log << "transport:" + e; };
+  h.refused = [&](const QString&) { log << "refused"; };
+  if (json)
+    client.postJson(QUrl(server.base() + "/print"), R"({"content":"x"})", h);
+  else
+    client.postForm(QUrl(server.base() + "/api/bet?api_token=t"), {{"bet", "[10]"}}, h);
+  QTRY_COMPARE(log.size(), 1);
+  QTest::qWait(200);
+  QCOMPARE(server.seen.size(), 1);
+  QCOMPARE(server.connections, 1);
+  QCOMPARE(log, QStringList{"transport:Connection closed before the reply"});
+}
+
+// A server keeping connections alive still sees each request on a connection of its own, the
+// ones sent one after another and the ones out at the same time.
+void TestQtHttpClient::everyRequestHasAConnectionOfItsOwn() {
+  LoopbackHttpServer server;
+  server.keepAlive = true;
+  QtHttpClient client;
+  Outcomes o;
+  const QUrl url(server.base() + "/api/time?api_token=t");
+  for (int i = 1; i <= 3; ++i) {
+    client.postForm(url, {}, o.handlers());
+    QTRY_COMPARE(o.log.size(), i);
+  }
+  client.postForm(url, {}, o.handlers());
+  client.postForm(url, {}, o.handlers());
+  QTRY_COMPARE(o.log.size(), 5);
+  QCOMPARE(o.log, QStringList(5, "reply:{\"status\":true}"));
+  QCOMPARE(server.seen.size(), 5);
+  QCOMPARE(server.connections, 5);
 }
 
 void TestQtHttpClient::formEncoding_data() {
