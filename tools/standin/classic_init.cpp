@@ -51,11 +51,7 @@ HttpReply ClassicInit::handle(const HttpRequest& request) {
   }
   HttpReply r;
   r.body = QJsonDocument(reply).toJson(QJsonDocument::Compact);
-  if (fault) {
-    r.delayMs = fault->ms;
-    r.breakOff = fault->kind == Fault::Kind::DropAfter;
-  }
-  return r;
+  return fault ? endLike(*fault, r) : r;
 }
 
 }  // namespace standin

@@ -39,13 +39,14 @@ HttpReply ControlInterface::handle(const HttpRequest& request) {
   }
   if (path == QLatin1String("/clock") && request.method == "GET")
     return ok({{QStringLiteral("now"), game_.clock().now()}, {QStringLiteral("offset"), game_.clock().offset()}});
+  if (path == QLatin1String("/calls") && request.method == "GET") return ok({{QStringLiteral("calls"), game_.calls()}});
   if (!post) return HttpReply::text(404, "Not found");
 
   if (path == QLatin1String("/fault")) {
     const QString call = body.value(QStringLiteral("call")).toString();
     const std::optional<Fault::Kind> kind = Fault::kindFrom(body.value(QStringLiteral("kind")).toString());
     if (call.isEmpty() || !kind)
-      return bad("A fault needs a call and a kind: delay, drop, drop-after, garbage, status, refuse or wait");
+      return bad("A fault needs a call and a kind: delay, drop, drop-after, close-after, garbage, status, refuse or wait");
     Fault f;
     f.kind = *kind;
     f.ms = qMax(0, body.value(QStringLiteral("ms")).toInt());

@@ -10,7 +10,10 @@ class PrintAgent;
 class ScannerAgent;
 
 // The stand-in's own HTTP interface for tests and demonstrations:
-//   POST /fault {"call","kind","ms","status","text","count"}   arm a fault for the next requests of a call
+//   POST /fault {"call","kind","ms","status","text","count"}   arm a fault for the next requests of a call:
+//        delay, drop, drop-after (the call runs, the reply breaks off), close-after (the call
+//        runs, the connection closes without a byte of reply), garbage, status, refuse, wait
+//   GET  /calls                                                 the requests each call received
 //   POST /scan {"code"}                                         queue the scanner's next answer
 //   POST /print/fail {"on","text"}                              make the print agent fail or work
 //   GET  /print/tickets                                         the tickets the print agent kept

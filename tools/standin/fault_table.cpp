@@ -9,6 +9,7 @@ std::optional<Fault::Kind> Fault::kindFrom(const QString& name) {
       {QStringLiteral("delay"), Kind::Delay},
       {QStringLiteral("drop"), Kind::Drop},
       {QStringLiteral("drop-after"), Kind::DropAfter},
+      {QStringLiteral("close-after"), Kind::CloseAfter},
       {QStringLiteral("garbage"), Kind::Garbage},
       {QStringLiteral("status"), Kind::Status},
       {QStringLiteral("refuse"), Kind::Refuse},
@@ -29,6 +30,7 @@ std::optional<HttpReply> faultReply(const Fault& fault, const QJsonObject& refus
   switch (fault.kind) {
     case Fault::Kind::Delay:
     case Fault::Kind::DropAfter:
+    case Fault::Kind::CloseAfter:
       return std::nullopt;
     case Fault::Kind::Drop:
       r.breakOff = true;
@@ -49,6 +51,13 @@ std::optional<HttpReply> faultReply(const Fault& fault, const QJsonObject& refus
   }
   r.delayMs = fault.ms;
   return r;
+}
+
+HttpReply endLike(const Fault& fault, HttpReply reply) {
+  reply.delayMs = fault.ms;
+  reply.breakOff = fault.kind == Fault::Kind::DropAfter;
+  reply.closeUnanswered = fault.kind == Fault::Kind::CloseAfter;
+  return reply;
 }
 
 void FaultTable::arm(const QString& call, const Fault& fault) {

@@ -14,8 +14,10 @@ namespace standin {
 // A fault the control interface arms for the next requests of one call.
 struct Fault {
   // Drop breaks the connection before the call runs; DropAfter runs the call (points move,
-  // tickets are sold) and then breaks the connection, as when a reply is lost on its way back.
-  enum class Kind { Delay, Drop, DropAfter, Garbage, Status, Refuse, Wait };
+  // tickets are sold) and then breaks the connection, as when a reply is lost on its way back;
+  // CloseAfter runs the call and closes the connection without one byte of the reply, as a
+  // proxy does that loses the server's answer.
+  enum class Kind { Delay, Drop, DropAfter, CloseAfter, Garbage, Status, Refuse, Wait };
   Kind kind = Kind::Delay;
   int ms = 0;        // wait this long before acting (the whole fault for Delay)
   int status = 500;  // HTTP status for Status
@@ -26,9 +28,12 @@ struct Fault {
 };
 
 // The reply that stands in for a call hit by `fault` (`refusal` for Refuse), after the fault's
-// wait; nothing for Delay and DropAfter, whose call still runs and whose reply then carries the
-// fault's wait (and, for DropAfter, breaks off).
+// wait; nothing for Delay, DropAfter and CloseAfter, whose call still runs and whose reply then
+// takes the fault's ending from `endLike`.
 std::optional<HttpReply> faultReply(const Fault& fault, const QJsonObject& refusal);
+// The reply of a call that ran under `fault`: the fault's wait, and for DropAfter and CloseAfter
+// the connection's end in place of the reply.
+HttpReply endLike(const Fault& fault, HttpReply reply);
 
 class FaultTable {
  public:

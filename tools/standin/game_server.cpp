@@ -36,6 +36,13 @@ void GameServer::reset() {
   clock_.reset();
   draws_.reset();
   faults_.clear();
+  calls_.clear();
+}
+
+QJsonObject GameServer::calls() const {
+  QJsonObject o;
+  for (auto it = calls_.begin(); it != calls_.end(); ++it) o.insert(it.key(), it.value());
+  return o;
 }
 
 GameModule* GameServer::game(const QString& id) const {
@@ -55,14 +62,12 @@ HttpReply GameServer::handle(const HttpRequest& request) {
     return HttpReply::text(404, "No such call");
   if (request.method != "POST") return HttpReply::text(405, "Calls are POST");
   const QString call = request.path.mid(prefix.size());
+  ++calls_[call];
 
-  int delayMs = 0;
-  bool dropAfter = false;
-  if (const std::optional<Fault> fault = faults_.take(call)) {
-    delayMs = fault->ms;
-    dropAfter = fault->kind == Fault::Kind::DropAfter;
+  const std::optional<Fault> fault = faults_.take(call);
+  if (fault)
     if (std::optional<HttpReply> r = faultReply(*fault, refusal(call, fault->text))) return *r;
-  }
+  const auto ending = [&fault](HttpReply r) { return fault ? endLike(*fault, std::move(r)) : r; };
 
   const Fields f = requestFields(request);
   for (const auto& g : games_) g->catchUp();
@@ -82,19 +87,13 @@ HttpReply GameServer::handle(const HttpRequest& request) {
       } else if (std::optional<QJsonObject> r = g->call(call, *a, f)) {
         reply = *r;
       } else {
-        HttpReply missing = HttpReply::text(404, "No such call for this game");
-        missing.delayMs = delayMs;
-        missing.breakOff = dropAfter;
-        return missing;
+        return ending(HttpReply::text(404, "No such call for this game"));
       }
     }
   } else {
     reply = refusal(call, QStringLiteral("Expired"));
   }
-  HttpReply r = jsonReply(reply);
-  r.delayMs = delayMs;
-  r.breakOff = dropAfter;  // done, but the terminal never hears of it
-  return r;
+  return ending(jsonReply(reply));  // done, though a dropping fault keeps the terminal from hearing of it
 }
 
 QJsonObject GameServer::login(const Fields& f) {

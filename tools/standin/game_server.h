@@ -9,6 +9,7 @@
 #include "tools/standin/ticket_book.h"
 #include "tools/standin/transfers.h"
 
+#include <QHash>
 #include <QJsonObject>
 
 #include <memory>
@@ -29,6 +30,8 @@ class GameServer {
   DrawClock& clock() { return clock_; }
   // Fixes the next result of a game; false for an unknown game.
   bool forceNextDraw(const QString& gameId, int result, int multiplier);
+  // How many requests of each call came in (faulted or not) since start or reset.
+  QJsonObject calls() const;
   void reset();
 
  private:
@@ -44,6 +47,7 @@ class GameServer {
   DrawClock clock_;
   DrawBook draws_;
   FaultTable faults_;
+  QHash<QString, int> calls_;
   World world_{accounts_, tickets_, clock_, draws_};
   std::vector<std::unique_ptr<GameModule>> games_;
 };

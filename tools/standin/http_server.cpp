@@ -114,7 +114,8 @@ void HttpServer::readFrom(QTcpSocket* socket) {
     const bool close = request.header("connection").toLower() == "close" || start[2] == "HTTP/1.0";
     const HttpReply reply = handler_(request);
     std::fprintf(stderr, "[%s] %s %s -> %d%s%s\n", qPrintable(name_), request.method.constData(),
-                 qPrintable(request.path), reply.status, reply.breakOff ? " (broken off)" : "",
+                 qPrintable(request.path), reply.status,
+                 reply.breakOff ? " (broken off)" : reply.closeUnanswered ? " (closed unanswered)" : "",
                  reply.delayMs > 0 ? qPrintable(QStringLiteral(" after %1 ms").arg(reply.delayMs)) : "");
     if (reply.delayMs > 0) {
       c.busy = true;
@@ -128,11 +129,15 @@ void HttpServer::readFrom(QTcpSocket* socket) {
       return;
     }
     send(socket, reply, close);
-    if (close || reply.breakOff) return;
+    if (close || reply.breakOff || reply.closeUnanswered) return;
   }
 }
 
 void HttpServer::send(QTcpSocket* socket, const HttpReply& reply, bool close) {
+  if (reply.closeUnanswered) {
+    socket->disconnectFromHost();
+    return;
+  }
   QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonOf(reply.status) + "\r\n";
   out += "Content-Type: " + reply.contentType + "\r\n";
   if (reply.breakOff) {

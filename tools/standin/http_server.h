@@ -33,6 +33,8 @@ struct HttpReply {
   int delayMs = 0;
   // Close the connection before the reply is complete (the transfer breaks off).
   bool breakOff = false;
+  // Close the connection in order without sending one byte of the reply.
+  bool closeUnanswered = false;
 
   static HttpReply text(int status, const QByteArray& text);
 };
