@@ -45,6 +45,7 @@ class TestStandin : public QObject {
   void faults();
   void faultCountRunsOut();
   void dropAfterDoesTheCallFirst();
+  void closeAfterDoesTheCallAndAnswersNothing();
 
   void changePassword();
   void transfersMoveBalances();
@@ -249,6 +250,34 @@ void TestStandin::dropAfterDoesTheCallFirst() {
   const QJsonArray sent = call("gettransfers", token, {}).json().value("debits").toArray();
   QVERIFY(!sent.isEmpty());
   QCOMPARE(sent.last().toObject().value("amount").toDouble(), 40.0);
+}
+
+// The call runs, then the connection ends in order with not one byte of reply; the stand-in
+// counts the one request.
+void TestStandin::closeAfterDoesTheCallAndAnswersNothing() {
+  const QString token = loginToken("demo", "demo123");
+  const double before = call("credit", token, {}).json().value("credit").toDouble();
+  QCOMPARE(control("/fault", {{"call", "dotransfer"}, {"kind", "close-after"}}).httpStatus, 200);
+  QTcpSocket socket;
+  socket.connectToHost(QHostAddress::LocalHost, standin_->gamePort);
+  QVERIFY(socket.waitForConnected(5000));
+  const QByteArray body = form({{"username", "player2"}, {"amount", "40"}, {"tpin", "1234"}});
+  socket.write("POST /api/dotransfer?api_token=" + QUrl::toPercentEncoding(token) +
+               " HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+               QByteArray::number(body.size()) + "\r\n\r\n" + body);
+  QByteArray answer;
+  QElapsedTimer clock;
+  clock.start();
+  while (socket.state() != QAbstractSocket::UnconnectedState && clock.elapsed() < 10000) {
+    socket.waitForReadyRead(100);
+    answer += socket.readAll();
+  }
+  answer += socket.readAll();
+  QCOMPARE(socket.state(), QAbstractSocket::UnconnectedState);
+  QCOMPARE(answer, QByteArray());
+  QCOMPARE(call("credit", token, {}).json().value("credit").toDouble(), before - 40);
+  const QJsonObject calls = get(standin_->controlUrl("/calls")).json().value("calls").toObject();
+  QCOMPARE(calls.value("dotransfer").toInt(), 1);
 }
 
 void TestStandin::changePassword() {
