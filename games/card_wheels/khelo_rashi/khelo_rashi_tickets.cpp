@@ -59,8 +59,10 @@ void KheloRashi::applyTicket(const SentTicket& sent, const shell::ServerReply& r
   // A board already emptied by the spin is not this ticket's any more.
   if (sent.boardGeneration == board_.generation()) kr_reset_values_fn();
   if (const auto limits = updatedLimits(r)) kr_setBetMaxvalues(*limits);
-  // A reply answered after the draw's show began leaves betting closed.
+  // A reply answered at 10 seconds or less, or after the draw's show began, leaves betting
+  // closed; the reset above put the cells on the open look, so they go back to the closed one.
   reopenIfBettingPhase(false);
+  if (!betting_.isOpen()) remove_kr_betting();
   if (c(QStringLiteral("kr_print_enable_btn")).look() == 2) printTicket(r);
 }
 

@@ -112,6 +112,8 @@ class TestKheloRashi : public QObject {
   void lateResultFreezesTheSeconds();
   void betReplyAfterTheResultKeepsTheWin();
   void lateBetReplyDuringTheSpinKeepsBettingClosed();
+  void acceptedTicketReopensOnlyBeforeTen_data();
+  void acceptedTicketReopensOnlyBeforeTen();
   void betReplies_data();
   void betReplies();
   void startWithoutLimitsCompletesTheSetUp();
@@ -661,6 +663,38 @@ void TestKheloRashi::lateBetReplyDuringTheSpinKeepsBettingClosed() {
   t.advance(3100);
   QVERIFY(open(t));
   QCOMPARE(t.state().game_balance, 990.0);
+}
+
+void TestKheloRashi::acceptedTicketReopensOnlyBeforeTen_data() {
+  QTest::addColumn<int>("left");  // seconds left when the bet reply lands
+  QTest::addColumn<bool>("reopens");
+  QTest::newRow("15 left") << 15 << true;
+  QTest::newRow("11 left") << 11 << true;
+  QTest::newRow("10 left") << 10 << false;
+  QTest::newRow("8 left") << 8 << false;
+}
+
+void TestKheloRashi::acceptedTicketReopensOnlyBeforeTen() {
+  QFETCH(int, left);
+  QFETCH(bool, reopens);
+  TestTerminal t;
+  QVERIFY(enter(t, 100));  // 20 left
+  t.press("kr_coin_10");
+  t.press("kr_betpos1");
+  t.press("kr_bet_btn");
+  const int bet = t.lastRequest("bet");
+  t.advance((20 - left) * 1000);
+  QCOMPARE(group(t).kr_time_remaining, left);
+  QVERIFY(t.http.answer(accepted({0, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "10"), bet));
+  QCOMPARE(text(t, "kr_info_txt"), QStringLiteral("Your Bet has been Accepted and id is : 102000042"));
+  QCOMPARE(open(t), reopens);
+  for (int i = 0; i < 12; ++i) QCOMPARE(t.find(QStringLiteral("kr_betpos%1").arg(i)).look(), reopens ? 2 : 1);
+  // Repeat restakes the accepted board only while betting is open; a closed cell takes nothing.
+  t.click("kr_repeat_btn");
+  t.press("kr_betpos5");
+  QCOMPARE(text(t, "kr_betpos1.value_txt"), reopens ? QStringLiteral("10") : QString());
+  QCOMPARE(text(t, "kr_betpos5.value_txt"), reopens ? QStringLiteral("10") : QString());
+  QCOMPARE(t.state().game_balance, reopens ? 970.0 : 990.0);
 }
 
 void TestKheloRashi::betReplies_data() {
