@@ -60,6 +60,8 @@ class TestStandin : public QObject {
 
   void funTargetRound();
   void horseRaceRunsToTheDrawnWinner();
+  void cardWheelLimitsFollowTheStakeList_data();
+  void cardWheelLimitsFollowTheStakeList();
 
  private:
   Reply post(const QUrl& url, const QByteArray& body, const QByteArray& type = "application/x-www-form-urlencoded");
@@ -638,6 +640,50 @@ void TestStandin::horseRaceRunsToTheDrawnWinner() {
   const QJsonObject paid = call("take", token, claim).json();
   QCOMPARE(paid.value("status"), QJsonValue(true));
   QVERIFY(paid.value("credit").isDouble());
+}
+
+void TestStandin::cardWheelLimitsFollowTheStakeList_data() {
+  QTest::addColumn<QString>("gameId");
+  QTest::addColumn<int>("cycle");
+  QTest::addColumn<int>("lines");  // line entries before the cells
+  QTest::addColumn<int>("cells");
+  QTest::newRow("Jeeto Joker") << "31" << 120 << 7 << 12;
+  QTest::newRow("16 Card") << "67" << 180 << 0 << 16;
+  QTest::newRow("52 Card") << "68" << 180 << 0 << 52;
+}
+
+// Every limit list of a card wheel (start, bet, result) has the stake list's layout: the line
+// entries first, then cell k at entry lines + k.
+void TestStandin::cardWheelLimitsFollowTheStakeList() {
+  QFETCH(QString, gameId);
+  QFETCH(int, cycle);
+  QFETCH(int, lines);
+  QFETCH(int, cells);
+  const QString token = loginToken("demo", "demo123");
+  const QList<QPair<QString, QString>> game{{"uid", "1001"}, {"game_id", gameId}, {"dev", "2"}};
+  const auto elapsedNow = [&] { return call("time", token, game).json().value("seconds").toInt(-1); };
+  QCOMPARE(control("/clock", {{"advance", cycle - elapsedNow() + 12}}).httpStatus, 200);
+
+  const int cell = 2;
+  QJsonArray stakes;
+  for (int i = 0; i < lines + cells; ++i) stakes.append(i == lines + cell ? 10 : 0);
+  auto fields = game;
+  fields += {{"bet_values", QString::fromUtf8(QJsonDocument(stakes).toJson(QJsonDocument::Compact))},
+             {"current_balance", "0"},
+             {"total_bet", "10"},
+             {"print_stat", "1"}};
+  const QJsonObject bet = call("bet", token, fields).json();
+  QCOMPARE(bet.value("status"), QJsonValue(true));
+  QJsonArray expected;
+  for (int i = 0; i < lines + cells; ++i) expected.append(i == lines + cell ? 4990 : 5000);
+  QCOMPARE(bet.value("max_limit").toArray(), expected);
+  QCOMPARE(call("start", token, game).json().value("max_limit").toArray(), expected);
+
+  // The result reply's list is the next period's, untouched by this ticket.
+  QCOMPARE(control("/clock", {{"advance", cycle - 5 - elapsedNow()}}).httpStatus, 200);
+  const QJsonObject result = call("win", token, game).json();
+  QCOMPARE(result.value("status"), QJsonValue(true));
+  QCOMPARE(result.value("max_limit").toArray().size(), lines + cells);
 }
 
 QTEST_GUILESS_MAIN(TestStandin)

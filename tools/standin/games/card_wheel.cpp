@@ -13,6 +13,12 @@ constexpr int kLateAskGrace = 10;
 CardWheelGame::CardWheelGame(World& world, TimedGameRules rules, CardWheelRules cards)
     : TimedGame(world, std::move(rules)), cards_(std::move(cards)) {}
 
+QJsonObject CardWheelGame::start(Account& account, const Fields& fields) {
+  QJsonObject r = TimedGame::start(account, fields);
+  r.insert(QStringLiteral("max_limit"), limitList(account, currentPeriod()));
+  return r;
+}
+
 std::optional<QJsonObject> CardWheelGame::call(const QString& name, Account& account, const Fields& fields) {
   if (name == QLatin1String("time"))
     return QJsonObject{{QStringLiteral("status"), true}, {QStringLiteral("seconds"), elapsed()}};

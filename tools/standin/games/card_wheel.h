@@ -7,7 +7,7 @@ namespace standin {
 
 struct CardWheelRules {
   int cells = 12;
-  int lineEntries = 0;                    // stake-list entries before the cells, always 0
+  int lineEntries = 0;                    // entries before the cells, in stake and limit lists; no stakes
   std::function<int(int result)> slotOf;  // the cell of a drawn result, -1 for none
   QString multiplierKey;                  // the result reply's multiplier
   // The result reply's history keys from the past draws, newest first.
@@ -17,6 +17,7 @@ struct CardWheelRules {
 class CardWheelGame : public TimedGame {
  public:
   CardWheelGame(World& world, TimedGameRules rules, CardWheelRules cards);
+  QJsonObject start(Account& account, const Fields& fields) override;
   std::optional<QJsonObject> call(const QString& name, Account& account, const Fields& fields) override;
 
  protected:

@@ -17,7 +17,6 @@ TimedGameRules rules() {
   s.elapsedKey = QStringLiteral("time");
   s.historyLength = 20;
   s.result = [](quint64 r) { return static_cast<int>(r % 52); };
-  s.limits = {{QStringLiteral("max_limit"), 52}};
   s.payout = 50;
   s.history = history;
   return s;

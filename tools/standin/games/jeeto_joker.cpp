@@ -21,7 +21,6 @@ TimedGameRules rules() {
   s.elapsedKey = QStringLiteral("time");
   s.historyLength = 8;
   s.result = [](quint64 r) { return static_cast<int>((r % 4 + 1) * 10 + (r / 4) % 3 + 1); };
-  s.limits = {{QStringLiteral("max_limit"), 19}};
   s.payout = 10;
   s.history = history;
   return s;

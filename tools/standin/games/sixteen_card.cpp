@@ -20,7 +20,6 @@ TimedGameRules rules() {
     const int rank = static_cast<int>((r / 4) % 4);
     return static_cast<int>(13 * (r % 4)) + (rank == 0 ? 1 : 10 + rank);
   };
-  s.limits = {{QStringLiteral("max_limit"), 16}};
   s.payout = 15;
   s.history = history;
   return s;
