@@ -10,6 +10,9 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include <algorithm>
+#include <random>
+
 using testsupport::ClassicTable;
 using testsupport::dealMessage;
 using testsupport::phaseMessage;
@@ -85,7 +88,9 @@ void TestAndarBaharClassicSoak::manyGamesKeepTheServersBalance() {
     QList<int> round1, round2;
     QList<int> rest;
     for (int card : deck) (games::ranksMatch(card, home) ? rest : round1) << card;
-    while (round1.size() > 5 + 20) rest.prepend(round1.takeLast());
+    // Twenty plain cards are enough for round 2; the rest of them stay out of the deal, so the
+    // three cards of the house card's rank stay first in `rest`.
+    while (round1.size() > 5 + 20) round1.removeLast();
     // Round 1 wins on one of its five cards, or deals five plain ones.
     const int matchAt = winRound == 1 ? int(random.bounded(5)) : -1;
     QList<int> first = round1.mid(0, 5);
@@ -134,9 +139,11 @@ void TestAndarBaharClassicSoak::manyGamesKeepTheServersBalance() {
       QString side;
       if (winning) {
         const QList<int> cards = round == 1 ? first : round2;
-        int at = 0;
-        while (!games::ranksMatch(cards.at(at), home)) ++at;
-        const int s = at % 2 == 0 ? 1 : 0;  // the first card goes to Bahar
+        const auto match =
+            std::find_if(cards.begin(), cards.end(), [home](int card) { return games::ranksMatch(card, home); });
+        QVERIFY2(match != cards.end(),
+                 qPrintable(QStringLiteral("game %1: no card of the house card's rank").arg(game)));
+        const int s = (match - cards.begin()) % 2 == 0 ? 1 : 0;  // the first card goes to Bahar
         side = s == 0 ? "Andar" : "Bahar";
         win = 2 * (server.stakes[0][s] + server.stakes[1][s]);
         server.balance += win;
