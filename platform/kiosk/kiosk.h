@@ -2,6 +2,7 @@
 // Window and device control of the kiosk: full screen stretched from the top-left, the display
 // kept awake, every key trapped and no context menu, quit, and the system browser.
 #include <QString>
+#include <qnamespace.h>
 #include <QUrl>
 
 #include <functional>
@@ -33,10 +34,15 @@ class Kiosk {
 
 class X11Awake;
 
+// Whether a locked full-screen kiosk in `state` has to take full screen back: minimised, or no
+// longer full screen.
+bool kioskLeftFullScreen(Qt::WindowStates state);
+
 // The real kiosk around the terminal's window. `windowed` (a development setting) keeps a
 // normal window instead of full screen. Once locked, the window refuses every close that does
 // not come through quit(), and while shown full screen it holds the keyboard, so no key reaches
-// the window system as a shortcut. The display is kept awake by the desktop's screen-saver
+// the window system as a shortcut, and takes full screen back whenever the window manager
+// minimises it or takes it out of full screen. The display is kept awake by the desktop's screen-saver
 // service, or where none answers, on X11 directly.
 class WindowKiosk : public Kiosk {
  public:

@@ -37,12 +37,17 @@ class WindowKiosk::KeyTrap : public QObject {
   }
 };
 
-// On the locked window: refuses closes from outside and, when `grab`, holds the keyboard while
-// the window is shown. A grab is refused while the window is not yet viewable or another client
-// holds one, so it is tried again for a while.
+bool kioskLeftFullScreen(Qt::WindowStates state) {
+  return (state & Qt::WindowMinimized) || !(state & Qt::WindowFullScreen);
+}
+
+// On the locked window: refuses closes from outside and, when `full`, holds the keyboard while
+// the window is shown and takes full screen back from a window manager that minimised it or
+// took it out of full screen. A grab is refused while the window is not yet viewable or another
+// client holds one, so it is tried again for a while.
 class WindowKiosk::WindowGuard : public QObject {
  public:
-  WindowGuard(QWidget* window, bool grab) : QObject(window), window_(window), grab_(grab) {
+  WindowGuard(QWidget* window, bool full) : QObject(window), window_(window), grab_(full) {
     retry_.setInterval(kGrabRetryMs);
     connect(&retry_, &QTimer::timeout, this, [this] { tryGrab(); });
     window->installEventFilter(this);
@@ -62,6 +67,11 @@ class WindowKiosk::WindowGuard : public QObject {
       case QEvent::WindowActivate:
         startGrab();
         break;
+      case QEvent::WindowStateChange:
+        // Put back after the change is through, not from inside it.
+        if (grab_ && !quitting && kioskLeftFullScreen(window_->windowState()))
+          QTimer::singleShot(0, this, [this] { takeFullScreenBack(); });
+        break;
       case QEvent::Hide:
         retry_.stop();
         if (grabbed_ && window_->windowHandle()) window_->windowHandle()->setKeyboardGrabEnabled(false);
@@ -74,6 +84,14 @@ class WindowKiosk::WindowGuard : public QObject {
   }
 
  private:
+  void takeFullScreenBack() {
+    if (quitting || !kioskLeftFullScreen(window_->windowState())) return;
+    trace("kiosk", QStringLiteral("full screen taken back from the window manager"));
+    window_->setWindowState((window_->windowState() & ~Qt::WindowMinimized) | Qt::WindowFullScreen);
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+  }
   void startGrab() {
     if (!grab_) return;
     tries_ = 0;

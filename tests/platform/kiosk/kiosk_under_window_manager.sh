@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The whole terminal as a kiosk on a virtual display of its own, under a real window manager:
 # the manager's close shortcut works on an ordinary window but neither it, the task switcher nor
-# a close request ends or hides the terminal; keys still reach the login fields; the display's
-# screen saver stays off while the terminal runs and comes back after; the exit button quits.
+# a close request ends or hides the terminal; a minimise or leave-full-screen request is undone;
+# keys still reach the login fields; the display's screen saver stays off while the terminal runs
+# and comes back after; the exit button quits.
 #   kiosk_under_window_manager.sh TERMINAL STANDIN
 set -euo pipefail
 terminal=$1
@@ -98,6 +99,24 @@ shown || fail "the manager's close shortcut ended the terminal"
 xdotool key alt+Tab ctrl+alt+Left super
 sleep 0.5
 shown || fail "the manager's shortcuts hid the terminal"
+
+# The manager's leave-full-screen and minimise requests: the terminal takes full screen back.
+full_screen() {
+  xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN &&
+    xprop -id "$window" WM_STATE | grep -q 'window state: Normal'
+}
+taken_back() { [ "$(grep -c 'full screen taken back' "$work/terminal.log")" -gt "$1" ]; }
+full_screen || fail "the terminal was not full screen"
+xdotool windowactivate --sync "$window" 2>/dev/null || true
+before=$(grep -c 'full screen taken back' "$work/terminal.log" || true)
+wmctrl -r :ACTIVE: -b remove,fullscreen
+wait_for 50 taken_back "$before" || fail "leaving full screen was not undone"
+wait_for 50 full_screen || fail "the terminal stayed out of full screen"
+before=$(grep -c 'full screen taken back' "$work/terminal.log" || true)
+xdotool windowminimize "$window"
+wait_for 50 taken_back "$before" || fail "the minimise was not undone"
+wait_for 50 full_screen || fail "the terminal stayed minimised"
+xdotool windowactivate --sync "$window" 2>/dev/null || true
 
 # Keys still reach the login fields: sign in by mouse and keyboard (design coordinates).
 xdotool mousemove 683 277 click 1 type demo

@@ -39,6 +39,10 @@ class TstKiosk : public QObject {
   void lockedWindowRefusesCloses();
   void fitScreen_data();
   void fitScreen();
+  void leftFullScreen_data();
+  void leftFullScreen();
+  void lockedKioskTakesFullScreenBack_data();
+  void lockedKioskTakesFullScreenBack();
   void quitRunsBeforeQuitHooks();  // last: it ends the application's event loop
 };
 
@@ -140,6 +144,62 @@ void TstKiosk::fitScreen() {
   QCOMPARE(window.isFullScreen(), !windowed);
   if (windowed) QCOMPARE(window.size(), QSize(1366, 768));
   QCOMPARE(window.focusPolicy(), Qt::StrongFocus);
+}
+
+void TstKiosk::leftFullScreen_data() {
+  QTest::addColumn<int>("state");
+  QTest::addColumn<bool>("left");
+  QTest::newRow("full screen") << int(Qt::WindowFullScreen) << false;
+  QTest::newRow("full screen, active") << int(Qt::WindowFullScreen | Qt::WindowActive) << false;
+  QTest::newRow("minimised from full screen") << int(Qt::WindowFullScreen | Qt::WindowMinimized) << true;
+  QTest::newRow("minimised") << int(Qt::WindowMinimized) << true;
+  QTest::newRow("normal") << int(Qt::WindowNoState) << true;
+  QTest::newRow("maximised") << int(Qt::WindowMaximized) << true;
+}
+
+void TstKiosk::leftFullScreen() {
+  QFETCH(int, state);
+  QFETCH(bool, left);
+  QCOMPARE(kioskLeftFullScreen(Qt::WindowStates(state)), left);
+}
+
+void TstKiosk::lockedKioskTakesFullScreenBack_data() {
+  QTest::addColumn<bool>("windowed");
+  QTest::addColumn<bool>("locked");
+  QTest::addColumn<QString>("request");
+  for (const char* request : {"minimise", "normal"}) {
+    QTest::addRow("locked, %s", request) << false << true << request;
+    QTest::addRow("not locked yet, %s", request) << false << false << request;
+    QTest::addRow("windowed, %s", request) << true << true << request;
+  }
+}
+
+// A window manager's minimise or leave-full-screen request is undone while the kiosk is locked
+// full screen; before the lock, and in the development window, it stands.
+void TstKiosk::lockedKioskTakesFullScreenBack() {
+  QFETCH(bool, windowed);
+  QFETCH(bool, locked);
+  QFETCH(QString, request);
+  QWidget window;
+  WindowKiosk k(&window, windowed);
+  k.fitScreen();
+  if (locked) k.security();
+  const bool full = !windowed;
+  QCOMPARE(window.isFullScreen(), full);
+  if (request == "minimise")
+    window.setWindowState(window.windowState() | Qt::WindowMinimized);
+  else
+    window.setWindowState(Qt::WindowNoState);
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  const bool back = locked && full;
+  QCOMPARE(window.isFullScreen() && !window.isMinimized(), back);
+  QCOMPARE(window.isMinimized(), !back && request == "minimise");
+  if (back) QVERIFY(window.isVisible());
+  k.quit();  // the quit path leaves the window alone
+  window.setWindowState(Qt::WindowNoState);
+  QCoreApplication::processEvents();
+  QVERIFY(!window.isFullScreen());
 }
 
 void TstKiosk::quitRunsBeforeQuitHooks() {
