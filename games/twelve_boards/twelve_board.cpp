@@ -152,7 +152,7 @@ void TwelveBoard::setUp() {
     });
   }
   board_.setLimits(g_.maxValues);
-  shell::clips::wireScanButton(host_, c(n.scanButton));
+  shell::clips::wireScanButton(host_, c(shell::clips::scanButtonName()));
   for (const QString& b : n.closeButtons)
     c(b).on(Input::Press, QStringLiteral("close"), [this](const auto&) { leave(shell::screens::lobby); });
 

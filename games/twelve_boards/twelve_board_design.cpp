@@ -207,7 +207,7 @@ void rightColumn(Node& root, const TwelveBoardTable& t, const BoardTheme& theme)
   auto* field = root.add<platform::TextInput>(t.names.claimField, QSizeF(170, 48), ts);
   field->setPos(x + 14, 534);
   field->edit()->setPlaceholderText(QStringLiteral("Ticket id"));
-  shell::clips::addScanButton(root, QRectF(x + 190, 532, 92, 52), t.names.scanButton);
+  shell::clips::addScanButton(root, QRectF(x + 190, 532, 92, 52));
   addBoardButton(root, t.names.claimButton, QRectF(x + 290, 532, 100, 52), QStringLiteral("CLAIM"), colour::purple, 1);
 
   if (!t.names.infoLine.isEmpty()) addText(root, t.names.infoLine, QRectF(x, 612, w, 28), size::small, colour::silver);

@@ -30,7 +30,7 @@ struct BoardNames {
   QString coin;          // "%1" is the coin's value
   QString doubleButton, clearButton, repeatButton, buyButton;
   QString infoButton;  // empty: none
-  QString claimButton, claimField, scanButton;
+  QString claimButton, claimField;
   QString printToggle, claimToggle;
   QStringList closeButtons;
   QString time, nextDraw, balance, total, win, player, drawNumber;

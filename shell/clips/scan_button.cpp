@@ -6,8 +6,8 @@
 
 namespace shell::clips {
 
-platform::Node* addScanButton(platform::Node& parent, const QRectF& box, const QString& name) {
-  auto* n = parent.add(name);
+platform::Node* addScanButton(platform::Node& parent, const QRectF& box) {
+  auto* n = parent.add(scanButtonName());
   n->setPos(box.topLeft());
   const QRectF r(QPointF(0, 0), box.size());
   for (auto state : {art::ButtonState::Normal, art::ButtonState::Pressed})

@@ -11,8 +11,10 @@ class Host;
 
 namespace shell::clips {
 
-platform::Node* addScanButton(platform::Node& parent, const QRectF& box,
-                              const QString& name = QStringLiteral("scan_btn"));
+// The button's name, the same on every screen that carries it.
+inline QString scanButtonName() { return QStringLiteral("camera_123"); }
+
+platform::Node* addScanButton(platform::Node& parent, const QRectF& box);
 
 // Hooks the press of `button` (under the handler key "scan") to the scan request.
 void wireScanButton(Host& host, const platform::Control& button);

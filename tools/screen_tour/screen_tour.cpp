@@ -107,8 +107,8 @@ int tour(const QString& out) {
   if (!shots.shot(QStringLiteral("08-win"), ok)) return 1;
 
   // The winning ticket comes in through the scanner: the scan button asks, the agent answers.
-  ok = t.run(5) && !t.control(QStringLiteral("/scan"), {{"code", id}}).isNull() &&
-       t.press(QStringLiteral("fortune_scan_btn"));
+  ok =
+      t.run(5) && !t.control(QStringLiteral("/scan"), {{"code", id}}).isNull() && t.press(QStringLiteral("camera_123"));
   ok = ok && QTest::qWaitFor([&] { return t.text(QStringLiteral("fortune_claim_txt")) == id; }, 5000);
   if (!shots.shot(QStringLiteral("08-ticket-scanned"), ok && t.advance(300))) return 1;
   ok = t.press(QStringLiteral("fortune_claim_btn")) && t.quiet() && t.advance(300);

@@ -160,7 +160,7 @@ void CardWheel::setUp() {
   setLimits(*g_.maxValues);
   for (const QString& b : n.close)
     c(b).on(platform::Input::Press, QStringLiteral("close"), [this](const auto&) { close(); });
-  shell::clips::wireScanButton(host_, c(n.scan));
+  shell::clips::wireScanButton(host_, c(shell::clips::scanButtonName()));
 }
 
 void CardWheel::turnWheelsTo(int slot) {

@@ -465,7 +465,7 @@ void controls(Node& root, const CardWheelTable& t) {
   shell::ui::addButton(root, n.repeat, QRectF(920, 654, 150, 50), QStringLiteral("REPEAT"), colour::orange);
   shell::ui::addButton(root, n.buy, QRectF(1180, 654, 170, 50), QStringLiteral("BUY"), colour::green);
   auto* field = shell::ui::addInput(root, n.claimField, QRectF(600, 712, 420, 46));
-  shell::clips::addScanButton(root, QRectF(1030, 710, 140, 50), n.scan);
+  shell::clips::addScanButton(root, QRectF(1030, 710, 140, 50));
   field->edit()->setPlaceholderText(QStringLiteral("Ticket id"));
   shell::ui::addButton(root, n.claim, QRectF(1180, 710, 170, 50), QStringLiteral("CLAIM"), colour::purple);
   if (t.random == RandomPick::LuckyOne) {

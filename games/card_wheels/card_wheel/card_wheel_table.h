@@ -70,7 +70,6 @@ struct CardWheelNames {
   QString figure;          // the spin figure (Jeeto Joker's kings), or empty
   QString doubleUp, clear, repeat, buy, claim, claimField;
   QString printToggle, autoClaimToggle;
-  QString scan;  // the shared scan button of claim screens
   QStringList close;
   QString historyCell;   // prefix, numbered from 0
   QString historyBonus;  // prefix, or empty

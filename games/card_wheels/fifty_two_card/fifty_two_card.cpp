@@ -36,7 +36,6 @@ const CardWheelTable& fiftyTwoCardTable() {
     g.names.claimField = QStringLiteral("card52Claim_txt");
     g.names.printToggle = QStringLiteral("card52_print_enable_btn");
     g.names.autoClaimToggle = QStringLiteral("card52_autoclaim_enable_btn");
-    g.names.scan = QStringLiteral("card52_scan_btn");
     g.names.close = {QStringLiteral("close_card52")};
     g.names.historyCell = QStringLiteral("card52Hst");
 

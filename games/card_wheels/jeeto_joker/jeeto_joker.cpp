@@ -37,7 +37,6 @@ const CardWheelTable& jeetoJokerTable() {
     g.names.claimField = QStringLiteral("jokerClaim_txt");
     g.names.printToggle = QStringLiteral("joker_print_enable_btn");
     g.names.autoClaimToggle = QStringLiteral("joker_autoclaim_enable_btn");
-    g.names.scan = QStringLiteral("joker_scan_btn");
     g.names.close = {QStringLiteral("close_joker"), QStringLiteral("lobby3")};
     g.names.historyCell = QStringLiteral("history_obj");
     g.names.historyBonus = QStringLiteral("his_bon_");

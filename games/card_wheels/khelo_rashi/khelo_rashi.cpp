@@ -157,7 +157,7 @@ void KheloRashi::setUp() {
   wireToggles();
   // The limits last: a missing or short list leaves cells without a limit, and the set-up ends.
   kr_setBetMaxvalues(g_.kr_maxValues);
-  shell::clips::wireScanButton(host_, c(QStringLiteral("kr_scan_btn")));
+  shell::clips::wireScanButton(host_, c(shell::clips::scanButtonName()));
   c(QStringLiteral("kr_close")).on(platform::Input::Press, QStringLiteral("close"), [this](const auto&) {
     kr_closeGame_fn();
   });

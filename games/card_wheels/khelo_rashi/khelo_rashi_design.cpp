@@ -265,7 +265,7 @@ void coinsAndButtons(Node& root) {
   shell::ui::addButton(root, QStringLiteral("kr_repeat_btn"), QRectF(1036, 648, 150, 48), QStringLiteral("REPEAT"),
                        colour::orange);
   auto* field = shell::ui::addInput(root, QStringLiteral("kr_Claim_txt"), QRectF(712, 708, 350, 48), false, 22);
-  shell::clips::addScanButton(root, QRectF(1070, 706, 116, 52), QStringLiteral("kr_scan_btn"));
+  shell::clips::addScanButton(root, QRectF(1070, 706, 116, 52));
   field->edit()->setPlaceholderText(QStringLiteral("Ticket id"));
   shell::ui::addButton(root, QStringLiteral("kr_claim_btn"), QRectF(1196, 648, 154, 108), QStringLiteral("CLAIM"),
                        colour::purple);

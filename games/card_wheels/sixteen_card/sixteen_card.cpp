@@ -36,7 +36,6 @@ const CardWheelTable& sixteenCardTable() {
     g.names.claimField = QStringLiteral("aceClaim_txt");
     g.names.printToggle = QStringLiteral("ace_print_enable_btn");
     g.names.autoClaimToggle = QStringLiteral("ace_autoclaim_enable_btn");
-    g.names.scan = QStringLiteral("ace_scan_btn");
     g.names.close = {QStringLiteral("close_ace")};
     g.names.historyCell = QStringLiteral("aceHst");
     g.names.historyBonus = QStringLiteral("his_bon_");

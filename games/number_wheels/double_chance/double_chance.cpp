@@ -199,7 +199,7 @@ void DoubleChance::setUp() {
       .on(platform::Input::Press, QStringLiteral("double_claim_enable_fn"),
           [this](const auto&) { double_claim_enable_fn(); });
   double_setBetMaxvalues(g_.doubles_maxValues, g_.doubles_andarMaxValues, g_.doubles_baharMaxValues);
-  shell::clips::wireScanButton(host_, c(QStringLiteral("double_scan_btn")));
+  shell::clips::wireScanButton(host_, c(shell::clips::scanButtonName()));
   c(QStringLiteral("double_closeGame"))
       .on(platform::Input::Press, QStringLiteral("closeFromDouble"), [this](const auto&) { close_doubleGamefN(); });
   // The entry's betting and result request come last, once the limits and the budget are set.

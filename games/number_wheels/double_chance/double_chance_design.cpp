@@ -368,7 +368,7 @@ void coinsAndButtons(Node& root) {
   };
   for (const B& b : buttons) shell::ui::addButton(root, QLatin1String(b.name), b.box, QLatin1String(b.text), b.colour);
   auto* field = shell::ui::addInput(root, QStringLiteral("double_claim_txt"), QRectF(470, 712, 400, 46), false, 22);
-  shell::clips::addScanButton(root, QRectF(878, 712, 128, 46), QStringLiteral("double_scan_btn"));
+  shell::clips::addScanButton(root, QRectF(878, 712, 128, 46));
   field->edit()->setPlaceholderText(QStringLiteral("Ticket id"));
 }
 

@@ -148,7 +148,7 @@ void FunTarget::setUp() {
   fortune_initialLoading_fn();
   wireToggles();
   fortune_setBetMaxvalues(g_.fortune_maxValues);
-  shell::clips::wireScanButton(host_, c(QStringLiteral("fortune_scan_btn")));
+  shell::clips::wireScanButton(host_, c(shell::clips::scanButtonName()));
   for (const char* b : {"fortune_closeGame", "close_fortune_small"})
     c(QLatin1String(b)).on(platform::Input::Press, QStringLiteral("close"), [this](const auto&) {
       close_fortune_game_fn();

@@ -280,7 +280,7 @@ void controls(Node& root) {
   auto* field = root.add<platform::TextInput>(QStringLiteral("fortune_claim_txt"), QSizeF(336, 48), ts);
   field->setPos(700, 688);
   field->edit()->setPlaceholderText(QStringLiteral("Ticket id"));
-  shell::clips::addScanButton(root, QRectF(1046, 686, 132, 52), QStringLiteral("fortune_scan_btn"));
+  shell::clips::addScanButton(root, QRectF(1046, 686, 132, 52));
   button(root, QStringLiteral("fortune_claim_btn"), QRectF(1186, 686, 164, 52), QStringLiteral("CLAIM"),
          colour::purple);
 

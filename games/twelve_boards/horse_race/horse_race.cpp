@@ -49,7 +49,6 @@ const TwelveBoardTable& horseRaceTable() {
     n.buyButton = QStringLiteral("bet_btn");
     n.claimButton = QStringLiteral("hrs_Claim_btn");
     n.claimField = QStringLiteral("hrseClaim_txt");
-    n.scanButton = QStringLiteral("hrs_scan_btn");
     n.printToggle = QStringLiteral("hrs_print_enable_btn");
     n.claimToggle = QStringLiteral("hrs_claim_enable_btn");
     n.closeButtons = {QStringLiteral("close_hrs"), QStringLiteral("close_hrs_small")};

@@ -427,7 +427,7 @@ void claimPanel(Node& root, const TwelveBoardTable& t) {
   auto* field = root.add<platform::TextInput>(t.names.claimField, QSizeF(150, 46), ts);
   field->setPos(962, 102);
   field->edit()->setPlaceholderText(QStringLiteral("Ticket id"));
-  shell::clips::addScanButton(root, QRectF(1118, 100, 86, 50), t.names.scanButton);
+  shell::clips::addScanButton(root, QRectF(1118, 100, 86, 50));
   addBoardButton(root, t.names.claimButton, QRectF(1210, 100, 140, 50), QStringLiteral("CLAIM"), colour::purple, 1);
   addBoardButton(root, t.names.closeButtons.value(1), QRectF(1236, 716, 120, 44), QStringLiteral("LOBBY"),
                  colour::steel, 1);

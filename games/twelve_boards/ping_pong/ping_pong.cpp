@@ -43,7 +43,6 @@ const TwelveBoardTable& pingPongTable() {
     n.infoButton = QStringLiteral("pingpong_btn_info");
     n.claimButton = QStringLiteral("pingpong_claim_btn");
     n.claimField = QStringLiteral("pingpong_claim_txt");
-    n.scanButton = QStringLiteral("pingpong_scan_btn");
     n.printToggle = QStringLiteral("pingpong_print_enable_btn");
     n.claimToggle = QStringLiteral("pingpong_claim_enable_btn");
     n.closeButtons = {QStringLiteral("close_png"), QStringLiteral("close_pingpong_small")};

@@ -49,7 +49,6 @@ const TwelveBoardTable& titliSoratTable() {
     n.buyButton = QStringLiteral("LJ_bet_btn");
     n.claimButton = QStringLiteral("LJ_claim_btn");
     n.claimField = QStringLiteral("claim_txt");
-    n.scanButton = QStringLiteral("LJ_scan_btn");
     n.printToggle = QStringLiteral("LJ_print_enable_btn");
     n.claimToggle = QStringLiteral("LJ_autoclaim_enable_btn");
     n.closeButtons = {QStringLiteral("close_LJ")};

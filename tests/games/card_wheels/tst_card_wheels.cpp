@@ -868,7 +868,7 @@ void TestCardWheels::scanFillsTheClaimField() {
   auto* socket = t.scannerSockets.last();
   socket->acceptConnection();
   QVERIFY(enter(t, *table, 0));
-  QVERIFY(t.press(table->names.scan));
+  QVERIFY(t.press("camera_123"));
   QCOMPARE(socket->sent(), QStringList{QStringLiteral("scan")});
   socket->deliver(R"({"code":"A-77"})");
   QCOMPARE(text(t, table->names.claimField), QStringLiteral("A-77"));

@@ -663,7 +663,7 @@ void TestFunTarget::scanButtonFillsTheClaimField() {
   socket->acceptConnection();
   QVERIFY(enter(t, 100));
   QVERIFY(socket->sent().isEmpty());
-  QVERIFY(t.press("fortune_scan_btn"));
+  QVERIFY(t.press("camera_123"));
   QCOMPARE(socket->sent(), QStringList{QStringLiteral("scan")});
   socket->deliver(R"({"code":"1180000042"})");
   QCOMPARE(text(t, "fortune_claim_txt"), QStringLiteral("1180000042"));

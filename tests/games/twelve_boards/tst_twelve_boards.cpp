@@ -642,7 +642,7 @@ void TestTwelveBoards::scanButtonFillsTheClaimField() {
   auto* socket = t.scannerSockets.last();
   socket->acceptConnection();
   QVERIFY(enter(t, g, 0));
-  QVERIFY(t.press(g.screen + "_scan_btn"));
+  QVERIFY(t.press("camera_123"));
   QCOMPARE(socket->sent(), QStringList{QStringLiteral("scan")});
   socket->deliver(R"({"code":"1000000042"})");
   QCOMPARE(text(t, g.claimField), QStringLiteral("1000000042"));
