@@ -49,7 +49,11 @@ class TestAndarBaharSoak : public QObject {
 };
 
 void TestAndarBaharSoak::randomPlay() {
-  QRandomGenerator rnd(94);
+  // The seed is printed; AB_SOAK_SEED repeats a run's choices or tries others.
+  const quint32 seed =
+      qEnvironmentVariableIsSet("AB_SOAK_SEED") ? quint32(qEnvironmentVariable("AB_SOAK_SEED").toUInt()) : 94;
+  qInfo("AB_SOAK_SEED=%u", seed);
+  QRandomGenerator rnd(seed);
   StandinProcess standin;
   QString error;
   QVERIFY2(standin.start(&error), qPrintable(error));
@@ -73,7 +77,8 @@ void TestAndarBaharSoak::randomPlay() {
       t.host->show(shell::screens::lobby);  // the lobby asks the balance again
       QVERIFY(t.quiet());
       QCOMPARE(t.serverCredit(), t.host->state().game_balance);
-      QVERIFY(t.enterFromLobby(QStringLiteral("andarBahar_Icon"), shell::screens::ab));
+      QVERIFY2(t.enterFromLobby(QStringLiteral("andarBahar_Icon"), shell::screens::ab),
+               qPrintable(QStringLiteral("period %1: the game could not be entered again").arg(period)));
     }
     if (rnd.bounded(3) == 0) {
       const QJsonObject fault{{"call", calls.at(rnd.bounded(calls.size()))},
