@@ -30,6 +30,16 @@ function(terminal_library name)
   target_link_libraries(${name} PUBLIC ${A_DEPS})
 endfunction()
 
+# terminal_test_home(var test): in `var`, the environment that gives `test` a home of its own in
+# the build tree, so nothing the test or a library under it writes (caches, settings, a secret
+# store's folders) lands in the user's home.
+function(terminal_test_home var test)
+  set(home ${CMAKE_BINARY_DIR}/test-homes/${test})
+  file(MAKE_DIRECTORY ${home}/.cache ${home}/.config ${home}/.local/share ${home}/run)
+  file(CHMOD ${home}/run DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+  set(${var} "HOME=${home};XDG_CACHE_HOME=${home}/.cache;XDG_CONFIG_HOME=${home}/.config;XDG_DATA_HOME=${home}/.local/share;XDG_RUNTIME_DIR=${home}/run" PARENT_SCOPE)
+endfunction()
+
 # terminal_test(name SOURCES ... LIBS ... [ENV k=v ...] [LABELS ...]): a Qt Test executable run
 # offscreen under CTest.
 function(terminal_test name)
@@ -43,8 +53,9 @@ function(terminal_test name)
   else()
     add_test(NAME ${name} COMMAND ${name})
   endif()
+  terminal_test_home(home_env ${name})
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;${A_ENV}"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;${home_env};${A_ENV}"
     TIMEOUT 300)
   if(A_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${A_LABELS}")
