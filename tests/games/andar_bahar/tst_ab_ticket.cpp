@@ -40,7 +40,9 @@ class TestAbTicket : public QObject {
 };
 
 void TestAbTicket::textMatchesTheFixture() {
-  QFile f(qEnvironmentVariable("AB_TICKET_FIXTURE"));
+  const QString fixture = QFINDTESTDATA("ticket_fixture.txt");
+  QVERIFY(!fixture.isEmpty());
+  QFile f(fixture);
   QVERIFY(f.open(QIODevice::ReadOnly));
   const QString expected = QString::fromUtf8(f.readAll());
   const QStringList got = lines(details({{0, "10"}, {20, "5"}, {22, 20}}));
