@@ -740,10 +740,14 @@ void TestAndarBahar::everyControlNameExists() {
 }
 
 void TestAndarBahar::everyStateDraws() {
+  // Each state's controls are drawn; with AB_SCREENS set the states are also saved for a person to look at.
   const QString out = qEnvironmentVariable("AB_SCREENS");
-  if (out.isEmpty()) QSKIP("AB_SCREENS not set");
-  QDir().mkpath(out);
+  if (!out.isEmpty()) QVERIFY(QDir().mkpath(out));
   TestTerminal t;
+  auto state = [&](const char* shot, const QStringList& drawn) {
+    for (const QString& name : drawn) QVERIFY2(t.paints(name), qPrintable(QStringLiteral("%1: %2").arg(shot, name)));
+    if (!out.isEmpty()) QVERIFY(t.stage.renderToFile(out + "/" + shot + ".png"));
+  };
   QVERIFY(enter(t, 40, 5000));
   t.press("ab_coin_100");
   t.press("ab_card1");
@@ -753,14 +757,17 @@ void TestAndarBahar::everyStateDraws() {
   t.press("ab_red");
   t.press("ab_hearts");
   t.advance(300);
-  QVERIFY(t.stage.renderToFile(out + "/ab-stakes.png"));
+  QCOMPARE(text(t, "ab_total_bet_txt"), QStringLiteral("320.00"));
+  state("ab-stakes", {"ab_card1", "ab_andar", "ab_red", "ab_hearts", "ab_total_bet_txt", "ab_balance_txt",
+                      "ab_time_txt", "ab_bet_btn", "ab_coin_10"});
   runTo(t, "05");
   QVERIFY(t.answerLast("win", resultReply(13, {1, 2, 3, 4, 5, 26}, 390, 5390)));
   t.advance(5000 + 400 + 2000 + 620 * 3);
-  QVERIFY(t.stage.renderToFile(out + "/ab-deal.png"));
+  state("ab-deal", {"house_card", "andar_card", "bahar_card"});
   for (int i = 0; i < 40 && !t.find("ab_youwin").visible(); ++i) t.advance(100);
   t.advance(600);
-  QVERIFY(t.stage.renderToFile(out + "/ab-win.png"));
+  QCOMPARE(text(t, "ab_total_win_txt"), QStringLiteral("390.00"));
+  state("ab-win", {"ab_youwin", "house_card", "ab_total_win_txt"});
 }
 
 QTEST_MAIN(TestAndarBahar)

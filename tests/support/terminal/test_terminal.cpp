@@ -75,4 +75,18 @@ bool TestTerminal::answerLast(const QString& call, const QString& text) {
   return i >= 0 && http.answer(text, i);
 }
 
+bool TestTerminal::paints(const QString& name) {
+  platform::Node* n = find(name).node();
+  if (!n || !n->isVisible()) return false;
+  const QRect box = n->mapRectToScene(n->boundingRect() | n->childrenBoundingRect())
+                        .toAlignedRect()
+                        .intersected(QRect(QPoint(0, 0), platform::kDesignSize));
+  if (box.isEmpty()) return false;
+  const QImage shown = stage.render().copy(box);
+  n->setVisible(false);
+  const QImage hidden = stage.render().copy(box);
+  n->setVisible(true);
+  return shown != hidden;
+}
+
 }  // namespace testsupport

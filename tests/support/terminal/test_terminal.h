@@ -64,6 +64,9 @@ class TestTerminal {
   // The path of the last request of a call ("login"), or -1.
   int lastRequest(const QString& call) const;
   bool answerLast(const QString& call, const QString& text);
+  // True when the control is shown and draws something of its own: the stage drawn with it
+  // differs, inside its box, from the stage drawn with it hidden.
+  bool paints(const QString& name);
 };
 
 }  // namespace testsupport

@@ -920,33 +920,37 @@ void TestAndarBaharClassic::tokenNeverTraced() {
 }
 
 void TestAndarBaharClassic::everyStateDraws() {
+  // Each state's controls are drawn; with ABC_SCREENS set the states are also saved for a person to look at.
   const QString out = qEnvironmentVariable("ABC_SCREENS");
-  if (out.isEmpty()) QSKIP("ABC_SCREENS not set");
-  QDir().mkpath(out);
+  if (!out.isEmpty()) QVERIFY(QDir().mkpath(out));
   ClassicTable c(2500);
+  auto state = [&](const char* shot, const QStringList& drawn) {
+    for (const QString& name : drawn) QVERIFY2(c.t.paints(name), qPrintable(QStringLiteral("%1: %2").arg(shot, name)));
+    if (!out.isEmpty()) QVERIFY(c.t.stage.renderToFile(out + "/" + shot + ".png"));
+  };
   c.openRound1(40, 2);
   c.t.advance(3000);
   c.stake("Andar", 100);
   c.stake("Andar", 50);
   c.stake("Bahar", 10);
   c.tick(2);
-  QVERIFY(c.t.stage.renderToFile(out + "/abc-betting.png"));
+  state("abc-betting", {"Bet_Round1.Andar", "Bet_Round1.Bahar", "Txt_Timer", "Txt_Total_Bet", "Txt_Balance1"});
   c.runOut();
   c.deliver(dealMessage({2, 3, 4, 5, 6}, 40, 0));
   c.t.advance(1100);
-  QVERIFY(c.t.stage.renderToFile(out + "/abc-deal.png"));
+  state("abc-deal", {"house_card", "andar_card", "bahar_card"});
   c.t.advance(2000);
   c.answerInit(2340);
   c.deliver(phaseMessage(2, 2, 40, -1, 30, {2, 3, 4, 5, 6}, {150, 10}));
   c.stake("Bet_Round2.Bahar", 100);
   c.t.advance(2500);
-  QVERIFY(c.t.stage.renderToFile(out + "/abc-round2.png"));
+  state("abc-round2", {"Bet_Round2.Bahar", "Txt_Timer", "house_card"});
   c.runOut();
   c.deliver(dealMessage({7, 8, 27}, 40, 220, "Bahar"));
   c.t.advance(1200 + 700);
-  QVERIFY(c.t.stage.renderToFile(out + "/abc-win.png"));
+  state("abc-win", {"house_card", "bahar_card", "Txt_Total_Win"});
   c.socket().peerClose();
-  QVERIFY(c.t.stage.renderToFile(out + "/abc-network-error.png"));
+  state("abc-network-error", {"ab_network_error"});
 }
 
 QTEST_MAIN(TestAndarBaharClassic)
