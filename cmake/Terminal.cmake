@@ -61,3 +61,17 @@ function(terminal_test name)
     set_tests_properties(${name} PROPERTIES LABELS "${A_LABELS}")
   endif()
 endfunction()
+
+# terminal_phase_bench(name SOURCES ... LIBS ...): a per-game benchmark on the shared phase driver
+# (bench/support), with a smoke run under CTest that plays a few frames at one size and asserts
+# nothing about time.
+function(terminal_phase_bench name)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_compile_options(${name} PRIVATE ${TERMINAL_WARNINGS})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE bench_phase_support ${A_LIBS})
+  add_test(NAME ${name}_smoke COMMAND ${name} --runs 1 --frames 2 --sizes 683x384)
+  set_tests_properties(${name}_smoke PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300
+                       LABELS bench_smoke)
+endfunction()

@@ -78,15 +78,24 @@ bool Scheduler::hasFrameCallback(const void* key) const {
 void Scheduler::armFrames() {
   if (frameTask_ && pending(frameTask_)) return;
   // First frame boundary strictly after now: frameTimeUs(k) > now  <=>  k >= (now + 1) * rate / 1e6.
-  const qint64 k = ((nowUs() + 1) * kFrameRate + 999'999) / 1'000'000;
-  frameTask_ = schedule(frameTimeUs(k), 0, [this] { runFrame(); });
+  qint64 k = ((nowUs() + 1) * kFrameRate + 999'999) / 1'000'000;
+  if (lastFrame_ >= 0) {
+    // Frames running: every boundary that has passed gets its frame, so frame-counted animations
+    // keep their wall duration when a paint runs long; a stall of more than a second is dropped.
+    k = std::max(lastFrame_ + 1, k - kFrameRate);
+  }
+  frameTask_ = schedule(frameTimeUs(k), 0, [this, k] { runFrame(k); });
 }
 
-void Scheduler::runFrame() {
+void Scheduler::runFrame(qint64 k) {
   frameTask_ = 0;
   frameHooks_.erase(std::remove_if(frameHooks_.begin(), frameHooks_.end(), [](const FrameHook& h) { return !h.key; }),
                     frameHooks_.end());
-  if (frameHooks_.empty()) return;  // everything unhooked since the frame was armed
+  if (frameHooks_.empty()) {  // everything unhooked since the frame was armed
+    lastFrame_ = -1;
+    return;
+  }
+  lastFrame_ = k;
   ++frames_;
   // Callbacks hooked during this frame start with the next one.
   const size_t n = frameHooks_.size();
@@ -97,7 +106,10 @@ void Scheduler::runFrame() {
   }
   frameHooks_.erase(std::remove_if(frameHooks_.begin(), frameHooks_.end(), [](const FrameHook& h) { return !h.key; }),
                     frameHooks_.end());
-  if (!frameHooks_.empty()) armFrames();
+  if (!frameHooks_.empty())
+    armFrames();
+  else if (!frameTask_)
+    lastFrame_ = -1;
 }
 
 std::shared_ptr<RepeatTimer> Scheduler::makeTimer(qint64 periodMs, int repeatCount) {

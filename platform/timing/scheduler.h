@@ -60,7 +60,7 @@ class Scheduler {
   using Key = std::pair<qint64, std::uint64_t>;  // due time, sequence
   TaskId schedule(qint64 dueUs, qint64 periodUs, std::function<void()> fn, TaskId reuse = 0);
   void armFrames();
-  void runFrame();
+  void runFrame(qint64 k);
 
   qint64 nowUs_ = 0;
   std::uint64_t seq_ = 0;
@@ -74,6 +74,7 @@ class Scheduler {
   };
   std::vector<FrameHook> frameHooks_;
   TaskId frameTask_ = 0;
+  qint64 lastFrame_ = -1;  // boundary of the last frame run while frames keep running; -1 idle
   std::uint64_t frames_ = 0;
 };
 

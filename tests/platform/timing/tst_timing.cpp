@@ -18,6 +18,7 @@ class TstTiming : public QObject {
   void countdownWithFramesInterleaved();
   void realDriverDoesNotDrift();
   void realDriverCountsFromNowAfterIdle();
+  void realFramesCatchUpAtMostASecond();
 };
 
 void TstTiming::ticksAndCompletionAcrossStopStartReset() {
@@ -214,6 +215,39 @@ void TstTiming::realDriverCountsFromNowAfterIdle() {
   for (int i = 1; i < ticks.size(); ++i) QVERIFY2(ticks[i] - ticks[i - 1] >= 60, qPrintable(seen));
   QVERIFY2(ticks.last() >= 495, qPrintable(seen));
   QVERIFY2(delayedAt >= 245, qPrintable(QString::number(delayedAt)));
+}
+
+// A frame that stalls the thread for 1.5 s: the frames whose boundaries passed meanwhile run at
+// once afterwards, but no more than a second's worth of them, so a long stall is not replayed.
+void TstTiming::realFramesCatchUpAtMostASecond() {
+  RealScheduler s;
+  QElapsedTimer clock;
+  int callbacks = 0;
+  qint64 stalledMs = 0;
+  qint64 lastMs = -1;
+  s.onFrame(this, [&] {
+    if (++callbacks == 1) clock.start();
+    if (callbacks == 3) {
+      QElapsedTimer stall;
+      stall.start();
+      QThread::msleep(1500);
+      stalledMs = stall.elapsed();
+    }
+    if (clock.elapsed() >= 2500) {
+      s.offFrame(this);
+      lastMs = clock.elapsed();
+    }
+  });
+  QTRY_VERIFY_WITH_TIMEOUT(lastMs >= 0, 10000);
+  // Every boundary from the first frame to the last gets a frame, except what the stall held
+  // beyond a second; without catch-up the whole stall would be lost, without the bound none of it.
+  const qint64 boundaries = lastMs * kFrameRate / 1000 + 1;
+  const qint64 dropped = std::max<qint64>(0, stalledMs * kFrameRate / 1000 - kFrameRate);
+  const QString seen = QStringLiteral("%1 frames over %2 boundaries, stalled %3 ms")
+                           .arg(callbacks)
+                           .arg(boundaries)
+                           .arg(stalledMs);
+  QVERIFY2(callbacks >= boundaries - dropped - 2 && callbacks <= boundaries - dropped + 2, qPrintable(seen));
 }
 
 QTEST_GUILESS_MAIN(TstTiming)
