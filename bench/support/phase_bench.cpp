@@ -20,6 +20,7 @@ struct Options {
   int runs = 3;
   int frames = 0;  // 0: the phase's own
   QList<QSize> sizes{{1366, 768}, {1920, 1080}, {3840, 2160}};
+  QString shots;  // a folder: pictures of the phase every tenth frame of the first run
 };
 
 bool parse(int argc, char** argv, Options& o) {
@@ -31,6 +32,8 @@ bool parse(int argc, char** argv, Options& o) {
       o.runs = v.toInt(&ok);
     } else if (a == QLatin1String("--frames")) {
       o.frames = v.toInt(&ok);
+    } else if (a == QLatin1String("--shots")) {
+      o.shots = v;
     } else if (a == QLatin1String("--sizes")) {
       o.sizes.clear();
       for (const QString& s : v.split(QLatin1Char(','))) {
@@ -112,7 +115,7 @@ Frames blitFrames(const QPixmap& picture, QSize size, int frames) {
 }
 
 // One run of the phase at `size`; false when the phase was not reached.
-bool phaseFrames(const Phase& phase, QSize size, int frames, Frames& out, QPixmap* picture) {
+bool phaseFrames(const Phase& phase, QSize size, int frames, Frames& out, QPixmap* picture, const QString& shots) {
   testsupport::TestTerminal t;
   platform::StageView view(t.stage);
   view.resize(size);
@@ -129,6 +132,8 @@ bool phaseFrames(const Phase& phase, QSize size, int frames, Frames& out, QPixma
     for (int us = 0; t.scheduler.framesShown() == f && us < 100'000; us += 1000) t.scheduler.advanceUs(1000);
     QApplication::processEvents();
     ms.push_back(elapsedMs(c));
+    if (!shots.isEmpty() && i % 10 == 0)
+      t.stage.renderToFile(shots + QStringLiteral("/frame-%1.png").arg(i, 3, 10, QLatin1Char('0')), size);
   }
   out = summarise(ms);
   return true;
@@ -169,7 +174,7 @@ int runPhaseBench(int argc, char** argv, const Phase& phase) {
     std::vector<Frames> runs;
     for (int r = 0; r < o.runs; ++r) {
       Frames f;
-      if (!phaseFrames(phase, size, frames, f, &picture)) {
+      if (!phaseFrames(phase, size, frames, f, &picture, size == o.sizes.first() && r == 0 ? o.shots : QString())) {
         std::fprintf(stderr, "%s: the phase was not reached\n", argv[0]);
         return 1;
       }

@@ -7,7 +7,8 @@
 // measured in the same run:
 //   1366x768 mean 12.3 ms worst 20.1 ms ratio 1.6x
 // Options: --runs N (3: the median run is printed), --frames N (frames played per run),
-// --sizes WxH,WxH (1366x768,1920x1080,3840x2160).
+// --sizes WxH,WxH (1366x768,1920x1080,3840x2160), --shots DIR (pictures of the phase every tenth
+// frame of the first run at the first size).
 #include "tests/support/terminal/test_terminal.h"
 
 #include <QJsonObject>
