@@ -99,21 +99,33 @@ void addWinBanner(Node& root, QPointF centre) {
   banner->setPos(centre);
   banner->setMouseEnabled(false);
   const QRectF box(-250, -120, 500, 240);
+  // The panel and its glow are drawn once; each look only springs them in and sets how strongly
+  // the glow shows, so a frame of the banner is a blit rather than its wide strokes drawn again.
+  auto* art = banner->add(QStringLiteral("ab_youwin_art"));
+  art->setMouseEnabled(false);
+  auto* glow = art->add(QStringLiteral("ab_youwin_glow"));
+  glow->setMouseEnabled(false);
+  glow->addLook(Look{{}, box.adjusted(-60, -60, 60, 60), [box](QPainter& p) {
+                       QPainterPath shape;
+                       shape.addRoundedRect(box, 30, 30);
+                       drawGlow(p, shape, colour::lit, 30);
+                     }});
+  auto* panel = art->add(QStringLiteral("ab_youwin_panel"));
+  panel->setMouseEnabled(false);
+  panel->addLook(Look{{}, box.adjusted(-60, -60, 60, 60), [box](QPainter& p) {
+                        drawMessagePanel(p, box, {QStringLiteral("YOU WIN"), {}, MessageKind::Win});
+                      }});
   for (int look = 1; look <= kWinBannerLooks; ++look) {
     // Springs in over the first frames, then glows gently.
     const qreal grow = look < 10 ? 0.6 + 0.4 * std::sin(look / 10.0 * M_PI / 2) * 1.08 : 1.0;
     const qreal pulse = 0.55 + 0.45 * std::abs(std::sin(look * M_PI / 18));
-    banner->addLook(Look{{}, box.adjusted(-60, -60, 60, 60), [box, grow, pulse](QPainter& p) {
-                           p.save();
-                           p.scale(grow, grow);
-                           QPainterPath shape;
-                           shape.addRoundedRect(box, 30, 30);
-                           drawGlow(p, shape, withAlpha(colour::lit, pulse), 30);
-                           drawMessagePanel(p, box, {QStringLiteral("YOU WIN"), {}, MessageKind::Win});
-                           p.restore();
-                         }});
+    banner->addLook(Look{});
+    banner->setLookAction(look, LookAction{look == kWinBannerLooks, look == kWinBannerLooks,
+                                           [art, glow, grow, pulse](Node&) {
+                                             art->setScaleXY(grow, grow);
+                                             glow->setOpacity(pulse);
+                                           }});
   }
-  banner->setLookAction(kWinBannerLooks, LookAction{true, true, {}});
   banner->gotoLook(1);
   // The amount: its digits filled with the gold of `gn`.
   auto* amount = banner->add(QStringLiteral("ab_youwin_txt"));

@@ -84,6 +84,27 @@ Node* addPanel(Node& parent, const QString& name, const QRectF& box, const QStri
   return panel;
 }
 
+Node* addPulse(Node& parent, const QString& name, platform::Look art, const std::vector<qreal>& strengths,
+               int stopLook) {
+  auto* node = parent.add(name);
+  node->setMouseEnabled(false);
+  auto* layer = node->add(name + QStringLiteral("_art"));
+  layer->setMouseEnabled(false);
+  layer->addLook(std::move(art));
+  layer->setVisible(false);
+  for (size_t i = 0; i < strengths.size(); ++i) {
+    const int look = int(i) + 1;
+    const qreal a = strengths[i];
+    node->addLook(platform::Look{});
+    node->setLookAction(look, {.stop = look == stopLook, .call = [layer, a](Node&) {
+                                 layer->setOpacity(a);
+                                 layer->setVisible(a > 0);
+                               }});
+  }
+  node->gotoLook(1);
+  return node;
+}
+
 Node* addDrawing(Node& parent, const QString& name, const QRectF& box,
                  std::function<void(QPainter&, const QRectF&)> paint) {
   auto* n = parent.add(name);

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 namespace shell::ui {
 
@@ -34,6 +35,11 @@ platform::Node* addPanel(platform::Node& parent, const QString& name, const QRec
 // A drawing that takes no input, covering `box`; `paint` draws in the box's own coordinates.
 platform::Node* addDrawing(platform::Node& parent, const QString& name, const QRectF& box,
                            std::function<void(QPainter&, const QRectF&)> paint);
+// A layer that pulses (a glow): `art` is drawn once and each look of the node shows it at a
+// strength from `strengths` (0 hides it), so a frame of the pulse blends one picture rather than
+// drawing it again. The node stops playing on look `stopLook` (0: never).
+platform::Node* addPulse(platform::Node& parent, const QString& name, platform::Look art,
+                         const std::vector<qreal>& strengths, int stopLook = 0);
 // Where a game's title bar differs: the band's top colour (invalid: the night's) and the size
 // of the name.
 struct TitleBarStyle {

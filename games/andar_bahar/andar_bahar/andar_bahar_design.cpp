@@ -24,21 +24,16 @@ const QColor kBaharColour = colour::red;
 
 // A glow that plays from look 2 and fades out, back at rest on its last look.
 void addGlow(Node& parent, const QString& name, const QRectF& box, qreal radius, const QColor& colour, int frames) {
-  auto* g = parent.add(name);
-  g->setMouseEnabled(false);
-  g->addLook(Look{});
-  for (int i = 2; i < frames; ++i) {
-    const qreal a = std::sin((i - 1) * M_PI / (frames - 1)) * (0.55 + 0.45 * std::abs(std::cos(i * M_PI / 8)));
-    g->addLook(Look{{}, box.adjusted(-24, -24, 24, 24), [box, radius, colour, a](QPainter& p) {
-                      drawGlow(p, roundedRect(box, radius), withAlpha(colour, a), 16);
-                      p.setPen(QPen(withAlpha(colour::lit, a), 3));
-                      p.setBrush(Qt::NoBrush);
-                      p.drawPath(roundedRect(box, radius));
-                    }});
-  }
-  g->addLook(Look{});
-  g->setLookAction(frames, LookAction{true, false, {}});
-  g->gotoLook(1);
+  std::vector<qreal> strengths(frames, 0.0);
+  for (int i = 2; i < frames; ++i)
+    strengths[i - 1] = std::sin((i - 1) * M_PI / (frames - 1)) * (0.55 + 0.45 * std::abs(std::cos(i * M_PI / 8)));
+  ui::addPulse(parent, name, Look{{}, box.adjusted(-24, -24, 24, 24), [box, radius, colour](QPainter& p) {
+                                    drawGlow(p, roundedRect(box, radius), colour, 16);
+                                    p.setPen(QPen(colour::lit, 3));
+                                    p.setBrush(Qt::NoBrush);
+                                    p.drawPath(roundedRect(box, radius));
+                                  }},
+               strengths, frames);
 }
 
 void background(Node& root) {

@@ -78,22 +78,17 @@ void topBar(Node& root) {
 
 void wheel(Node& root) {
   const QRectF face(-kWheelRadius, -kWheelRadius, 2 * kWheelRadius, 2 * kWheelRadius);
-  auto* glow = root.add(QStringLiteral("fortune_wheel_glow"));
-  glow->setPos(kWheelCentre);
-  glow->setMouseEnabled(false);
-  glow->addLook(Look{});  // at rest
   constexpr int kGlowFrames = 60;
-  for (int i = 1; i < kGlowFrames; ++i) {
-    const qreal a = 0.35 + 0.65 * std::abs(std::sin(i * M_PI / 15));
-    const QRectF r = face.adjusted(-30, -30, 30, 30);
-    glow->addLook(Look{{}, r, [a, face](QPainter& p) {
-                         QPainterPath ring;
-                         ring.addEllipse(face.adjusted(-6, -6, 6, 6));
-                         drawGlow(p, ring, withAlpha(colour::lit, a), 26);
-                       }});
-  }
-  glow->setLookAction(1, LookAction{true, false, {}});
-  glow->gotoLook(1);
+  std::vector<qreal> strengths{0};  // at rest
+  for (int i = 1; i < kGlowFrames; ++i) strengths.push_back(0.35 + 0.65 * std::abs(std::sin(i * M_PI / 15)));
+  shell::ui::addPulse(root, QStringLiteral("fortune_wheel_glow"),
+                      Look{{}, face.adjusted(-30, -30, 30, 30), [face](QPainter& p) {
+                             QPainterPath ring;
+                             ring.addEllipse(face.adjusted(-6, -6, 6, 6));
+                             drawGlow(p, ring, colour::lit, 26);
+                           }},
+                      strengths, 1)
+      ->setPos(kWheelCentre);
 
   auto* w = root.add(QStringLiteral("fortune_wheel"));
   w->setPos(kWheelCentre);
