@@ -147,23 +147,36 @@ void wheel(Node& root, const CardWheelTable& t) {
   light->setPos(kWheelCentre);
   light->setMouseEnabled(false);
   constexpr int kLights = 24;
-  for (int look = 1; look <= 20; ++look)
-    light->addLook(Look{{}, face.adjusted(-30, -30, 30, 30), [look, face, pal](QPainter& p) {
-                          p.setRenderHint(QPainter::Antialiasing);
-                          for (int i = 0; i < kLights; ++i) {
-                            const qreal a = qDegreesToRadians(i * 360.0 / kLights);
-                            const QPointF at(std::sin(a) * (kWheelRadius + 16), -std::cos(a) * (kWheelRadius + 16));
-                            const bool on = look == 1 ? i % 2 == 0 : (i + look) % 4 < 2;
-                            QRadialGradient g(at, 9);
-                            g.setColorAt(0, on ? colour::white : shade(pal.accent, -0.5));
-                            g.setColorAt(0.5, on ? colour::lit : shade(pal.accent, -0.6));
-                            g.setColorAt(1, Qt::transparent);
-                            p.setPen(Qt::NoPen);
-                            p.setBrush(g);
-                            p.drawEllipse(at, 9, 9);
-                          }
-                          (void)face;
-                        }});
+  // One control per lamp, each drawn once lit and once dark: a look of the ring only switches
+  // the lamps that change, so a chase frame repaints a few lamps rather than the whole rim.
+  std::vector<Node*> lamps;
+  for (int i = 0; i < kLights; ++i) {
+    const qreal a = qDegreesToRadians(i * 360.0 / kLights);
+    const QPointF at(std::sin(a) * (kWheelRadius + 16), -std::cos(a) * (kWheelRadius + 16));
+    auto* lamp = light->add(QStringLiteral("blink_light_%1").arg(i));
+    lamp->setMouseEnabled(false);
+    for (bool on : {true, false})
+      lamp->addLook(Look{{}, QRectF(at - QPointF(9, 9), QSizeF(18, 18)), [at, on, pal](QPainter& p) {
+                           p.setRenderHint(QPainter::Antialiasing);
+                           QRadialGradient g(at, 9);
+                           g.setColorAt(0, on ? colour::white : shade(pal.accent, -0.5));
+                           g.setColorAt(0.5, on ? colour::lit : shade(pal.accent, -0.6));
+                           g.setColorAt(1, Qt::transparent);
+                           p.setPen(Qt::NoPen);
+                           p.setBrush(g);
+                           p.drawEllipse(at, 9, 9);
+                         }});
+    lamps.push_back(lamp);
+  }
+  for (int look = 1; look <= 20; ++look) {
+    light->addLook(Look{});
+    light->setLookAction(look, LookAction{false, false, [lamps, look](Node&) {
+                                            for (int i = 0; i < int(lamps.size()); ++i) {
+                                              const bool on = look == 1 ? i % 2 == 0 : (i + look) % 4 < 2;
+                                              lamps[i]->gotoLook(on ? 1 : 2);
+                                            }
+                                          }});
+  }
   light->gotoLook(1);
 
   const auto& names = t.names;
