@@ -81,8 +81,8 @@ bool Board::takeBackLast(int i, double& balance) {
   return true;
 }
 
-double Board::clear(double& balance, double kept) {
-  const double refund = total_ - kept;
+double Board::clear(double& balance, const TicketFlight& flight) {
+  const double refund = total_ - flight.knownToServer(flight.serial(), generation_);
   balance += refund;
   empty();
   return refund;
@@ -172,6 +172,12 @@ void Board::empty() {
     p.coins.clear();
   }
   ++generation_;
+}
+
+bool Board::settle(const SentTicket& sent) {
+  if (sent.boardGeneration != generation_) return false;
+  empty();
+  return true;
 }
 
 void Board::setLimits(const QList<double>& limits, int first, int count, int listOffset) {

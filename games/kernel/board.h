@@ -1,6 +1,8 @@
 #pragma once
 // A board of bet positions and the one stake rule every stake obeys. The board keeps numbers
 // only; the game shows them. The balance is the terminal's, passed in by reference.
+#include "games/kernel/ticket_flight.h"
+
 #include <QList>
 
 #include <functional>
@@ -81,8 +83,9 @@ class Board {
   bool fits(int i, double coin) const { return positions_.at(i).value + coin <= positions_.at(i).maxValue; }
   bool takeBack(int i, double& balance);      // the whole stake of i back to the balance
   bool takeBackLast(int i, double& balance);  // the last addition to i back to the balance
-  // Every stake back but `kept` (stakes the server has already taken); gives the amount refunded.
-  double clear(double& balance, double kept = 0);
+  // Every stake back but those of a ticket still under way from this board (the server has
+  // taken them; its reply decides); gives the amount refunded.
+  double clear(double& balance, const TicketFlight& flight);
   DoubleOutcome multiply(const MultiplyRules& rules, double& balance);
   DoubleOutcome doubleAll(double& balance) { return multiply({}, balance); }
   bool repeatShown(double balance) const { return previousTotal_ > 0 && previousTotal_ <= balance; }
@@ -93,16 +96,21 @@ class Board {
   void rememberForRepeat(const QList<double>& sent);
   void forgetRepeat();
   void empty();  // no refund: the stakes were bought
+  // An accepted ticket takes its stakes off the board it was sent from, without refund. A board
+  // emptied since (the draw's end, a restart) holds none of them and stays as it is. True when
+  // the board was emptied: the game then redraws the board, and only the board, since the win
+  // on show is the draw's, not the ticket's.
+  bool settle(const SentTicket& sent);
   // Position first + k takes limits[k + listOffset] for k below `count` (-1: to the board's
   // end); a list too short leaves the rest without a limit.
   void setLimits(const QList<double>& limits, int first = 0, int count = -1, int listOffset = 0);
 
   // The one rule for every server amount that replaces the balance (a result's credit, a claim's
   // balance, a restart's credit): the stakes on this board were debited here, and the server
-  // knows of them only as far as a ticket sent before its request carried them
-  // (TicketFlight::knownToServer). The rest is taken off the amount.
-  double creditLessBoard(double serverAmount, double knownToServer = 0) const {
-    return serverAmount - (total_ - knownToServer);
+  // knows of them only as far as a ticket sent before its request carried them. The rest is
+  // taken off the amount. `serialAtRequest` is `flight.serial()` when the request went out.
+  double creditLessBoard(double serverAmount, const TicketFlight& flight, int serialAtRequest) const {
+    return serverAmount - (total_ - flight.knownToServer(serialAtRequest, generation_));
   }
 
  private:

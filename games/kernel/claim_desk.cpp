@@ -30,15 +30,18 @@ bool claimStatusRefuses(ClaimStatusRule rule, const QJsonValue& s) {
   return false;
 }
 
-bool sendClaim(shell::Host& host, const QString& gameId, const QString& ticketId, ClaimActions a) {
+bool sendClaim(shell::Host& host, const QString& gameId, const QString& ticketId, const Board& board,
+               const TicketFlight& flight, ClaimActions a) {
   if (ticketId.isEmpty()) return false;
   shell::GuardedHandlers h;
   h.screenShown = a.screenShown;
-  h.reply = [a](const shell::ServerReply& r) {
+  const Board* b = &board;
+  const TicketFlight* f = &flight;
+  h.reply = [a, b, f, serial = flight.serial()](const shell::ServerReply& r) {
     if (claimStatusPays(a.rule, r.status())) {
       // Every key is read before the paid handler writes anything.
       const QString won = a.wonKey.isEmpty() ? QString() : r.text(a.wonKey);
-      const double balance = r.number(a.balanceKey);
+      const double balance = b->creditLessBoard(r.number(a.balanceKey), *f, serial);
       if (a.paid) a.paid(won, balance, r);
     } else if (claimStatusRefuses(a.rule, r.status())) {
       if (a.refused) a.refused(r.text(QStringLiteral("msg")));

@@ -1,6 +1,8 @@
 #pragma once
 // Claiming a ticket by its id: the id goes to the server as typed or scanned; the reply pays,
 // shows the server's refusal, or leaves the game.
+#include "games/kernel/board.h"
+#include "games/kernel/ticket_flight.h"
 #include "shell/host/host.h"
 #include "shell/server/server_reply.h"
 
@@ -22,7 +24,8 @@ inline bool claimStatusRefuses(const QJsonValue& s) { return claimStatusRefuses(
 
 struct ClaimActions {
   std::function<bool()> screenShown;  // a visit's stillCurrent()
-  // `won` the reply's won key as text, `balance` its balance key; the whole reply for the rest.
+  // `won` the reply's won key as text, `balance` its balance key less the unbought stakes on the
+  // board (Board::creditLessBoard); the whole reply for the rest.
   std::function<void(const QString& won, double balance, const shell::ServerReply& reply)> paid;
   std::function<void(const QString& message)> refused;
   std::function<void()> leave;                     // unreadable reply, transport error or refusal
@@ -31,7 +34,9 @@ struct ClaimActions {
   ClaimStatusRule rule = ClaimStatusRule::TrueOrOne;
 };
 
-// Posts the claim of `ticketId`; false (and nothing sent) when the id is empty.
-bool sendClaim(shell::Host& host, const QString& gameId, const QString& ticketId, ClaimActions actions);
+// Posts the claim of `ticketId`; false (and nothing sent) when the id is empty. The paid balance
+// is taken less the stakes on `board` that the server did not know of when the claim went out.
+bool sendClaim(shell::Host& host, const QString& gameId, const QString& ticketId, const Board& board,
+               const TicketFlight& flight, ClaimActions actions);
 
 }  // namespace games

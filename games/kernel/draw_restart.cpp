@@ -8,21 +8,24 @@
 namespace games {
 
 void sendRestart(shell::Host& host, const Visit& visit, const shell::LaunchRow& row, const Board& board,
-                 RestartActions a, const shell::KeyMap& keys, std::optional<bool> withPrinter,
-                 const TicketFlight* flight) {
+                 const TicketFlight& flight, RestartActions a, const shell::KeyMap& keys,
+                 std::optional<bool> withPrinter) {
   shell::GuardedHandlers h;
   shell::Host* hp = &host;
   const Board* b = &board;
+  const TicketFlight* f = &flight;
   const shell::LaunchRow* rp = &row;
-  const int serial = flight ? flight->serial() : 0;
-  h.reply = [hp, b, rp, a, keys, flight, serial](const shell::ServerReply& r) {
+  h.reply = [hp, b, f, rp, a, keys, serial = flight.serial()](const shell::ServerReply& r) {
     if (shell::statusIsTrue(r.status())) {
       shell::launchers(*hp).takeStarted(*rp, r, keys.empty() ? rp->keys : keys);
-      const double known = flight ? flight->knownToServer(serial, b->generation()) : 0;
-      hp->state().game_balance = b->creditLessBoard(hp->state().game_balance, known);
+      hp->state().game_balance = b->creditLessBoard(hp->state().game_balance, *f, serial);
       if (a.taken) a.taken();
     } else if (shell::statusIsFalse(r.status())) {
       if (a.refused) a.refused(r.has(QStringLiteral("message")) ? r.text(QStringLiteral("message")) : QString());
+    } else if (a.other) {
+      a.other();
+    } else if (a.leave) {
+      a.leave();
     }
   };
   h.unreadable = a.unreadable ? a.unreadable : a.leave;

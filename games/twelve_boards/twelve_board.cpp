@@ -239,7 +239,7 @@ void TwelveBoard::leave(const QString& to) {
   host_.stopAllSounds();
   // The server never had the stakes left on the board: they go back, so the balance stays the
   // server's.
-  board_.clear(balance(), flight_.knownToServer(flight_.serial(), board_.generation()));
+  board_.clear(balance(), flight_);
   host_.show(to);
 }
 

@@ -120,7 +120,7 @@ void TwelveBoard::takeResult(const shell::ServerReply& r, int ticketSerial) {
   drawn_.position = static_cast<int>(number);
   drawn_.won = won;
   drawn_.bonus = bonus;
-  balance() = board_.creditLessBoard(credit, flight_.knownToServer(ticketSerial, board_.generation()));
+  balance() = board_.creditLessBoard(credit, flight_, ticketSerial);
   g_.winPosition = number;
   host_.state().game_count = drawNumber;
   host_.state().next_draw_time = table_.nextDrawChars > 0 ? nextDraw.mid(11, table_.nextDrawChars) : nextDraw;

@@ -131,7 +131,7 @@ void TwelveBoard::doubleBoard() {
 
 void TwelveBoard::clearBoard() {
   if (board_.total() <= 0) return;
-  board_.clear(balance());
+  board_.clear(balance(), flight_);
   for (int i = 0; i < kBoardPositions; ++i) showPosition(i, 0);
   play(table_.sounds.clear.isEmpty() ? table_.sounds.boardButton : table_.sounds.clear);
   showTotals();
@@ -162,7 +162,7 @@ void TwelveBoard::repeatBoard() {
 
 void TwelveBoard::returnUnsentStakes() {
   // A ticket still under way carries its stakes: the server has them, they stay spent.
-  board_.clear(balance(), flight_.knownToServer(flight_.serial(), board_.generation()));
+  board_.clear(balance(), flight_);
   resetBoard();
 }
 

@@ -52,7 +52,7 @@ void TwelveBoard::takeTicket(const SentTicket& sent, const shell::ServerReply& r
   host_.state().unique_id = id.toDouble();
   board_.rememberForRepeat(sent.stakes);
   // A reply that comes after its board was emptied leaves the newer stakes alone.
-  if (sent.boardGeneration == board_.generation()) resetBoard();
+  if (board_.settle(sent)) resetBoard();
   if (visit_.bettingPhase() && phase_ == Phase::Betting && remaining() >= kernel_.reopenFrom) openBetting();
   // The ticket is bought: it is printed before anything else of the reply is read.
   if (c(table_.names.printToggle).look() == 2) printTicket(r);
@@ -83,11 +83,11 @@ void TwelveBoard::claim(bool withSound) {
   a.balanceKey = kernel_.claimBalanceKey;
   a.screenShown = visit_.stillCurrent();
   a.rule = kernel_.claimRule;
-  a.paid = [this, serial = flight_.serial()](const QString& won, double credit, const shell::ServerReply&) {
+  a.paid = [this](const QString& won, double credit, const shell::ServerReply&) {
     const QString text = QStringLiteral("Win points : ") + won;
     notice(Notice::Strip, text);
     notice(Notice::Popup, text);
-    balance() = board_.creditLessBoard(credit, flight_.knownToServer(serial, board_.generation()));
+    balance() = credit;
     c(table_.names.balance).setText(money(balance()));
     play(QStringLiteral("got_my_ticket"));
   };
@@ -96,7 +96,7 @@ void TwelveBoard::claim(bool withSound) {
     notice(Notice::Popup, msg);
   };
   a.leave = [this] { leave(shell::screens::lobby); };
-  sendClaim(host_, kernel_.gameId(), id, a);
+  sendClaim(host_, kernel_.gameId(), id, board_, flight_, a);
   field.setText({});
 }
 

@@ -86,7 +86,7 @@ void AndarBahar::emptyBoard() {
 }
 
 void AndarBahar::refundBoard() {
-  board_.clear(balance());
+  board_.clear(balance(), flight_);
   for (int i = 0; i < kAbPositions; ++i) display_ab_coins_fn(i);
   showTotals();
   playButton(QStringLiteral("ab_clear_btn"));
@@ -166,7 +166,7 @@ void AndarBahar::applyTicket(const SentAbTicket& sent, const shell::ServerReply&
   info(QStringLiteral("Your Bet Accepted with id : ") + id);
   board_.rememberForRepeat(sent.flight.stakes);
   // A board cleared or refunded since the send is not this ticket's: it stays as it is.
-  if (sent.flight.boardGeneration == board_.generation()) {
+  if (board_.settle(sent.flight)) {
     emptyBoard();
     showTotals();
     playButton(QStringLiteral("ab_clear_btn"));

@@ -208,9 +208,10 @@ void AndarBahar::andarBahar_restart_fn() {
   RestartActions a;
   a.taken = [this] { takeRestart(); };
   a.refused = [this](const QString&) { leaveTo(shell::screens::lobby); };
+  // An unreadable reply or another status leaves too: ignored, it would leave the screen with no
+  // countdown and nothing asked, for good.
   a.leave = [this] { leaveTo(shell::screens::lobby); };
-  a.unreadable = [] {};  // ignored: the screen waits until the player leaves
-  sendRestart(host_, visit_, *table_.launch, board_, a);
+  sendRestart(host_, visit_, *table_.launch, board_, flight_, a);
 }
 
 void AndarBahar::takeRestart() {

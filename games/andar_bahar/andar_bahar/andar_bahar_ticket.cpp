@@ -59,7 +59,7 @@ void AndarBahar::print_ab_purchased_ticket_fn(const shell::ServerReply& r, doubl
 double AndarBahar::serverBalance(double amount, int ticketSerialAtAsk) const {
   // Stakes still on the board were debited here and are unknown to the server, but for those of
   // a ticket sent before the amount was asked: the server booked them, and its reply decides.
-  return board_.creditLessBoard(amount, flight_.knownToServer(ticketSerialAtAsk, board_.generation()));
+  return board_.creditLessBoard(amount, flight_, ticketSerialAtAsk);
 }
 
 void AndarBahar::ab_take_Clicked_fn() {
@@ -74,14 +74,14 @@ void AndarBahar::ab_take_Clicked_fn() {
   a.wonKey.clear();
   a.rule = table_.claimRule;
   a.balanceKey = table_.claimBalanceKey;
-  a.paid = [this, serial = flight_.serial()](const QString&, double newBalance, const shell::ServerReply&) {
+  a.paid = [this](const QString&, double newBalance, const shell::ServerReply&) {
     info(QStringLiteral("Win Added Successfully"));
-    balance() = serverBalance(newBalance, serial);
+    balance() = newBalance;
     showTotals();
   };
   a.refused = [this](const QString& msg) { info(msg); };
   a.leave = [this] { leaveTo(shell::screens::lobby); };
-  sendClaim(host_, table_.gameId(), id, a);
+  sendClaim(host_, table_.gameId(), id, board_, flight_, a);
   field.setText({});
 }
 

@@ -99,7 +99,7 @@ class CardWheel {
   void showTotals();
   void showNextDraw();
   void turnWheelsTo(int slot);
-  void applyResult(const CardWheelResult& r);
+  void applyResult(const CardWheelResult& r, int ticketSerialAtAsk);
   CardWheelResult readResult(const shell::ServerReply& r) const;
   void ticketAccepted(const SentTicket& sent, const shell::ServerReply& r);
   void printTicket(const shell::ServerReply& r, const QString& id);

@@ -127,7 +127,7 @@ void CardWheel::removeLine(int line) {
 
 void CardWheel::clearAll() {
   play(&shell::SharedSounds::click_sound);
-  board_.clear(balance());
+  board_.clear(balance(), flight_);
   for (int i = 0; i < board_.size(); ++i) showCell(i);
   showTotals();
 }
@@ -161,7 +161,7 @@ void CardWheel::randomPick(int count) {
   const int cells = board_.size();
   switch (t_.random) {
     case RandomPick::RefundThenPick:
-      board_.clear(balance());
+      board_.clear(balance(), flight_);
       for (int i = 0; i < cells; ++i) showCell(i);
       // Picks the rule refuses are not replaced by others.
       for (int slot : pickDistinct(count, cells, random)) stakeOn(slot);

@@ -49,7 +49,8 @@ void CardWheel::timeFix() {
 
 void CardWheel::askResult() {
   sendResultRequest(host_, visit_, result_, t_.gameId(),
-                    {[this](const shell::ServerReply& r) { applyResult(readResult(r)); }, [this] { close(); }});
+                    {[this, serial = flight_.serial()](const shell::ServerReply& r) { applyResult(readResult(r), serial); },
+                     [this] { close(); }});
 }
 
 CardWheelResult CardWheel::readResult(const shell::ServerReply& r) const {
@@ -102,9 +103,9 @@ CardWheelResult CardWheel::readResult(const shell::ServerReply& r) const {
   return out;
 }
 
-void CardWheel::applyResult(const CardWheelResult& r) {
+void CardWheel::applyResult(const CardWheelResult& r, int ticketSerialAtAsk) {
   winReceived_ = true;
-  balance() = board_.creditLessBoard(r.credit);
+  balance() = board_.creditLessBoard(r.credit, flight_, ticketSerialAtAsk);
   winSlot_ = r.slot;
   *g_.drawNumber = r.drawNumber;
   *g_.nextDraw = r.nextDraw;

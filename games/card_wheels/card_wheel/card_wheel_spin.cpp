@@ -91,8 +91,9 @@ void CardWheel::endDraw() {
   play(&shell::SharedSounds::cling_snd);
   winReceived_ = false;
   drawHistory();
-  // Stakes left unsent on the board go back: the result's credit was taken less them.
-  board_.clear(balance());
+  // Stakes left unsent on the board go back: the result's credit was taken less them. A ticket
+  // still under way keeps its stakes: the server took them, and its reply empties nothing more.
+  board_.clear(balance(), flight_);
   resetBoard();
   auto centre = c(n.centre);
   if (t_.centreShowsCard) {

@@ -71,7 +71,7 @@ void CardWheel::ticketAccepted(const SentTicket& sent, const shell::ServerReply&
   c(t_.names.info).setText(QStringLiteral("Your Bet has been Accepted. Id: ") + id);
   board_.rememberForRepeat(sent.stakes);
   // A late reply clears only the board it was sent from.
-  if (sent.boardGeneration == board_.generation()) resetBoard();
+  if (board_.settle(sent)) resetBoard();
   *g_.previousTotal = board_.previousTotal();
   if (const auto limits = updatedLimits(r)) setLimits(*limits);
   play(&shell::SharedSounds::ticket1);
@@ -96,7 +96,7 @@ void CardWheel::claim(const QString& id) {
     const QString text = QStringLiteral("Win points : ") + won;
     c(t_.names.info).setText(text);
     showMessage(text);
-    balance() = board_.creditLessBoard(credit);
+    balance() = credit;
     c(t_.names.balance).setText(QString::number(balance(), 'f', 2));
     play(&shell::SharedSounds::ticket1);
   };
@@ -105,7 +105,7 @@ void CardWheel::claim(const QString& id) {
     showMessage(msg);
   };
   a.leave = [this] { close(); };
-  sendClaim(host_, t_.gameId(), id, a);
+  sendClaim(host_, t_.gameId(), id, board_, flight_, a);
   c(t_.names.claimField).setText({});
 }
 

@@ -207,7 +207,7 @@ void KheloRashi::kr_closeGame_fn() { leave(shell::screens::lobby); }
 void KheloRashi::leave(const QString& screen) {
   // Stakes still on the board go back, but for those of a ticket under way: the lobby's credit
   // replaces the balance in any case, and one that cannot reach the server shows the rest.
-  if (table_.refundOnLeave) board_.clear(balance(), flight_.knownToServer(flight_.serial(), board_.generation()));
+  if (table_.refundOnLeave) board_.clear(balance(), flight_);
   visit_.end();
   result_.cancel();
   countdown_.stop();

@@ -68,6 +68,7 @@ class KheloRashi {
   void kr_Double_Up();
   void kr_RebetfN();
   void kr_reset_values_fn();
+  void showEmptyBoard();  // cells, total and balance of an emptied board
   void kr_setBetMaxvalues(const QList<double>& limits);
   // Tickets and claims.
   void kr_PurchaseTicket_fn();

@@ -107,7 +107,7 @@ void KheloRashi::kr_betRemoving_fn(int i) {
 }
 
 void KheloRashi::clearAll_kr_Bets_fn() {
-  board_.clear(balance());
+  board_.clear(balance(), flight_);
   showTotals();
   c(QStringLiteral("kr_total_bet_txt")).setText(QStringLiteral("0"));
   for (int i = 0; i < kSigns; ++i) {
@@ -150,15 +150,19 @@ void KheloRashi::kr_RebetfN() {
 
 void KheloRashi::kr_reset_values_fn() {
   board_.empty();
+  showEmptyBoard();
+  if (!resultIn()) {
+    s_.kr_totalwin = 0;
+    c(QStringLiteral("kr_total_win_txt")).setText({});
+  }
+}
+
+void KheloRashi::showEmptyBoard() {
   for (int i = 0; i < kSigns; ++i) {
     c(QStringLiteral("kr_betpos%1").arg(i)).gotoLook(2);
     showCell(i);
   }
   c(QStringLiteral("kr_total_bet_txt")).setText({});
-  if (!resultIn()) {
-    s_.kr_totalwin = 0;
-    c(QStringLiteral("kr_total_win_txt")).setText({});
-  }
   c(QStringLiteral("kr_balance_txt")).setText(money(balance()));
 }
 

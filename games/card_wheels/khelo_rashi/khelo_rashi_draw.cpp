@@ -207,7 +207,7 @@ void KheloRashi::reopenIfBettingPhase(bool announce) {
 }
 
 double KheloRashi::serverBalance(double amount, int ticketSerial) const {
-  return board_.creditLessBoard(amount, flight_.knownToServer(ticketSerial, board_.generation()));
+  return board_.creditLessBoard(amount, flight_, ticketSerial);
 }
 
 void KheloRashi::kr_historyfN() {

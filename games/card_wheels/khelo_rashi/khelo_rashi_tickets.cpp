@@ -56,8 +56,9 @@ void KheloRashi::applyTicket(const SentTicket& sent, const shell::ServerReply& r
   board_.rememberForRepeat(sent.stakes);
   g_.kr_previous_total = board_.previousTotal();
   sounds_.fresh(QStringLiteral("got_my_ticket"));
-  // A board already emptied by the spin is not this ticket's any more.
-  if (sent.boardGeneration == board_.generation()) kr_reset_values_fn();
+  // A board already emptied by the spin is not this ticket's any more; the win of the draw is
+  // not the ticket's either.
+  if (board_.settle(sent)) showEmptyBoard();
   if (const auto limits = updatedLimits(r)) kr_setBetMaxvalues(*limits);
   // A reply answered at 10 seconds or less, or after the draw's show began, leaves betting
   // closed; the reset above put the cells on the open look, so they go back to the closed one.
@@ -80,11 +81,11 @@ void KheloRashi::kr_claim_fn(const QString& id) {
   a.screenShown = visit_.stillCurrent();
   a.rule = table_.claimRule;
   a.balanceKey = table_.claimBalanceKey;
-  a.paid = [this, serial = flight_.serial()](const QString& won, double credit, const shell::ServerReply&) {
+  a.paid = [this](const QString& won, double credit, const shell::ServerReply&) {
     const QString text = QStringLiteral("Win points : ") + won;
     info(text);
     message(text);
-    balance() = serverBalance(credit, serial);
+    balance() = credit;
     c(QStringLiteral("kr_balance_txt")).setText(money(balance()));
   };
   a.refused = [this](const QString& msg) {
@@ -92,7 +93,7 @@ void KheloRashi::kr_claim_fn(const QString& id) {
     message(msg);
   };
   a.leave = [this] { kr_closeGame_fn(); };
-  sendClaim(host_, table_.gameId(), id, a);
+  sendClaim(host_, table_.gameId(), id, board_, flight_, a);
   c(QStringLiteral("kr_Claim_txt")).setText({});
 }
 

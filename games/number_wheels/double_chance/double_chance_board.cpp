@@ -230,7 +230,7 @@ void DoubleChance::OnStageClick1() {
 }
 
 void DoubleChance::double_clear_all_fn() {
-  board_.clear(balance());
+  board_.clear(balance(), flight_);
   showTexts();
   double_clear_all_funct();
 }

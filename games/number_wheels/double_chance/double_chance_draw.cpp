@@ -129,7 +129,7 @@ void DoubleChance::double_rotate_wheel_fn() {
 double DoubleChance::creditLessBoard(double credit, int serialAtRequest) const {
   // The server's amount knows nothing of the stakes on the board, debited here already, but for
   // a ticket under way sent before the request: it has taken those.
-  return board_.creditLessBoard(credit, flight_.knownToServer(serialAtRequest, board_.generation()));
+  return board_.creditLessBoard(credit, flight_, serialAtRequest);
 }
 
 void DoubleChance::endOfDraw() {
@@ -161,7 +161,7 @@ void DoubleChance::endOfDraw() {
   double_history_fn();
   // Stakes never bought come back to the balance the result's credit set less them; a ticket
   // still under way keeps its stakes off it.
-  if (!ticketOnBoard()) board_.clear(balance());
+  if (!ticketOnBoard()) board_.clear(balance(), flight_);
   double_clear_all_funct();
   c(QStringLiteral("double_nextDraw_time1")).setText(shell::am_pm_fun(host_.state().next_draw_time));
   s_.double_win_recieved = false;

@@ -69,7 +69,7 @@ void DoubleChance::applyTicket(const SentTicket& sent, const shell::ServerReply&
   if (visit_.bettingPhase() && countdown_.remaining() >= table_.reopenFrom) add_betting_double_fn();
   // The stakes are on the ticket: the board goes without refund, but only the board it was
   // sent from; a late reply leaves a newer board alone.
-  if (sent.boardGeneration == board_.generation()) double_clear_all_funct();
+  if (board_.settle(sent)) double_clear_all_funct();
   if (c(QStringLiteral("double_print_enable_btn")).look() == 2) printTicket(r);
   double_setBetMaxvalues(dc::readLimits(r));
 }
@@ -91,12 +91,11 @@ void DoubleChance::double_claim_fn(const QString& id) {
   a.screenShown = visit_.stillCurrent();
   a.balanceKey = table_.claimBalanceKey;
   a.rule = table_.claimRule;
-  const int serial = flight_.serial();
-  a.paid = [this, serial](const QString& won, double credit, const shell::ServerReply& r) {
+  a.paid = [this](const QString& won, double credit, const shell::ServerReply& r) {
     const QString text = QStringLiteral("Win points : ") + won;
     c(QStringLiteral("double_info_txt")).setText(text);
     showMessage(text);
-    balance() = creditLessBoard(credit, serial);
+    balance() = credit;
     g_.double_gamePlay = r.number(QStringLiteral("game_play"));
     showTexts();
   };
@@ -105,7 +104,7 @@ void DoubleChance::double_claim_fn(const QString& id) {
     showMessage(msg);
   };
   a.leave = [this] { close_doubleGamefN(); };
-  sendClaim(host_, table_.gameId(), id, a);
+  sendClaim(host_, table_.gameId(), id, board_, flight_, a);
   c(QStringLiteral("double_claim_txt")).setText({});
 }
 

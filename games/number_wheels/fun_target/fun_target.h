@@ -62,6 +62,7 @@ class FunTarget {
   void fortune_clearAll_Bets();
   void fortune_prevBet_mouseEvent_fn();
   void fortune_reset_values_fn();
+  void showEmptyBoard();  // cells, total and balance of an emptied board
   void fortune_setBetMaxvalues(const QList<double>& limits);
   void fortune_displayDrawlimit();
   void close_fortune_game_fn();

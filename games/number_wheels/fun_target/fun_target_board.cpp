@@ -165,7 +165,7 @@ void FunTarget::fortune_double_fn() {
 }
 
 void FunTarget::fortune_clearAll_Bets() {
-  board_.clear(balance());
+  board_.clear(balance(), flight_);
   for (int i = 0; i < board_.size(); ++i) fortune_displayCoin_fn(i);
   c(QStringLiteral("fortune_total_bet")).setText({});
   c(QStringLiteral("balance_txt")).setText(money(balance()));
@@ -192,10 +192,14 @@ void FunTarget::fortune_reset_values_fn() {
   c(QStringLiteral("fortune_wheel_glow")).gotoLook(1);
   g_.fortune_timer_whl_rotation_val = 20;
   board_.empty();
-  for (int i = 0; i < board_.size(); ++i) fortune_displayCoin_fn(i);
+  showEmptyBoard();
   g_.fortune_won_amount = 0;
-  c(QStringLiteral("fortune_total_bet")).setText({});
   c(QStringLiteral("fortune_totalwin")).setText({});
+}
+
+void FunTarget::showEmptyBoard() {
+  for (int i = 0; i < board_.size(); ++i) fortune_displayCoin_fn(i);
+  c(QStringLiteral("fortune_total_bet")).setText({});
   c(QStringLiteral("balance_txt")).setText(money(balance()));
   syncGroup();
 }

@@ -87,7 +87,7 @@ void FunTarget::applyResult(const shell::ServerReply& r, int ticketSerialAtAsk) 
   }
 
   g_.fortune_draw_completed = true;
-  balance() = board_.creditLessBoard(credit, flight_.knownToServer(ticketSerialAtAsk, board_.generation()));
+  balance() = board_.creditLessBoard(credit, flight_, ticketSerialAtAsk);
   g_.fortune_win_position = win;
   host_.state().next_draw_time = nextDraw;
   g_.fortune_joker = joker;
@@ -142,7 +142,7 @@ void FunTarget::endWinDisplay() {
   g_.fortune_won_amount = 0;
   // Stakes left unsent on the board were kept out of the result's credit: they go back (a ticket
   // still under way keeps its own).
-  board_.clear(balance(), flight_.knownToServer(flight_.serial(), board_.generation()));
+  board_.clear(balance(), flight_);
   fortune_reset_values_fn();
   visit_.setShowing(false);
   reopenIfBettingPhase(0.5);

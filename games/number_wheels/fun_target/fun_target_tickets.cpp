@@ -48,7 +48,8 @@ void FunTarget::applyTicket(const SentTicket& sent, const shell::ServerReply& r)
   showMessage(QStringLiteral("bet_accepted"), QStringLiteral("BET ACCEPTED WITH ID: ") + id, 0.5);
   board_.rememberForRepeat(sent.stakes);
   syncGroup();
-  if (sent.boardGeneration == board_.generation()) fortune_reset_values_fn();
+  // The board only: a reply landing during the draw's show leaves the win of the draw shown.
+  if (board_.settle(sent)) showEmptyBoard();
   if (const auto limits = updatedLimits(r)) fortune_setBetMaxvalues(*limits);
   // A reply answered late, after the draw's show began, leaves betting closed.
   reopenIfBettingPhase(0);
@@ -69,15 +70,15 @@ void FunTarget::fortune_claim_fn(const QString& id) {
   a.screenShown = visit_.stillCurrent();
   a.rule = table_.claimRule;
   a.balanceKey = table_.claimBalanceKey;
-  a.paid = [this, serial = flight_.serial()](const QString& won, double newBalance, const shell::ServerReply&) {
+  a.paid = [this](const QString& won, double newBalance, const shell::ServerReply&) {
     showMessage(QStringLiteral("dynamic"), QStringLiteral("Win points : ") + won, 0.8);
-    balance() = board_.creditLessBoard(newBalance, flight_.knownToServer(serial, board_.generation()));
+    balance() = newBalance;
     c(QStringLiteral("balance_txt")).setText(money(balance()));
     sounds_.fresh(QStringLiteral("got_my_ticket"));
   };
   a.refused = [this](const QString& msg) { showMessage(QStringLiteral("dynamic"), msg); };
   a.leave = [this] { close_fortune_game_fn(); };
-  sendClaim(host_, table_.gameId(), id, a);
+  sendClaim(host_, table_.gameId(), id, board_, flight_, a);
   c(QStringLiteral("fortune_claim_txt")).setText({});
 }
 

@@ -274,7 +274,7 @@ void HorseRace::restart() {
   };
   a.refused = [this](const QString&) { leave(shell::screens::lobby); };
   a.leave = [this] { leave(shell::screens::lobby); };
-  sendRestart(host_, visit_, *kernel_.launch, board_, a, keys, {}, &flight_);
+  sendRestart(host_, visit_, *kernel_.launch, board_, flight_, a, keys);
 }
 
 void installHorseRace(shell::Host& host) {

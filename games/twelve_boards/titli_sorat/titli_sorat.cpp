@@ -230,7 +230,7 @@ void TitliSorat::restart() {
   };
   a.refused = [this](const QString&) { leave(shell::screens::lobby); };
   a.leave = [this] { leave(shell::screens::lobby); };
-  sendRestart(host_, visit_, *kernel_.launch, board_, a, {}, true, &flight_);
+  sendRestart(host_, visit_, *kernel_.launch, board_, flight_, a, {}, true);
 }
 
 void installTitliSorat(shell::Host& host) {

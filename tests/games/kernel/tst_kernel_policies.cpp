@@ -252,10 +252,10 @@ void TestKernelPolicies::creditLessBoard() {
     }
     if (step == 'r') serialAtRequest = flight.serial();
   }
-  double local = b.creditLessBoard(server, flight.knownToServer(serialAtRequest, b.generation()));
+  double local = b.creditLessBoard(server, flight, serialAtRequest);
   QCOMPARE(local, balance);
   if (!order.contains('s')) {
-    b.clear(local);  // leaving: the server's amount again
+    b.clear(local, flight);  // leaving: the server's amount again
     QCOMPARE(local, server);
   }
 }
