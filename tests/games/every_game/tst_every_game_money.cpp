@@ -1,0 +1,536 @@
+// The money rules every game keeps, as tables whose rows are the games: a ticket whose bet reply
+// lands late (before the result, after it, during the draw's show, at the next period, after it)
+// leaves the shown balance equal to the server's once the game is idle and never wipes the win
+// of the draw; and every answer to a next-period start request either starts the period or
+// leaves the game, never a screen with no countdown and nothing asked.
+//
+// The server is scripted: it takes a ticket's stakes when the bet request arrives, and every
+// credit it sends (result, restart) is its balance at that moment.
+#include "games/card_wheels/card_wheel/card_wheel.h"
+#include "shell/host/screens.h"
+#include "shell/launchers/launchers.h"
+#include "tests/games/card_wheels/card_wheel_fixture.h"
+#include "tests/games/double_chance/double_chance_fixture.h"
+#include "tests/shell/launchers/start_replies.h"
+#include "tests/support/terminal/test_terminal.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <algorithm>
+#include <functional>
+#include <tuple>
+
+using testsupport::TestTerminal;
+
+namespace {
+
+QString json(const QJsonObject& o) { return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)); }
+
+QJsonArray same(int n, double v) {
+  QJsonArray a;
+  for (int i = 0; i < n; ++i) a.append(v);
+  return a;
+}
+
+// What differs between the games for these rules.
+struct MoneyGame {
+  QString id;
+  std::function<void(TestTerminal&)> stake;  // stakes enough for a ticket, betting open
+  QString buy;
+  QString balance;                             // the balance text
+  std::function<QString(TestTerminal&)> win;   // the text that shows the draw's win
+  std::function<QString(TestTerminal&, double won, double credit)> result;
+  std::function<QString(TestTerminal&)> accepted;
+  bool restarts = false;  // the next period comes from a start request of the game
+};
+
+void clicks(TestTerminal& t, const QString& name, int n) {
+  for (int i = 0; i < n; ++i) t.click(name);
+}
+
+QString text(TestTerminal& t, const QString& name) { return t.find(name).text(); }
+
+const games::CardWheelTable& cardTable(TestTerminal& t, const QString& prefix) {
+  return games::findCardWheel(*t.host, prefix)->table();
+}
+
+MoneyGame cardWheel(const QString& id, const QString& prefix) {
+  MoneyGame g;
+  g.id = id;
+  g.stake = [prefix](TestTerminal& t) { t.click(cardtest::cellName(cardTable(t, prefix), 0)); };
+  g.buy = QStringLiteral("%buy");
+  g.balance = QStringLiteral("%balance");
+  g.win = [prefix](TestTerminal& t) { return text(t, cardTable(t, prefix).names.win); };
+  g.result = [prefix](TestTerminal& t, double won, double credit) {
+    return cardtest::resultReply(cardTable(t, prefix), 0, won, credit);
+  };
+  g.accepted = [prefix](TestTerminal& t) {
+    const auto& table = cardTable(t, prefix);
+    return cardtest::accepted(table, QStringLiteral("31000042"), cardtest::limits(table, 0));
+  };
+  return g;
+}
+
+QList<MoneyGame> everyGame() {
+  QList<MoneyGame> out;
+  {
+    MoneyGame g;
+    g.id = QStringLiteral("118");
+    g.stake = [](TestTerminal& t) { clicks(t, QStringLiteral("fortune_bet2"), 5); };
+    g.buy = QStringLiteral("fortune_bet_btn");
+    g.balance = QStringLiteral("balance_txt");
+    g.win = [](TestTerminal& t) { return text(t, QStringLiteral("fortune_totalwin")); };
+    g.result = [](TestTerminal&, double won, double credit) {
+      return json({{"status", true},
+                   {"credit", credit},
+                   {"winNumber", 2},
+                   {"next_draw", "2024-05-01 13:11:00"},
+                   {"double_bonus", 1},
+                   {"winAmount", won},
+                   {"max_limit", same(10, 5000)},
+                   {"history", QJsonArray{2, 4, 2}},
+                   {"fortune_history_time", QJsonArray{"13:08", "13:05", "00:02"}},
+                   {"fortune_history_bonus", QJsonArray{1, 1, 3}}});
+    };
+    g.accepted = [](TestTerminal&) {
+      return json({{"status", true}, {"unique_id", "118000042"}, {"max_limit", same(10, 5000)}});
+    };
+    out << g;
+  }
+  {
+    MoneyGame g;
+    g.id = QStringLiteral("30");
+    g.stake = [](TestTerminal& t) {
+      testsupport::dc::hold(t, QStringLiteral("point_1"), 80);
+      testsupport::dc::hold(t, QStringLiteral("point_2"), 80);
+    };
+    g.buy = QStringLiteral("double_buy_btn");
+    g.balance = QStringLiteral("double_balance_txt");
+    g.win = [](TestTerminal& t) { return text(t, QStringLiteral("doublewin_popup.win_txt")); };
+    g.result = [](TestTerminal&, double won, double credit) { return testsupport::dc::resultReply(1, won, credit, 1); };
+    g.accepted = [](TestTerminal&) { return testsupport::dc::accepted(); };
+    out << g;
+  }
+  out << cardWheel(QStringLiteral("31"), QStringLiteral("joker")) << cardWheel(QStringLiteral("67"), QStringLiteral("ace"))
+      << cardWheel(QStringLiteral("68"), QStringLiteral("card52"));
+  {
+    MoneyGame g;
+    g.id = QStringLiteral("102");
+    g.stake = [](TestTerminal& t) { clicks(t, QStringLiteral("kr_betpos2"), 5); };
+    g.buy = QStringLiteral("kr_bet_btn");
+    g.balance = QStringLiteral("kr_balance_txt");
+    g.win = [](TestTerminal& t) { return text(t, QStringLiteral("kr_total_win_txt")); };
+    g.result = [](TestTerminal&, double won, double credit) {
+      return json({{"status", true},
+                   {"credit", credit},
+                   {"winNumber", 2},
+                   {"game_play", 41},
+                   {"next_draw", "2024-05-01 13:10:00"},
+                   {"bonus", 1},
+                   {"won", won},
+                   {"max_limit", same(12, 5000)},
+                   {"history", QJsonArray{2, 4, 2}},
+                   {"history_time", QJsonArray{"13:08", "13:05", "00:02"}},
+                   {"history_bonus", QJsonArray{1, 1, 1}}});
+    };
+    g.accepted = [](TestTerminal&) {
+      return json({{"status", true}, {"unique_id", "102000042"}, {"msg", "ok"}, {"max_limit", same(12, 5000)}});
+    };
+    out << g;
+  }
+  auto twelve = [](const QString& id, const QString& prefix, const QString& buy, const QString& balance,
+                   const QString& win, bool restarts) {
+    MoneyGame g;
+    g.id = id;
+    g.stake = [prefix](TestTerminal& t) { clicks(t, prefix.arg(2), 5); };
+    g.buy = buy;
+    g.balance = balance;
+    g.win = [win](TestTerminal& t) { return text(t, win); };
+    g.accepted = [id](TestTerminal&) {
+      return json({{"status", true}, {"unique_id", id + "000042"}, {"max_limit", same(12, 5000)}});
+    };
+    g.restarts = restarts;
+    return g;
+  };
+  {
+    MoneyGame g = twelve(QStringLiteral("100"), QStringLiteral("bet%1"), QStringLiteral("LJ_bet_btn"),
+                         QStringLiteral("Balance_txt"), QStringLiteral("total_win_txt"), true);
+    g.result = [](TestTerminal&, double won, double credit) {
+      return json({{"status", true},
+                   {"credit", credit},
+                   {"winNumber", 2},
+                   {"game_play", 8},
+                   {"next_draw", "2024-05-01 13:11:00"},
+                   {"max_limit", same(12, 5000)},
+                   {"history", QJsonArray{2, 4, 11}},
+                   {"fortune_history_time", QJsonArray{"13:08", "13:05", "00:02"}},
+                   {"fortune_history_bonus", QJsonArray{1, 1, 2}},
+                   {"won", won},
+                   {"bonus", 1}});
+    };
+    out << g;
+  }
+  {
+    MoneyGame g = twelve(QStringLiteral("205"), QStringLiteral("pingpong_bet%1"), QStringLiteral("pingpong_btn_bet"),
+                         QStringLiteral("pingpong_balance_txt"), QStringLiteral("pingpong_total_win_txt"), false);
+    g.result = [](TestTerminal&, double won, double credit) {
+      return json({{"status", true},
+                   {"credit", credit},
+                   {"winNumber", 2},
+                   {"game_play", 8},
+                   {"next_draw", "2024-05-01 13:11:00"},
+                   {"max_limit", same(12, 5000)},
+                   {"history", QJsonArray{2, 4, 11}},
+                   {"time_history", QJsonArray{"13:08", "13:05", "00:02"}},
+                   {"bonus_history", QJsonArray{1, 1, 2}},
+                   {"winAmount", won}});
+    };
+    out << g;
+  }
+  {
+    MoneyGame g = twelve(QStringLiteral("69"), QStringLiteral("bet%1"), QStringLiteral("bet_btn"),
+                         QStringLiteral("hrse_balance_txt"),
+                         QStringLiteral("horse_baground.winner_icon.youwon_txt"), true);
+    g.result = [](TestTerminal&, double won, double credit) {
+      QJsonArray pos, times;
+      for (int i = 0; i < 12; ++i) {
+        QJsonArray legs;
+        for (int l = 0; l < 5; ++l) legs.append(100 + (l + 1) * (40 + i * 3));
+        pos.append(legs);
+        times.append(QJsonArray{9, 9, 9, 9, 9});
+      }
+      return json({{"status", true},
+                   {"credit", credit},
+                   {"winNumber", 2},
+                   {"next_draw", "2024-05-01 13:10:00"},
+                   {"won", won},
+                   {"bonus", 1},
+                   {"history", QJsonArray{2, 4, 11}},
+                   {"history_bonus", QJsonArray{1, 1, 1}},
+                   {"history_time", QJsonArray{"13:08", "13:06", "13:04"}},
+                   {"max_limit", same(12, 5000)},
+                   {"pos", pos},
+                   {"times", times}});
+    };
+    out << g;
+  }
+  {
+    MoneyGame g;
+    g.id = QStringLiteral("94");
+    g.stake = [](TestTerminal& t) {
+      t.click(QStringLiteral("ab_coin_50"));
+      t.click(QStringLiteral("ab_card4"));
+    };
+    g.buy = QStringLiteral("ab_bet_btn");
+    g.balance = QStringLiteral("ab_Balance_txt");
+    g.win = [](TestTerminal& t) { return text(t, QStringLiteral("ab_total_win_txt")); };
+    g.result = [](TestTerminal&, double won, double credit) {
+      return json({{"status", true},
+                   {"credit", credit},
+                   {"next_draw", "2024-05-01 13:10:30"},
+                   {"game_play", 4813},
+                   {"history_cards", QJsonArray{7, 13, 40}},
+                   {"history_sides", QJsonArray{2, 1, 2}},
+                   {"winAmount", won},
+                   {"winNumber", 7},
+                   {"shuffled_cards", QJsonArray{20, 7}}});
+    };
+    g.accepted = [](TestTerminal&) { return json({{"status", true}, {"unique_id", "94000042"}}); };
+    g.restarts = true;
+    out << g;
+  }
+  return out;
+}
+
+MoneyGame gameOf(const QString& id) {
+  for (const MoneyGame& g : everyGame())
+    if (g.id == id) return g;
+  return {};
+}
+
+// A game's own names stand behind "%buy" and "%balance" where its table names them.
+QString named(TestTerminal& t, const MoneyGame& g, const QString& name) {
+  if (!name.startsWith(QLatin1Char('%'))) return name;
+  for (const QString& prefix : {QStringLiteral("joker"), QStringLiteral("ace"), QStringLiteral("card52")}) {
+    auto* w = games::findCardWheel(*t.host, prefix);
+    if (!w || w->table().gameId() != g.id) continue;
+    return name == QLatin1String("%buy") ? w->table().names.buy : w->table().names.balance;
+  }
+  return name;
+}
+
+double shownNumber(const QString& s) {
+  QString digits = s;
+  digits.remove(QRegularExpression(QStringLiteral("[^0-9.\\-]")));
+  return digits.toDouble();
+}
+
+// The scripted server and the game under test.
+class Table {
+ public:
+  Table(TestTerminal& t, MoneyGame g) : t_(t), g_(std::move(g)) {}
+
+  const shell::LaunchRow* row() const {
+    for (const shell::LaunchRow& r : shell::launchers(*t_.host).table())
+      if (r.gameId == g_.id) return &r;
+    return nullptr;
+  }
+  QString screen() const { return t_.host->gameById(g_.id)->screen; }
+  bool shown() const { return t_.host->isShown(screen()); }
+  bool restarts() const { return g_.restarts; }
+
+  QJsonObject startReply(int elapsed) const {
+    QJsonObject start = testsupport::startReply(row()->prefix);
+    start[QStringLiteral("credit")] = server;
+    start[row()->elapsedKey] = elapsed;
+    return start;
+  }
+  int cycle() const {
+    const QJsonObject start = testsupport::startReply(row()->prefix);
+    return row()->cycle > 0 ? row()->cycle : start.value(QStringLiteral("game_time")).toInt();
+  }
+
+  // Enters with `left` seconds of the period to go.
+  bool enter(int left) {
+    t_.state().print_enabled = false;
+    t_.state().autoClaim_enabled = false;
+    t_.state().user_name = QStringLiteral("player1");
+    t_.host->show(shell::screens::lobby);
+    const shell::GameEntry* e = t_.host->gameById(g_.id);
+    if (!e || !row() || !e->takeStartReply(startReply(cycle() - left))) return false;
+    t_.host->show(e->screen);
+    return shown();
+  }
+
+  // Stakes and buys; the server takes the ticket's stakes as the request arrives.
+  bool buy() {
+    const double before = t_.state().game_balance;
+    g_.stake(t_);
+    ticket = before - t_.state().game_balance;
+    if (ticket <= 0) return false;
+    t_.click(named(t_, g_, g_.buy));
+    bet = t_.lastRequest(QStringLiteral("bet"));
+    if (bet < 0) return false;
+    server -= ticket;
+    return true;
+  }
+
+  // Answers every open request but the held bet (and a restart held by the test); the win is
+  // `won`, the credit the server's balance.
+  void serve() {
+    for (int i = 0; i < t_.http.count(); ++i) {
+      const auto& r = t_.http.requests()[i];
+      if (r.done || i == bet) continue;
+      if (r.path.endsWith(QLatin1String("/time"))) {
+        t_.http.fail(QStringLiteral("down"), i);
+      } else if (r.path.endsWith(QLatin1String("/win"))) {
+        t_.http.answer(g_.result(t_, won, server), i);
+        resultIn = true;
+      } else if (r.path.endsWith(QLatin1String("/start"))) {
+        if (holdRestart) {
+          restart = i;
+          continue;
+        }
+        t_.http.answer(json(startReply(2)), i);
+        restarted = true;
+      }
+    }
+  }
+
+  // Advances in small steps, serving as it goes, until `done` holds or `ms` have passed.
+  bool runUntil(qint64 ms, const std::function<bool()>& done = {}) {
+    for (qint64 spent = 0; spent < ms; spent += kStep) {
+      serve();
+      if (done && done()) return true;
+      t_.advance(kStep);
+      now += kStep;
+      if (onStep) onStep();
+    }
+    serve();
+    return done && done();
+  }
+
+  void landBet() {
+    if (bet < 0 || t_.http.requests()[bet].done) return;
+    t_.http.answer(g_.accepted(t_), bet);
+  }
+
+  static constexpr qint64 kStep = 100;
+  qint64 now = 0;  // virtual time run since entry
+  double server = 1000;
+  double ticket = 0;
+  double won = 0;
+  int bet = -1;
+  int restart = -1;
+  bool holdRestart = false;
+  bool resultIn = false;
+  bool restarted = false;
+  std::function<void()> onStep;
+
+ private:
+  TestTerminal& t_;
+  MoneyGame g_;
+};
+
+// When the bet reply lands.
+enum class Lands { BeforeResult, AfterResult, DuringShow, AtNextPeriod, AfterNextPeriod };
+
+constexpr int kLeftAtEntry = 40;
+
+// Runs one draw with a ticket whose reply lands at `when`, to the idle betting phase that
+// follows it.
+bool playDraw(Table& table, Lands when) {
+  if (!table.enter(kLeftAtEntry)) return false;
+  if (!table.buy()) return false;
+  const qint64 toEnd = kLeftAtEntry * 1000;
+  switch (when) {
+    case Lands::BeforeResult:
+      table.runUntil(toEnd - 7000);
+      break;
+    case Lands::AfterResult:
+      table.runUntil(toEnd, [&] { return table.resultIn; });
+      break;
+    case Lands::DuringShow:
+      table.runUntil(toEnd + 1500);
+      break;
+    case Lands::AtNextPeriod:
+    case Lands::AfterNextPeriod:
+      // The restart's reply, or for a game that counts on by itself, its next betting phase.
+      if (table.restarts())
+        table.runUntil(toEnd + 60000, [&] { return table.restarted; });
+      else
+        table.runUntil(toEnd + 25000);
+      if (when == Lands::AfterNextPeriod) table.runUntil(10000);
+      break;
+  }
+  table.landBet();
+  // Idle: the show over, the next period under way.
+  if (table.restarts())
+    table.runUntil(toEnd + 60000, [&] { return table.restarted || !table.shown(); });
+  else
+    table.runUntil(std::max<qint64>(0, toEnd + 30000 - table.now));
+  table.runUntil(3000);
+  return true;
+}
+
+}  // namespace
+
+class TestEveryGameMoney : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void lateBetReplyKeepsBalance_data();
+  void lateBetReplyKeepsBalance();
+  void lateBetReplyKeepsWin_data();
+  void lateBetReplyKeepsWin();
+  void everyRestartReplyHasAPath_data();
+  void everyRestartReplyHasAPath();
+};
+
+void TestEveryGameMoney::lateBetReplyKeepsBalance_data() {
+  QTest::addColumn<QString>("game");
+  QTest::addColumn<int>("when");
+  const QList<QPair<const char*, Lands>> moments{{"before the result", Lands::BeforeResult},
+                                                 {"after the result", Lands::AfterResult},
+                                                 {"during the show", Lands::DuringShow},
+                                                 {"at the next period", Lands::AtNextPeriod},
+                                                 {"after the next period", Lands::AfterNextPeriod}};
+  for (const MoneyGame& g : everyGame())
+    for (const auto& [name, when] : moments)
+      QTest::newRow(qPrintable(g.id + QStringLiteral(" ") + QLatin1String(name))) << g.id << int(when);
+}
+
+void TestEveryGameMoney::lateBetReplyKeepsBalance() {
+  QFETCH(QString, game);
+  QFETCH(int, when);
+  TestTerminal t;
+  const MoneyGame g = gameOf(game);
+  Table table(t, g);
+  QVERIFY(playDraw(table, Lands(when)));
+  QVERIFY2(table.shown(), "the game is still played");
+  QVERIFY(t.http.requests()[table.bet].done);
+  QCOMPARE(t.state().game_balance, table.server);
+  QCOMPARE(shownNumber(text(t, named(t, g, g.balance))), table.server);
+}
+
+void TestEveryGameMoney::lateBetReplyKeepsWin_data() {
+  QTest::addColumn<QString>("game");
+  QTest::addColumn<int>("when");
+  for (const MoneyGame& g : everyGame()) {
+    QTest::newRow(qPrintable(g.id + QStringLiteral(" before the result"))) << g.id << int(Lands::BeforeResult);
+    QTest::newRow(qPrintable(g.id + QStringLiteral(" after the result"))) << g.id << int(Lands::AfterResult);
+    QTest::newRow(qPrintable(g.id + QStringLiteral(" during the show"))) << g.id << int(Lands::DuringShow);
+  }
+}
+
+void TestEveryGameMoney::lateBetReplyKeepsWin() {
+  QFETCH(QString, game);
+  QFETCH(int, when);
+  TestTerminal t;
+  const MoneyGame g = gameOf(game);
+  Table table(t, g);
+  table.won = 50;
+  bool winShown = false;
+  table.onStep = [&] {
+    if (table.shown() && g.win(t).contains(QStringLiteral("50"))) winShown = true;
+  };
+  QVERIFY(playDraw(table, Lands(when)));
+  QVERIFY2(winShown, "the draw's win was shown");
+}
+
+void TestEveryGameMoney::everyRestartReplyHasAPath_data() {
+  QTest::addColumn<QString>("game");
+  QTest::addColumn<QString>("answer");  // reply text, or "!fail" / "!refuse"
+  QTest::addColumn<bool>("stays");
+  const QList<std::tuple<const char*, QString, bool>> answers{
+      {"true", QString(), true},
+      {"false", json({{"status", false}, {"message", "no"}}), false},
+      {"wait", json({{"status", "wait"}}), false},
+      {"other", json({{"status", 1}}), false},
+      {"unreadable", QStringLiteral("<html>"), false},
+      {"transport error", QStringLiteral("!fail"), false},
+      {"refused", QStringLiteral("!refuse"), false}};
+  for (const MoneyGame& g : everyGame()) {
+    if (!g.restarts) continue;
+    for (const auto& [name, answer, stays] : answers)
+      QTest::newRow(qPrintable(g.id + QStringLiteral(" ") + QLatin1String(name))) << g.id << answer << stays;
+  }
+}
+
+void TestEveryGameMoney::everyRestartReplyHasAPath() {
+  QFETCH(QString, game);
+  QFETCH(QString, answer);
+  QFETCH(bool, stays);
+  TestTerminal t;
+  const MoneyGame g = gameOf(game);
+  Table table(t, g);
+  table.holdRestart = true;
+  QVERIFY(table.enter(kLeftAtEntry));
+  table.runUntil((kLeftAtEntry + 60) * 1000, [&] { return table.restart >= 0; });
+  QVERIFY2(table.restart >= 0, "the next period is asked");
+  if (answer.isEmpty())
+    QVERIFY(t.http.answer(json(table.startReply(2)), table.restart));
+  else if (answer == QLatin1String("!fail"))
+    QVERIFY(t.http.fail(QStringLiteral("down"), table.restart));
+  else if (answer == QLatin1String("!refuse"))
+    QVERIFY(t.http.refuse(QStringLiteral("refused"), table.restart));
+  else
+    QVERIFY(t.http.answer(answer, table.restart));
+  QCOMPARE(table.shown(), stays);
+  if (!stays) {
+    QCOMPARE(t.host->shown(), shell::screens::lobby);
+    return;
+  }
+  // Not frozen: the new period runs to its result request.
+  const auto asked = t.http.indexesOf(QStringLiteral("win")).size();
+  table.holdRestart = false;
+  table.runUntil(table.cycle() * 1000, [&] { return t.http.indexesOf(QStringLiteral("win")).size() > asked; });
+  QVERIFY(t.http.indexesOf(QStringLiteral("win")).size() > asked);
+}
+
+QTEST_MAIN(TestEveryGameMoney)
+#include "tst_every_game_money.moc"
