@@ -1,5 +1,7 @@
 #include "games/kernel/ticket_request.h"
 
+#include "shell/host/host.h"
+#include "shell/lobby/lobby.h"
 #include "shell/server/game_calls.h"
 
 namespace games {
@@ -52,6 +54,32 @@ shell::ServerRequest ticketRequest(const shell::TerminalState& state, const QStr
     v.lists.insert(name, values);
   }
   return ticketRequest(state, gameId, betLayoutWithLists(names), v);
+}
+
+void sendTicket(shell::Host& host, const shell::ServerRequest& request, shell::ServerHandlers handlers) {
+  // The guard is asked here, not by the server link, so that a failure dropped by the game still
+  // reaches the lobby.
+  auto shown = std::move(handlers.screenShown);
+  shell::ServerHandlers h;
+  h.reply = [shown, reply = std::move(handlers.reply)](const QString& text) {
+    if (shown && !shown()) return;
+    if (reply) reply(text);
+  };
+  h.failure = [&host, shown, failure = std::move(handlers.failure)](const QString& error) {
+    const bool acts = !shown || shown();
+    auto gameFailure = [&] {
+      if (acts && failure) failure(error);
+    };
+    if (shell::Lobby* lobby = shell::lobbyOf(host))
+      lobby->ticketReplyLost(gameFailure);
+    else
+      gameFailure();
+  };
+  host.services().server->send(request, std::move(h));
+}
+
+void sendTicket(shell::Host& host, const shell::ServerRequest& request, shell::GuardedHandlers handlers) {
+  sendTicket(host, request, shell::withParseGuard(std::move(handlers)));
 }
 
 }  // namespace games

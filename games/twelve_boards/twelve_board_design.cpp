@@ -1,6 +1,7 @@
 #include "games/twelve_boards/twelve_board_design.h"
 
 #include "art/art.h"
+#include "games/kernel/ticket_line.h"
 #include "platform/display/widget_node.h"
 #include "shell/clips/coin_shower.h"
 #include "shell/clips/message_box.h"
@@ -231,6 +232,8 @@ void rightColumn(Node& root, const TwelveBoardTable& t, const BoardTheme& theme)
 }
 
 void messages(Node& root, const TwelveBoardTable& t) {
+  // Beside the message strip, under the right column.
+  placeTicketLine(root, QRectF(kRight.left(), 656, kRight.width(), 40), Qt::AlignCenter);
   auto* strip = shell::clips::addTextMessageBox(root, t.names.strip, QRectF(160, 676, 770, 76));
   strip->setMouseEnabled(false);
   auto* popup = shell::clips::addContentsMessageBox(root, t.names.popup, QRectF(300, 220, 490, 150));

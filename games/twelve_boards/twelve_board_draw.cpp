@@ -3,6 +3,7 @@
 
 #include "games/kernel/resync.h"
 #include "games/kernel/stake_limits.h"
+#include "games/kernel/ticket_line.h"
 #include "shell/host/screens.h"
 #include "shell/launchers/reply_keys.h"
 #include "shell/server/game_calls.h"
@@ -83,6 +84,7 @@ void TwelveBoard::finishDraw() {
 }
 
 void TwelveBoard::setPhase(Phase p) {
+  if (phase_ == Phase::Show && p != Phase::Show) endTicketLine(host_, kernel_.screen());
   phase_ = p;
   visit_.setShowing(p == Phase::Show);
   visit_.setRestartPending(p == Phase::Starting);

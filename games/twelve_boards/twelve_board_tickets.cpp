@@ -3,6 +3,7 @@
 
 #include "games/kernel/claim_desk.h"
 #include "games/kernel/stake_limits.h"
+#include "games/kernel/ticket_line.h"
 #include "games/kernel/ticket_print.h"
 #include "games/kernel/ticket_request.h"
 #include "shell/host/screens.h"
@@ -41,13 +42,14 @@ void TwelveBoard::sendTicket() {
   h.unreadable = [this] { leave(shell::screens::lobby); };
   h.failure = [this](const QString&) { leave(shell::screens::lobby); };
   // The in-flight mark clears on any screen; the rest acts only on the visit that sent it.
-  host_.services().server->send(req, visit_.guard(h, Belongs::Visit, [this, sent] { flight_.landed(sent); }));
+  games::sendTicket(host_, req, visit_.guard(h, Belongs::Visit, [this, sent] { flight_.landed(sent); }));
 }
 
 void TwelveBoard::takeTicket(const SentTicket& sent, const shell::ServerReply& r) {
   // The acceptance first: from here the stakes belong to the ticket.
   const QString id = shell::ticketIdText(r.value(QStringLiteral("unique_id")));
   notice(Notice::Strip, table_.texts.accepted + id);
+  showTicketLine(host_, kernel_.screen(), id);
   play(table_.sounds.accepted);
   host_.state().unique_id = id.toDouble();
   board_.rememberForRepeat(sent.stakes);

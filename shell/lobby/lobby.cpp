@@ -81,8 +81,17 @@ void Lobby::displayNetworkError() {
       .on(Input::Press, QStringLiteral("closeLoginfN"), [this](const platform::InputEvent&) { closeLoginfN(); });
 }
 
+void Lobby::ticketReplyLost(const std::function<void()>& gameFailure) {
+  if (gameFailure) gameFailure();
+  if (host_.isShown(screens::lobby)) host_.find(QStringLiteral("error_txt")).setText(lostTicketReplyText());
+}
+
 void Lobby::closeLoginfN() {
   if (auto* k = host_.services().kiosk) k->quit();
+}
+
+QString lostTicketReplyText() {
+  return QStringLiteral("Your last ticket's reply was lost: its points may have been taken.");
 }
 
 Lobby* lobbyOf(Host& host) { return host.findPart<Lobby>(); }

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace shell {
 
 class Host;
@@ -23,6 +25,11 @@ class Lobby {
   void displayNetworkError();
   void closeLoginfN();
 
+  // A ticket's bet request failed in transport after the server may have sold it. Runs the
+  // game's own failure (its close to the lobby), then has the lobby, if shown, say the reply was
+  // lost: its balance refresh shows whether the points were taken.
+  void ticketReplyLost(const std::function<void()>& gameFailure);
+
   QStringList active_games;
   QList<double> active_positions;
 
@@ -35,6 +42,9 @@ class Lobby {
   PasswordWindow password_;
   TransferWindow transfer_;
 };
+
+// What the lobby says after a lost ticket reply.
+QString lostTicketReplyText();
 
 // Puts the lobby, the launchers and the game entries into the host.
 Lobby& installLobby(Host& host);

@@ -72,14 +72,18 @@ void GameServer::send(const ServerRequest& request, ServerHandlers handlers) {
   http_->postForm(address(request), request.fields, std::move(h));
 }
 
-void GameServer::send(const ServerRequest& request, GuardedHandlers handlers) {
+ServerHandlers withParseGuard(GuardedHandlers handlers) {
   ServerHandlers plain;
   plain.screenShown = std::move(handlers.screenShown);
   plain.failure = std::move(handlers.failure);
   plain.reply = [reply = std::move(handlers.reply), unreadable = std::move(handlers.unreadable)](const QString& text) {
     handleGuarded(text, reply, unreadable);
   };
-  send(request, std::move(plain));
+  return plain;
+}
+
+void GameServer::send(const ServerRequest& request, GuardedHandlers handlers) {
+  send(request, withParseGuard(std::move(handlers)));
 }
 
 QString gameServerAddress(const platform::Settings& settings) { return settings.value(QStringLiteral("server")); }

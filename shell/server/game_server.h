@@ -33,6 +33,9 @@ struct GuardedHandlers {
   std::function<void(const QString& error)> failure;
 };
 
+// The same handlers with the parse guard inside the reply handler.
+ServerHandlers withParseGuard(GuardedHandlers handlers);
+
 class GameServer {
  public:
   using Random = std::function<double()>;  // uniform in [0, 1)

@@ -5,6 +5,7 @@
 #include "games/andar_bahar/andar_bahar/andar_bahar_table.h"
 #include "games/andar_bahar/cards.h"
 #include "games/andar_bahar/table_design.h"
+#include "games/kernel/ticket_line.h"
 #include "games/kernel/ticket_request.h"
 #include "shell/host/screens.h"
 #include "shell/server/game_calls.h"
@@ -154,7 +155,7 @@ void AndarBahar::ab_purchase_ticket_fn() {
   h.unreadable = [this] { leaveTo(shell::screens::lobby); };
   h.failure = [this](const QString&) { leaveTo(shell::screens::lobby); };
   // The in-flight mark clears on any outcome; the rest acts only on the visit it was sent from.
-  host_.services().server->send(req, visit_.guard(h, Belongs::Visit, [this, sent] { flight_.landed(sent.flight); }));
+  sendTicket(host_, req, visit_.guard(h, Belongs::Visit, [this, sent] { flight_.landed(sent.flight); }));
 }
 
 void AndarBahar::applyTicket(const SentAbTicket& sent, const shell::ServerReply& r) {
@@ -164,6 +165,7 @@ void AndarBahar::applyTicket(const SentAbTicket& sent, const shell::ServerReply&
     if (auto* lib = host_.services().sounds) lib->playFresh(QStringLiteral("got_my_ticket"));
   }
   info(QStringLiteral("Your Bet Accepted with id : ") + id);
+  showTicketLine(host_, table_.screen(), id);
   board_.rememberForRepeat(sent.flight.stakes);
   // A board cleared or refunded since the send is not this ticket's: it stays as it is.
   if (board_.settle(sent.flight)) {

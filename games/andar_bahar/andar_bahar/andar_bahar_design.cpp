@@ -3,6 +3,7 @@
 #include "art/art.h"
 #include "games/andar_bahar/andar_bahar/andar_bahar_table.h"
 #include "games/andar_bahar/table_design.h"
+#include "games/kernel/ticket_line.h"
 #include "shell/design/controls.h"
 
 #include <QPainterPath>
@@ -267,6 +268,7 @@ void controls(Node& root) {
   auto* status = ui::addText(root, QStringLiteral("ab_info_txt"), QRectF(834, 576, 508, 58), 24, colour::goldLight);
   status->setTextStyle({QRectF(0, 0, 508, 58), font(FontRole::Heading, 24), colour::goldLight, Qt::AlignCenter, true,
                         colour::textOutline});
+  placeTicketLine(root, QRectF(556, 650, 262, 56), Qt::AlignCenter);
   auto* field = ui::addInput(root, QStringLiteral("ab_Claim_txt"), QRectF(824, 656, 356, 50));
   field->edit()->setPlaceholderText(QStringLiteral("Ticket id to claim"));
   ui::addButton(root, QStringLiteral("ab_claim_btn"), QRectF(1190, 654, 162, 54), QStringLiteral("CLAIM"),

@@ -6,6 +6,7 @@
 #include "games/andar_bahar/cards.h"
 #include "games/kernel/draw_restart.h"
 #include "games/kernel/resync.h"
+#include "games/kernel/ticket_line.h"
 #include "shell/host/screens.h"
 #include "shell/launchers/launch_table.h"
 #include "shell/launchers/launchers.h"
@@ -220,6 +221,7 @@ void AndarBahar::takeRestart() {
   visit_.nextDraw();
   visit_.setShowing(false);
   visit_.setRestartPending(false);
+  endTicketLine(host_, table_.screen());
   s_.ab_time_completed = s_.ab_win_recieved = s_.ab_result_wait = false;
   ab_displayhistory_fn();
   emptyBoard();

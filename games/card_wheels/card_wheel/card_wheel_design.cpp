@@ -1,6 +1,7 @@
 #include "games/card_wheels/card_wheel/card_wheel_design.h"
 
 #include "art/art.h"
+#include "games/kernel/ticket_line.h"
 #include "shell/clips/coin_shower.h"
 #include "shell/clips/message_box.h"
 #include "shell/clips/scan_button.h"
@@ -130,7 +131,16 @@ void infoPanels(Node& root, const CardWheelTable& t) {
          Qt::AlignLeft | Qt::AlignVCenter);
   // Beside the result card where the game has one below the wheel.
   const qreal infoLeft = t.motion == WheelMotion::TwoWheelsSteady ? 150 : 20;
-  text(root, n.info, QRectF(infoLeft, 636, 560 - infoLeft, 30), 20, colour::goldLight);
+  const qreal infoWidth = 560 - infoLeft;
+  if (t.history == HistoryKind::SlotsTimed) {
+    text(root, n.info, QRectF(infoLeft, 636, infoWidth, 30), 20, colour::goldLight);
+    placeTicketLine(root, QRectF(infoLeft, 668, infoWidth, 30), Qt::AlignCenter);
+  } else {
+    // The strip below leaves the status line one row: the id stands at the wheel's foot, above
+    // the line's right end.
+    text(root, n.info, QRectF(infoLeft, 636, infoWidth, 30), 20, colour::goldLight);
+    placeTicketLine(root, QRectF(450, 588, 142, 46), Qt::AlignCenter);
+  }
 }
 
 QStringList rankWheelLabels(const CardWheelTable& t) {

@@ -1,6 +1,7 @@
 // The wheel motions, counted in displayed frames, and the end of the draw.
 #include "games/card_wheels/card_wheel/card_wheel.h"
 
+#include "games/kernel/ticket_line.h"
 #include "shell/clips/coin_shower.h"
 #include "shell/startup/sounds/shared_sounds.h"
 #include "shell/ticket/number_text.h"
@@ -87,6 +88,7 @@ void CardWheel::endDraw() {
   visit_.offFrame(this);
   spinning_ = false;
   visit_.setShowing(false);
+  endTicketLine(host_, t_.screen());
   sounds_.stopAll();
   play(&shell::SharedSounds::cling_snd);
   winReceived_ = false;

@@ -4,6 +4,7 @@
 
 #include "games/kernel/claim_desk.h"
 #include "games/kernel/stake_limits.h"
+#include "games/kernel/ticket_line.h"
 #include "games/kernel/ticket_print.h"
 #include "games/kernel/ticket_request.h"
 #include "shell/server/game_calls.h"
@@ -60,7 +61,7 @@ void CardWheel::buy() {
     flight_.landed(sent);
     close();
   };
-  host_.services().server->send(req, h);
+  sendTicket(host_, req, h);
 }
 
 void CardWheel::ticketAccepted(const SentTicket& sent, const shell::ServerReply& r) {
@@ -69,6 +70,7 @@ void CardWheel::ticketAccepted(const SentTicket& sent, const shell::ServerReply&
   lastTicketId_ = id;
   if (countdown_.remaining() >= t_.reopenFrom && visit_.bettingPhase() && !rotationWait_) openBetting();
   c(t_.names.info).setText(QStringLiteral("Your Bet has been Accepted. Id: ") + id);
+  showTicketLine(host_, t_.screen(), id);
   board_.rememberForRepeat(sent.stakes);
   // A late reply clears only the board it was sent from.
   if (board_.settle(sent)) resetBoard();

@@ -2,6 +2,7 @@
 
 #include "art/art.h"
 #include "games/card_wheels/khelo_rashi/khelo_rashi_signs.h"
+#include "games/kernel/ticket_line.h"
 #include "shell/clips/coin_shower.h"
 #include "shell/clips/message_box.h"
 #include "shell/clips/scan_button.h"
@@ -188,6 +189,8 @@ void infoStrip(Node& root) {
   text(root, QStringLiteral("kr_unique_id_txt"), QRectF(22, 78, 234, 28), size::body, colour::white);
   text(root, QStringLiteral("kr_DrawTime"), QRectF(22, 104, 234, 28), size::body, colour::gold);
   text(root, QStringLiteral("kr_info_txt"), QRectF(14, 608, 662, 30), size::body, colour::goldLight);
+  // At the wheel's foot, above the status line's right end: the history strip is right below.
+  placeTicketLine(root, QRectF(540, 556, 150, 46), Qt::AlignCenter);
 }
 
 void countdown(Node& root) {

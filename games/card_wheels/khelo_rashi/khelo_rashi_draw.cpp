@@ -6,6 +6,7 @@
 #include "games/card_wheels/khelo_rashi/khelo_rashi_design.h"
 #include "games/kernel/resync.h"
 #include "games/kernel/stake_limits.h"
+#include "games/kernel/ticket_line.h"
 #include "shell/launchers/reply_keys.h"
 #include "shell/server/game_calls.h"
 #include "shell/server/game_server.h"
@@ -191,6 +192,7 @@ void KheloRashi::showFinalResult() {
 
 void KheloRashi::restartGame() {
   visit_.setShowing(false);
+  endTicketLine(host_, table_.screen());
   g_.kr_game_count += 1;
   c(QStringLiteral("kr_unique_id_txt")).setText(QStringLiteral("Game ID: ") + shell::numberText(g_.kr_game_count));
   c(QStringLiteral("kr_DrawTime")).setText(QStringLiteral("D.T : ") + shell::am_pm_fun(host_.state().next_draw_time));

@@ -3,6 +3,7 @@
 #include "games/card_wheels/khelo_rashi/khelo_rashi.h"
 
 #include "games/kernel/claim_desk.h"
+#include "games/kernel/ticket_line.h"
 #include "games/kernel/ticket_print.h"
 #include "games/kernel/stake_limits.h"
 #include "games/kernel/ticket_request.h"
@@ -45,14 +46,15 @@ void KheloRashi::kr_PurchaseTicket_fn() {
   h.failure = [this](const QString&) { kr_closeGame_fn(); };
   // The in-flight mark clears on any screen; the rest only on this visit of the screen.
   auto landed = [this, sent] { flight_.landed(sent); };
-  host_.services().server->send(ticketRequest(host_.state(), table_.gameId(), table_.bet, values),
-                                visit_.guard(h, Belongs::Visit, landed));
+  sendTicket(host_, ticketRequest(host_.state(), table_.gameId(), table_.bet, values),
+             visit_.guard(h, Belongs::Visit, landed));
 }
 
 void KheloRashi::applyTicket(const SentTicket& sent, const shell::ServerReply& r) {
   const QString id = shell::ticketIdText(r.value(QStringLiteral("unique_id")));
   if (const auto n = shell::readNumber(r.value(QStringLiteral("unique_id")))) host_.state().unique_id = *n;
   info(QStringLiteral("Your Bet has been Accepted and id is : ") + id);
+  showTicketLine(host_, table_.screen(), id);
   board_.rememberForRepeat(sent.stakes);
   g_.kr_previous_total = board_.previousTotal();
   sounds_.fresh(QStringLiteral("got_my_ticket"));

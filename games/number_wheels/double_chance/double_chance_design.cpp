@@ -1,6 +1,7 @@
 #include "games/number_wheels/double_chance/double_chance_design.h"
 
 #include "art/art.h"
+#include "games/kernel/ticket_line.h"
 #include "games/number_wheels/double_chance/double_chance_cells.h"
 #include "games/number_wheels/double_chance/double_chance_replies.h"
 #include "games/number_wheels/double_chance/twin_wheels.h"
@@ -439,15 +440,16 @@ void sidePanel(Node& root) {
   addDrawing(root, QStringLiteral("info_panel"), QRectF(1160, 584, 196, 174), [](QPainter& p, const QRectF& r) {
     drawPanel(p, r, PanelStyle{shade(colour::night, 0.12), colour::ink, colour::gold, colour::cyan, 16, 3, false, {}});
   });
-  auto* info = label(root, QStringLiteral("double_info_txt"), QRectF(1170, 594, 176, 154), font(FontRole::Body, 19),
+  auto* info = label(root, QStringLiteral("double_info_txt"), QRectF(1170, 594, 176, 104), font(FontRole::Body, 19),
                      colour::goldLight);
-  platform::TextStyle st{QRectF(0, 0, 176, 154),
+  platform::TextStyle st{QRectF(0, 0, 176, 104),
                          font(FontRole::Body, 19),
                          colour::goldLight,
                          Qt::AlignCenter,
                          true,
                          withAlpha(colour::textOutline, 0.85)};
   info->setTextStyle(st);
+  placeTicketLine(root, QRectF(1166, 700, 184, 52), Qt::AlignCenter);
 }
 
 void tooltip(Node& root) {

@@ -3,6 +3,7 @@
 // the winning cells and the history rows.
 #include "games/number_wheels/double_chance/double_chance.h"
 
+#include "games/kernel/ticket_line.h"
 #include "games/number_wheels/double_chance/double_chance_replies.h"
 #include "shell/clips/coin_shower.h"
 #include "shell/server/reply_status.h"
@@ -140,6 +141,7 @@ void DoubleChance::endOfDraw() {
   stopSpin(visit_, wheels_);
   s_.double_rotation = false;
   visit_.setShowing(false);
+  endTicketLine(host_, table_.screen());
   sounds_.stopAll();
   sounds_.fresh(QStringLiteral("for_wheel_end"));
   const WheelAngles rest = TwinWheels::rest(tens, units);

@@ -3,6 +3,7 @@
 #include "games/number_wheels/double_chance/double_chance.h"
 
 #include "games/kernel/claim_desk.h"
+#include "games/kernel/ticket_line.h"
 #include "games/kernel/ticket_print.h"
 #include "games/kernel/ticket_request.h"
 #include "games/number_wheels/double_chance/double_chance_replies.h"
@@ -56,14 +57,15 @@ void DoubleChance::double_bet_ok_fn() {
   h.unreadable = [this] { close_doubleGamefN(); };
   h.failure = [this](const QString&) { close_doubleGamefN(); };
   // The in-flight flag clears on any outcome, also one that arrives after the visit.
-  host_.services().server->send(ticketRequest(host_.state(), table_.gameId(), table_.bet, values),
-                                visit_.guard(h, Belongs::Visit, [this, sent] { flight_.landed(sent); }));
+  sendTicket(host_, ticketRequest(host_.state(), table_.gameId(), table_.bet, values),
+             visit_.guard(h, Belongs::Visit, [this, sent] { flight_.landed(sent); }));
 }
 
 void DoubleChance::applyTicket(const SentTicket& sent, const shell::ServerReply& r) {
   const QString id = shell::ticketIdText(r.value(QStringLiteral("unique_id")));
   sounds_.fresh(QStringLiteral("got_my_ticket"));
   c(QStringLiteral("double_info_txt")).setText(QStringLiteral("Bet Accepted with id : ") + id);
+  showTicketLine(host_, table_.screen(), id);
   double_set_rebet_fn(sent.stakes);
   // Never during the draw's show: the end of the spin opens the next period's betting.
   if (visit_.bettingPhase() && countdown_.remaining() >= table_.reopenFrom) add_betting_double_fn();

@@ -1,6 +1,7 @@
 #include "games/number_wheels/fun_target/fun_target_design.h"
 
 #include "art/art.h"
+#include "games/kernel/ticket_line.h"
 #include "platform/display/widget_node.h"
 #include "shell/clips/coin_shower.h"
 #include "shell/clips/message_box.h"
@@ -74,6 +75,7 @@ void topBar(Node& root) {
   lobby->gotoLook(1);
   textNode(root, QStringLiteral("fortune_info_txt"), QRectF(306, 708, 378, 30), font(FontRole::Small), colour::silver,
            Qt::AlignCenter);
+  placeTicketLine(root, QRectF(306, 676, 378, 30), Qt::AlignCenter);
 }
 
 void wheel(Node& root) {

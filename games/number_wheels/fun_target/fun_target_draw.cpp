@@ -3,7 +3,7 @@
 #include "games/number_wheels/fun_target/fun_target.h"
 
 #include "games/kernel/stake_limits.h"
-
+#include "games/kernel/ticket_line.h"
 #include "shell/launchers/reply_keys.h"
 #include "shell/server/game_calls.h"
 #include "shell/server/game_server.h"
@@ -145,6 +145,7 @@ void FunTarget::endWinDisplay() {
   board_.clear(balance(), flight_);
   fortune_reset_values_fn();
   visit_.setShowing(false);
+  endTicketLine(host_, table_.screen());
   reopenIfBettingPhase(0.5);
 }
 

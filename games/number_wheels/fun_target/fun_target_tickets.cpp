@@ -3,6 +3,7 @@
 
 #include "games/kernel/claim_desk.h"
 #include "games/kernel/stake_limits.h"
+#include "games/kernel/ticket_line.h"
 #include "games/kernel/ticket_request.h"
 #include "shell/server/game_calls.h"
 #include "shell/server/game_server.h"
@@ -36,8 +37,8 @@ void FunTarget::fortune_buyCoupon_fn() {
     flight_.landed(sent);
     g_.fortune_betSend = flight_.busy();
   };
-  host_.services().server->send(ticketRequest(host_.state(), table_.gameId(), table_.bet, values),
-                                visit_.guard(h, Belongs::Visit, landed));
+  sendTicket(host_, ticketRequest(host_.state(), table_.gameId(), table_.bet, values),
+             visit_.guard(h, Belongs::Visit, landed));
 }
 
 void FunTarget::applyTicket(const SentTicket& sent, const shell::ServerReply& r) {
@@ -46,6 +47,7 @@ void FunTarget::applyTicket(const SentTicket& sent, const shell::ServerReply& r)
   const QString id = shell::ticketIdText(r.value(QStringLiteral("unique_id")));
   sounds_.fresh(QStringLiteral("got_my_ticket"));
   showMessage(QStringLiteral("bet_accepted"), QStringLiteral("BET ACCEPTED WITH ID: ") + id, 0.5);
+  showTicketLine(host_, table_.screen(), id);
   board_.rememberForRepeat(sent.stakes);
   syncGroup();
   // The board only: a reply landing during the draw's show leaves the win of the draw shown.

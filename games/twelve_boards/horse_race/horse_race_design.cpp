@@ -1,6 +1,7 @@
 #include "games/twelve_boards/horse_race/horse_race_design.h"
 
 #include "art/art.h"
+#include "games/kernel/ticket_line.h"
 #include "games/twelve_boards/horse_race/horse_race.h"
 #include "games/twelve_boards/twelve_board_design.h"
 #include "platform/display/widget_node.h"
@@ -431,6 +432,8 @@ void claimPanel(Node& root, const TwelveBoardTable& t) {
   addBoardButton(root, t.names.claimButton, QRectF(1210, 100, 140, 50), QStringLiteral("CLAIM"), colour::purple, 1);
   addBoardButton(root, t.names.closeButtons.value(1), QRectF(1236, 716, 120, 44), QStringLiteral("LOBBY"),
                  colour::steel, 1);
+  // Beside the board's info line, and on the track while the board is away.
+  placeTicketLine(root, QRectF(944, 716, 284, 44), Qt::AlignRight | Qt::AlignVCenter);
 }
 
 }  // namespace
