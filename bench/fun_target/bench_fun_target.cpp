@@ -6,12 +6,6 @@
 
 namespace {
 
-QJsonArray limits() {
-  QJsonArray a;
-  for (int i = 0; i < 10; ++i) a.append(5000);
-  return a;
-}
-
 bool win(testsupport::TestTerminal& t) {
   const QJsonObject start{{"status", true},
                           {"credit", 1000},
@@ -21,7 +15,7 @@ bool win(testsupport::TestTerminal& t) {
                           {"fortune_history_time", QJsonArray{"13:05", "13:02", "12:59", "12:56", "12:53", "12:50",
                                                               "12:47", "12:44", "12:41", "12:38"}},
                           {"fortune_history_bonus", QJsonArray{1, 2, 1, 1, 2, 1, 1, 1, 2, 1}},
-                          {"max_limit", limits()},
+                          {"max_limit", benchsupport::equalLimits(10)},
                           {"game_play", 7},
                           {"next_draw", "2024-05-01 13:08:00"},
                           {"fortune_time", 174}};
@@ -31,7 +25,7 @@ bool win(testsupport::TestTerminal& t) {
                                              {"next_draw", "2024-05-01 13:11:00"},
                                              {"double_bonus", 2},
                                              {"winAmount", 100},
-                                             {"max_limit", limits()},
+                                             {"max_limit", benchsupport::equalLimits(10)},
                                              {"history", QJsonArray{7, 4, 2}},
                                              {"fortune_history_time", QJsonArray{"13:08", "13:05", "00:02"}},
                                              {"fortune_history_bonus", QJsonArray{2, 1, 3}}});

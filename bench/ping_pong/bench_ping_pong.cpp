@@ -7,12 +7,6 @@
 
 namespace {
 
-QJsonArray limits() {
-  QJsonArray a;
-  for (int i = 0; i < 12; ++i) a.append(5000);
-  return a;
-}
-
 bool run(testsupport::TestTerminal& t) {
   const QJsonObject start{{"status", true},
                           {"credit", 1000},
@@ -20,7 +14,7 @@ bool run(testsupport::TestTerminal& t) {
                           {"fortune_history", QJsonArray{4, 11}},
                           {"time_history", QJsonArray{"13:05", "00:02"}},
                           {"bonus_history", QJsonArray{1, 2}},
-                          {"max_limit", limits()},
+                          {"max_limit", benchsupport::equalLimits(12)},
                           {"game_play", 7},
                           {"next_draw", "2024-05-01 13:08:00"},
                           {"fortune_time", 174}};
@@ -29,7 +23,7 @@ bool run(testsupport::TestTerminal& t) {
                                              {"winNumber", 7},
                                              {"game_play", 8},
                                              {"next_draw", "2024-05-01 13:11:00"},
-                                             {"max_limit", limits()},
+                                             {"max_limit", benchsupport::equalLimits(12)},
                                              {"history", QJsonArray{7, 4, 11}},
                                              {"time_history", QJsonArray{"13:08", "13:05", "00:02"}},
                                              {"bonus_history", QJsonArray{2, 1, 2}},

@@ -143,6 +143,12 @@ bool phaseFrames(const Phase& phase, QSize size, int frames, Frames& out, QPixma
 
 QString json(const QJsonObject& o) { return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)); }
 
+QJsonArray equalLimits(int cells) {
+  QJsonArray a;
+  for (int i = 0; i < cells; ++i) a.append(5000);
+  return a;
+}
+
 bool enter(testsupport::TestTerminal& t, const QString& gameId, const QString& screen, const QJsonObject& start) {
   t.state().user_name = QStringLiteral("player1");
   const auto* e = t.host->gameById(gameId);

@@ -11,6 +11,7 @@
 // frame of the first run at the first size).
 #include "tests/support/terminal/test_terminal.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 
 #include <functional>
@@ -33,5 +34,7 @@ bool enter(testsupport::TestTerminal& t, const QString& gameId, const QString& s
 bool runUntil(testsupport::TestTerminal& t, const QString& winReply, const std::function<bool()>& ready,
               qint64 limitMs = 60000);
 QString json(const QJsonObject& o);
+// A limits list of `cells` equal entries, high enough that no staked cell is refused.
+QJsonArray equalLimits(int cells);
 
 }  // namespace benchsupport

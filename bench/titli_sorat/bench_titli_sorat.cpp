@@ -6,12 +6,6 @@
 
 namespace {
 
-QJsonArray limits() {
-  QJsonArray a;
-  for (int i = 0; i < 12; ++i) a.append(5000);
-  return a;
-}
-
 bool win(testsupport::TestTerminal& t) {
   const QJsonObject start{{"status", true},
                           {"credit", 1000},
@@ -19,7 +13,7 @@ bool win(testsupport::TestTerminal& t) {
                           {"history", QJsonArray{4, 11}},
                           {"fortune_history_time", QJsonArray{"13:05", "00:02"}},
                           {"fortune_history_bonus", QJsonArray{1, 2}},
-                          {"max_limit", limits()},
+                          {"max_limit", benchsupport::equalLimits(12)},
                           {"game_play", 7},
                           {"next_draw", "2024-05-01 13:08:00"},
                           {"time", 114}};
@@ -28,7 +22,7 @@ bool win(testsupport::TestTerminal& t) {
                                              {"winNumber", 7},
                                              {"game_play", 8},
                                              {"next_draw", "2024-05-01 13:11:00"},
-                                             {"max_limit", limits()},
+                                             {"max_limit", benchsupport::equalLimits(12)},
                                              {"history", QJsonArray{7, 4, 11}},
                                              {"fortune_history_time", QJsonArray{"13:08", "13:05", "00:02"}},
                                              {"fortune_history_bonus", QJsonArray{2, 1, 2}},
