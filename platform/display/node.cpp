@@ -229,6 +229,32 @@ void Node::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
   }
 }
 
+namespace {
+
+// A look drawn into a picture at a uniform scale, transparent or (opaque looks) black beneath.
+QPixmap drawnPicture(const Look& look, qreal scale, bool opaque) {
+  QPixmap pic((look.bounds.size() * scale).toSize() + QSize(1, 1));
+  pic.fill(opaque ? Qt::black : Qt::transparent);
+  QPainter q(&pic);
+  q.setRenderHint(QPainter::Antialiasing);
+  q.setRenderHint(QPainter::TextAntialiasing);
+  q.setRenderHint(QPainter::SmoothPixmapTransform);
+  q.scale(scale, scale);
+  q.translate(-look.bounds.topLeft());
+  look.paint(q);
+  return pic;
+}
+
+void drawPicture(QPainter& p, const Look& look, const QPixmap& pic, qreal scale) {
+  p.save();
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  p.drawPixmap(QRectF(look.bounds.topLeft(), QSizeF(pic.size()) / scale), pic,
+               QRectF(QPointF(0, 0), QSizeF(pic.size())));
+  p.restore();
+}
+
+}  // namespace
+
 void Node::paintLook(QPainter& p, int index) {
   const Look& look = looks_[index];
   const QTransform& t = p.worldTransform();
@@ -237,12 +263,28 @@ void Node::paintLook(QPainter& p, int index) {
   const qreal shown = std::sqrt(std::abs(t.m11() * t.m22() - t.m12() * t.m21()));
   const qreal scale = std::clamp(std::ceil(shown * 4) / 4, 0.25, 4.0);
   const QSizeF px = look.bounds.size() * scale;
-  // Full-screen looks are cached by the item itself; a picture per look would cost megabytes.
-  constexpr qreal kMaxPicturePixels = 720.0 * 720.0;
-  if (look.live || px.isEmpty() || (!opaque_ && px.width() * px.height() > kMaxPicturePixels)) {
+  if (look.live || px.isEmpty()) {
     p.save();
     look.paint(p);
     p.restore();
+    return;
+  }
+  // Full-screen looks are cached by the item itself; a picture per look would cost megabytes.
+  constexpr qreal kMaxPicturePixels = 720.0 * 720.0;
+  if (!opaque_ && px.width() * px.height() > kMaxPicturePixels) {
+    // A display stretched to other proportions scales x and y apart, and strokes under unequal
+    // scales take the rasterizer's slow path (seconds for a patterned backdrop at 4K): such a look
+    // is drawn once at one scale and the picture stretched by what is left.
+    const bool sheared = t.m12() != 0 || t.m21() != 0;
+    const bool unequal = std::abs(std::abs(t.m11()) - std::abs(t.m22())) > 1e-6 * std::abs(t.m22());
+    if (sheared || !unequal) {
+      p.save();
+      look.paint(p);
+      p.restore();
+      return;
+    }
+    const qreal larger = std::max(std::abs(t.m11()), std::abs(t.m22()));
+    drawPicture(p, look, drawnPicture(look, larger, false), larger);
     return;
   }
   if (scale != pictureScale_) {
@@ -251,22 +293,8 @@ void Node::paintLook(QPainter& p, int index) {
   }
   if (lookPictures_.size() < looks_.size()) lookPictures_.resize(looks_.size());
   QPixmap& pic = lookPictures_[index];
-  if (pic.isNull()) {
-    pic = QPixmap(px.toSize() + QSize(1, 1));
-    pic.fill(opaque_ ? Qt::black : Qt::transparent);
-    QPainter q(&pic);
-    q.setRenderHint(QPainter::Antialiasing);
-    q.setRenderHint(QPainter::TextAntialiasing);
-    q.setRenderHint(QPainter::SmoothPixmapTransform);
-    q.scale(scale, scale);
-    q.translate(-look.bounds.topLeft());
-    look.paint(q);
-  }
-  p.save();
-  p.setRenderHint(QPainter::SmoothPixmapTransform);
-  p.drawPixmap(QRectF(look.bounds.topLeft(), QSizeF(pic.size()) / scale), pic,
-               QRectF(QPointF(0, 0), QSizeF(pic.size())));
-  p.restore();
+  if (pic.isNull()) pic = drawnPicture(look, scale, opaque_);
+  drawPicture(p, look, pic, scale);
 }
 
 void Node::mousePressEvent(QGraphicsSceneMouseEvent* e) {

@@ -44,6 +44,8 @@ class TstStageView : public QObject {
   void backdropSparesTheBackgroundFill();
   void cachedTextFieldShowsWhatChanges();
   void pixmapCacheFollowsTheDisplay();
+  void largeLookDrawnAtOneScale_data();
+  void largeLookDrawnAtOneScale();
 
  private:
   QPoint at(const QString& name, QPointF offset = {10, 10}) {
@@ -310,6 +312,37 @@ void TstStageView::pixmapCacheFollowsTheDisplay() {
   view_->resize(1366, 768);
   QTRY_COMPARE(view_->viewport()->size(), QSize(1366, 768));
   QCOMPARE(QPixmapCache::cacheLimit(), big);  // never lowered under looks already cached
+}
+
+void TstStageView::largeLookDrawnAtOneScale_data() {
+  QTest::addColumn<QSize>("window");
+  QTest::newRow("design") << QSize(1366, 768);
+  QTest::newRow("1080p, x and y apart") << QSize(1920, 1080);
+  QTest::newRow("4:3") << QSize(1024, 768);
+}
+
+// A look too large for a picture of its own is drawn into the control's cache; on a display of
+// other proportions its art still sees one scale (strokes under unequal scales are the
+// rasterizer's slow path), and what shows fills the look's place stretched.
+void TstStageView::largeLookDrawnAtOneScale() {
+  QFETCH(QSize, window);
+  QList<QTransform> seen;
+  const QRectF r(0, 0, 1000, 700);
+  stage_->addDesign("wide", [&seen, r](Node& root) {
+    root.add("panel")->addLook(Look{{}, r, [&seen, r](QPainter& p) {
+                                      seen << p.worldTransform();
+                                      p.fillRect(r, Qt::darkGreen);
+                                    }});
+  });
+  stage_->show("wide");
+  view_->resize(window);
+  QTRY_COMPARE(view_->viewport()->size(), window);
+  const QImage shot = view_->viewport()->grab().toImage();
+  QVERIFY(!seen.isEmpty());
+  for (const QTransform& t : seen) QCOMPARE(t.m11(), t.m22());
+  const QPointF corner(r.right() * window.width() / 1366.0, r.bottom() * window.height() / 768.0);
+  QCOMPARE(shot.pixelColor((corner - QPointF(3, 3)).toPoint()), QColor(Qt::darkGreen));
+  QCOMPARE(shot.pixelColor((corner + QPointF(3, 3)).toPoint()), QColor(Qt::black));
 }
 
 QTEST_MAIN(TstStageView)
