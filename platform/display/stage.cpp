@@ -7,9 +7,14 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>
 #include <QPixmapCache>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <climits>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace platform {
 
@@ -87,6 +92,23 @@ void Stage::show(const QString& screen) {
   else
     trace("display", QStringLiteral("no design for screen %1").arg(screen));
   emit screenShown(screen);
+  releaseFreedMemory();
+}
+
+void Stage::releaseFreedMemory() {
+#if defined(__GLIBC__)
+  // A screen torn down frees megabytes of nodes and pictures, which glibc keeps in its heaps
+  // unless asked; once the old screen is deleted they go back to the system.
+  if (trimPending_) return;
+  trimPending_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        trimPending_ = false;
+        malloc_trim(0);
+      },
+      Qt::QueuedConnection);
+#endif
 }
 
 Control Stage::find(const QString& nameOrPath) {
@@ -178,6 +200,10 @@ StageView::StageView(Stage& stage, QWidget* parent) : QGraphicsView(stage.scene(
   // itself is never filled first.
   viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
   viewport()->setAutoFillBackground(false);
+  // Qt's raster engine splits large fills over its global pool; for the stage's fills the hand-off
+  // costs more than it gains (a live frame took more wall time and half as much again in CPU), so
+  // the pool keeps one thread and the paint runs at the cost of one core.
+  QThreadPool::globalInstance()->setMaxThreadCount(1);
 }
 
 void sizePixmapCacheFor(QSize devicePixels) {

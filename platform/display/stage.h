@@ -87,6 +87,8 @@ class Stage : public QObject {
   void screenShown(const QString& screen);
 
  private:
+  void releaseFreedMemory();
+
   Scheduler& scheduler_;
   StageScene* scene_;
   std::map<QString, Design> designs_;
@@ -95,6 +97,7 @@ class Stage : public QObject {
   Node* root_ = nullptr;
   Node display_;  // holder of the display-wide handlers, never placed
   QSet<QString> missing_;
+  bool trimPending_ = false;
 };
 
 // Raises Qt's pixmap cache to hold the cached looks of a display of `devicePixels`: a full
