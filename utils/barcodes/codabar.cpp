@@ -4,10 +4,21 @@ namespace barcodes {
 namespace {
 
 constexpr std::u32string_view kChars = U"0123456789-$:/.+";
-constexpr const char* kPatterns[16] = {"101010011",  "101011001",  "101001011",  "110010101", "101101001", "110101001",
+constexpr std::string_view kPatterns[16] = {"101010011",  "101011001",  "101001011",  "110010101", "101101001", "110101001",
                                        "100101011",  "100101101",  "100110101",  "110100101", "101001101", "101100101",
                                        "1101011011", "1101101011", "1101101101", "1011011011"};
-constexpr const char* kStartStopA = "1011001001";
+constexpr std::string_view kStartStopA = "1011001001";
+
+struct ValueTable {
+  signed char value[128];
+};
+constexpr ValueTable makeValues() {
+  ValueTable t{};
+  for (auto& v : t.value) v = -1;
+  for (std::size_t i = 0; i < kChars.size(); ++i) t.value[kChars[i]] = static_cast<signed char>(i);
+  return t;
+}
+constexpr ValueTable kValues = makeValues();
 
 }  // namespace
 
@@ -17,8 +28,8 @@ std::string Codabar::getDigit(std::u32string_view code) {
   out.append(kStartStopA);
   out.push_back('0');
   for (char32_t c : code) {
-    const auto pos = kChars.find(c);
-    if (pos == std::u32string_view::npos) return {};
+    const int pos = c < 128 ? kValues.value[c] : -1;
+    if (pos < 0) return {};
     out.append(kPatterns[pos]);
     out.push_back('0');
   }

@@ -1,20 +1,22 @@
 #include "utils/barcodes/code11.h"
 
+#include <iterator>
+#include <string_view>
 #include <vector>
 
 namespace barcodes {
 namespace {
 
 // "0" to "9", then "-" (value 10).
-constexpr const char* kPatterns[11] = {"101011",  "1101011", "1001011", "1100101", "1011011", "1101101",
+constexpr std::string_view kPatterns[11] = {"101011",  "1101011", "1001011", "1100101", "1011011", "1101101",
                                        "1001101", "1010011", "1101001", "110101",  "101101"};
-constexpr const char* kStartStop = "1011001";
+constexpr std::string_view kStartStop = "1011001";
 
-int checkValue(const std::vector<int>& values, int maxWeight) {
+int checkValue(const int* values, std::size_t count, int maxWeight) {
   int sum = 0;
   int weight = 1;
-  for (auto it = values.rbegin(); it != values.rend(); ++it) {
-    sum += *it * weight;
+  for (std::size_t i = count; i-- > 0;) {
+    sum += values[i] * weight;
     weight = weight == maxWeight ? 1 : weight + 1;
   }
   return sum % 11;
@@ -23,25 +25,35 @@ int checkValue(const std::vector<int>& values, int maxWeight) {
 }  // namespace
 
 std::string Code11::getDigit(std::u32string_view code) {
-  std::vector<int> values;
-  values.reserve(code.size() + 2);
+  int local[64];
+  std::vector<int> spill;
+  int* values = local;
+  if (code.size() + 2 > std::size(local)) {
+    spill.resize(code.size() + 2);
+    values = spill.data();
+  }
+  std::size_t n = 0;
   for (char32_t c : code) {
     if (c >= U'0' && c <= U'9')
-      values.push_back(static_cast<int>(c - U'0'));
+      values[n++] = static_cast<int>(c - U'0');
     else if (c == U'-')
-      values.push_back(10);
+      values[n++] = 10;
     else
       return {};
   }
-  const bool withK = values.size() >= 10;
-  values.push_back(checkValue(values, 10));
-  if (withK) values.push_back(checkValue(values, 9));
+  const bool withK = n >= 10;
+  values[n] = checkValue(values, n, 10);
+  ++n;
+  if (withK) {
+    values[n] = checkValue(values, n, 9);
+    ++n;
+  }
   std::string out;
-  out.reserve(8 * (values.size() + 2));
+  out.reserve(8 * (n + 2));
   out.append(kStartStop);
   out.push_back('0');
-  for (int v : values) {
-    out.append(kPatterns[v]);
+  for (std::size_t i = 0; i < n; ++i) {
+    out.append(kPatterns[values[i]]);
     out.push_back('0');
   }
   out.append(kStartStop);

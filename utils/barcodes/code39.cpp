@@ -1,5 +1,7 @@
 #include "utils/barcodes/code39.h"
 
+#include "utils/barcodes/module_string.h"
+
 namespace barcodes {
 namespace {
 
@@ -14,34 +16,39 @@ constexpr const char* kElements[44] = {
     "010000101", "110000100", "011000100", "010101000", "010100010", "010001010", "000101010", "010010100"};
 constexpr int kStar = 43;
 
-void appendCharacter(std::string& out, int value) {
-  char m = '1';
-  for (const char* e = kElements[value]; *e; ++e) {
-    out.append(*e == '1' ? 2 : 1, m);
-    m = m == '1' ? '0' : '1';
+constexpr auto kModules = modules::moduleTable<12>(kElements, [](char e) { return e == '1' ? 2 : 1; });
+
+// Value by ASCII character, -1 for none; lower case folded to upper.
+struct ValueTable {
+  signed char value[128];
+};
+constexpr ValueTable makeValues() {
+  ValueTable t{};
+  for (auto& v : t.value) v = -1;
+  for (std::size_t i = 0; i < kChars.size(); ++i) {
+    t.value[kChars[i]] = static_cast<signed char>(i);
+    if (kChars[i] >= U'A' && kChars[i] <= U'Z') t.value[kChars[i] + (U'a' - U'A')] = static_cast<signed char>(i);
   }
+  return t;
 }
+constexpr ValueTable kValues = makeValues();
 
 }  // namespace
 
-int code39Value(char32_t c) {
-  if (c >= U'a' && c <= U'z') c -= U'a' - U'A';
-  const auto pos = kChars.find(c);
-  return pos == std::u32string_view::npos ? -1 : static_cast<int>(pos);
-}
+int code39Value(char32_t c) { return c < 128 ? kValues.value[c] : -1; }
 
 std::string Code39::getDigit(std::u32string_view code) {
   std::string out;
   out.reserve(13 * (code.size() + 2));
-  appendCharacter(out, kStar);
+  out.append(kModules[kStar]);
   for (char32_t c : code) {
     const int v = c == U'*' ? -1 : code39Value(c);
     if (v < 0) return {};
     out.push_back('0');
-    appendCharacter(out, v);
+    out.append(kModules[v]);
   }
   out.push_back('0');
-  appendCharacter(out, kStar);
+  out.append(kModules[kStar]);
   return out;
 }
 

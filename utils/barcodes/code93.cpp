@@ -1,5 +1,6 @@
 #include "utils/barcodes/code93.h"
 
+#include <iterator>
 #include <vector>
 
 #include "utils/barcodes/code39.h"
@@ -16,12 +17,14 @@ constexpr const char* kWidths[48] = {"131112", "111213", "111312", "111411", "12
                                      "112122", "112221", "122121", "123111", "121131", "311112", "311211", "321111",
                                      "112131", "113121", "211131", "121221", "312111", "311121", "122211", "111141"};
 constexpr int kStartStop = 47;
+constexpr auto kModules = modules::moduleTable<9>(kWidths, [](char w) { return w - '0'; });
 
-int checkValue(const std::vector<int>& values, int maxWeight) {
+// Weighted 1, 2 ... maxWeight from the rightmost value, then again from 1.
+int checkValue(const int* values, std::size_t count, int maxWeight) {
   int sum = 0;
   int weight = 1;
-  for (auto it = values.rbegin(); it != values.rend(); ++it) {
-    sum += *it * weight;
+  for (std::size_t i = count; i-- > 0;) {
+    sum += values[i] * weight;
     weight = weight == maxWeight ? 1 : weight + 1;
   }
   return sum % 47;
@@ -30,22 +33,30 @@ int checkValue(const std::vector<int>& values, int maxWeight) {
 }  // namespace
 
 std::string Code93::getDigit(std::u32string_view code, bool crc) {
-  std::vector<int> values;
-  values.reserve(code.size() + 2);
+  int local[64];
+  std::vector<int> spill;
+  int* values = local;
+  if (code.size() + 2 > std::size(local)) {
+    spill.resize(code.size() + 2);
+    values = spill.data();
+  }
+  std::size_t n = 0;
   for (char32_t c : code) {
     const int v = c == U'*' ? -1 : code39Value(c);
     if (v < 0) return {};
-    values.push_back(v);
+    values[n++] = v;
   }
   if (crc) {
-    values.push_back(checkValue(values, 20));
-    values.push_back(checkValue(values, 15));
+    values[n] = checkValue(values, n, 20);
+    ++n;
+    values[n] = checkValue(values, n, 15);
+    ++n;
   }
   std::string out;
-  out.reserve(9 * (values.size() + 2) + 1);
-  modules::appendWidths(out, kWidths[kStartStop]);
-  for (int v : values) modules::appendWidths(out, kWidths[v]);
-  modules::appendWidths(out, kWidths[kStartStop]);
+  out.reserve(9 * (n + 2) + 1);
+  out.append(kModules[kStartStop]);
+  for (std::size_t i = 0; i < n; ++i) out.append(kModules[values[i]]);
+  out.append(kModules[kStartStop]);
   out.push_back('1');
   return out;
 }

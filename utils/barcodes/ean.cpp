@@ -2,6 +2,8 @@
 
 #include "utils/barcodes/module_string.h"
 
+#include <cstring>
+
 namespace barcodes {
 namespace {
 
@@ -11,13 +13,21 @@ constexpr const char* kSetA[10] = {"0001101", "0011001", "0010011", "0111101", "
 constexpr const char* kParity[10] = {"AAAAAA", "AABABB", "AABBAB", "AABBBA", "ABAABB",
                                      "ABBAAB", "ABBBAA", "ABABAB", "ABABBA", "ABBABA"};
 
-void appendSetA(std::string& out, int d) { out.append(kSetA[d], 7); }
-void appendSetB(std::string& out, int d) {  // set C read backwards
-  for (int i = 6; i >= 0; --i) out.push_back(kSetA[d][i] == '1' ? '0' : '1');
+// The three sets' modules per digit: B is C read backwards, C is A inverted.
+struct DigitSets {
+  char a[10][7], b[10][7], c[10][7];
+};
+constexpr DigitSets makeSets() {
+  DigitSets s{};
+  for (int d = 0; d < 10; ++d)
+    for (int i = 0; i < 7; ++i) {
+      s.a[d][i] = kSetA[d][i];
+      s.c[d][i] = kSetA[d][i] == '1' ? '0' : '1';
+      s.b[d][6 - i] = s.c[d][i];
+    }
+  return s;
 }
-void appendSetC(std::string& out, int d) {  // set A inverted
-  for (int i = 0; i < 7; ++i) out.push_back(kSetA[d][i] == '1' ? '0' : '1');
-}
+constexpr DigitSets kSets = makeSets();
 
 }  // namespace
 
@@ -32,29 +42,29 @@ std::string EAN::getDigit(std::u32string_view code, std::string_view type) {
   const bool ean8 = type == "ean8";
   const std::size_t len = ean8 ? 7 : 12;
   if (code.size() < len) return {};
-  for (std::size_t i = 0; i < len; ++i)
+  int digits[13];
+  int sum = 0;
+  for (std::size_t i = 0; i < len; ++i) {
     if (!modules::isDigit(code[i])) return {};
-  const std::u32string full = compute(code, ean8 ? "ean8" : "ean13");
-  auto digit = [&](std::size_t i) { return static_cast<int>(full[i] - U'0'); };
-  std::string out;
-  out.reserve(95);
-  out.append("101");
-  if (ean8) {
-    for (std::size_t i = 0; i < 4; ++i) appendSetA(out, digit(i));
-    out.append("01010");
-    for (std::size_t i = 4; i < 8; ++i) appendSetC(out, digit(i));
-  } else {
-    const char* parity = kParity[digit(0)];
-    for (std::size_t i = 1; i < 7; ++i) {
-      if (parity[i - 1] == 'A')
-        appendSetA(out, digit(i));
-      else
-        appendSetB(out, digit(i));
-    }
-    out.append("01010");
-    for (std::size_t i = 7; i < 13; ++i) appendSetC(out, digit(i));
+    digits[i] = static_cast<int>(code[i] - U'0');
+    sum += digits[i] * ((len - i) % 2 ? 3 : 1);  // 3, 1, 3 ... from the rightmost
   }
-  out.append("101");
+  digits[len] = (10 - sum % 10) % 10;
+  std::string out(ean8 ? 67 : 95, '0');
+  char* at = out.data();
+  auto put = [&at](const char* modules, std::size_t n) {
+    std::memcpy(at, modules, n);
+    at += n;
+  };
+  put("101", 3);
+  const std::size_t half = ean8 ? 4 : 6;
+  const std::size_t first = ean8 ? 0 : 1;
+  const char* parity = ean8 ? "AAAA" : kParity[digits[0]];
+  for (std::size_t i = 0; i < half; ++i)
+    put(parity[i] == 'A' ? kSets.a[digits[first + i]] : kSets.b[digits[first + i]], 7);
+  put("01010", 5);
+  for (std::size_t i = first + half; i < first + 2 * half; ++i) put(kSets.c[digits[i]], 7);
+  put("101", 3);
   return out;
 }
 

@@ -2,6 +2,9 @@
 
 #include "utils/barcodes/module_string.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace barcodes {
 namespace {
 
@@ -28,6 +31,23 @@ int mod11(std::u32string_view s) {
   return (11 - sum % 11) % 11;
 }
 
+// Each digit's four bits, high first: 1 as "110", 0 as "100".
+struct DigitModules {
+  char modules[10][12];
+};
+constexpr DigitModules makeDigits() {
+  DigitModules t{};
+  for (int d = 0; d < 10; ++d)
+    for (int bit = 3; bit >= 0; --bit) {
+      char* at = t.modules[d] + 3 * (3 - bit);
+      at[0] = '1';
+      at[1] = (d >> bit) & 1 ? '1' : '0';
+      at[2] = '0';
+    }
+  return t;
+}
+constexpr DigitModules kDigits = makeDigits();
+
 void appendCheck(std::u32string& s, MSI::Check check) {
   if (check == MSI::Check::None) return;
   const int v = check == MSI::Check::Mod10 ? mod10(s) : mod11(s);
@@ -45,15 +65,35 @@ std::u32string MSI::compute(std::u32string_view code, Checks crc) {
 }
 
 std::string MSI::getDigit(std::u32string_view code, Checks crc) {
-  const std::u32string digits = compute(code, crc);
-  std::string out;
-  out.reserve(7 + 12 * digits.size());
-  out.append("110");
-  for (char32_t c : digits) {
+  for (char32_t c : code)
     if (!modules::isDigit(c)) return {};
-    const int d = static_cast<int>(c - U'0');
-    for (int bit = 3; bit >= 0; --bit) out.append((d >> bit) & 1 ? "110" : "100");
+  // The check digits, read with the text before them, without copying it.
+  char32_t checks[4];
+  std::size_t nChecks = 0;
+  for (const Check check : {crc.crc1, crc.crc2}) {
+    if (check == Check::None) continue;
+    char32_t all[64];
+    std::u32string spill;
+    std::u32string_view digits;
+    if (code.size() + nChecks <= std::size(all)) {
+      std::copy(code.begin(), code.end(), all);
+      std::copy(checks, checks + nChecks, all + code.size());
+      digits = std::u32string_view(all, code.size() + nChecks);
+    } else {
+      spill.assign(code);
+      spill.append(checks, nChecks);
+      digits = spill;
+    }
+    const int v = check == Check::Mod10 ? mod10(digits) : mod11(digits);
+    if (v >= 10) checks[nChecks++] = U'0' + v / 10;
+    checks[nChecks++] = U'0' + v % 10;
   }
+  std::string out;
+  out.reserve(7 + 12 * (code.size() + nChecks));
+  out.append("110");
+  auto put = [&out](char32_t c) { out.append(kDigits.modules[c - U'0'], 12); };
+  for (char32_t c : code) put(c);
+  for (std::size_t i = 0; i < nChecks; ++i) put(checks[i]);
   out.append("1001");
   return out;
 }
