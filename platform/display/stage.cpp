@@ -1,5 +1,6 @@
 #include "platform/display/stage.h"
 
+#include "platform/timing/scheduler.h"
 #include "platform/trace/trace.h"
 
 #include <QContextMenuEvent>
@@ -8,9 +9,11 @@
 #include <QKeyEvent>
 #include <QPixmapCache>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -180,13 +183,39 @@ QImage Stage::render(QSize size) const {
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
+  // Drawn past the looks' caches: they are kept per device but invalidated once for all, so a
+  // picture and a view painting the same change would each leave the other's drawing stale.
+  std::vector<std::pair<QGraphicsItem*, QGraphicsItem::CacheMode>> cached;
+  for (QGraphicsItem* item : scene_->items())
+    if (item->cacheMode() != QGraphicsItem::NoCache) {
+      cached.emplace_back(item, item->cacheMode());
+      item->setCacheMode(QGraphicsItem::NoCache);
+    }
   scene_->render(&p, QRectF(QPointF(0, 0), size), QRectF(QPointF(0, 0), kDesignSize), Qt::IgnoreAspectRatio);
+  for (const auto& [item, mode] : cached) item->setCacheMode(mode);
   return img;
 }
 
 bool Stage::renderToFile(const QString& path, QSize size) const { return render(size).save(path); }
 
-StageView::StageView(Stage& stage, QWidget* parent) : QGraphicsView(stage.scene(), parent) {
+void Stage::afterPaint(std::function<void()> fn) {
+  if (view_ && view_->isVisible()) {
+    afterPaint_.push_back(std::move(fn));
+    return;
+  }
+  scheduler_.delay(1000 / kFrameRate, std::move(fn));
+}
+
+void Stage::painted() {
+  if (afterPaint_.empty()) return;
+  // Out of the paint: what runs may draw the stage again.
+  QTimer::singleShot(0, this, [fns = std::exchange(afterPaint_, {})] {
+    for (const auto& fn : fns) fn();
+  });
+}
+
+StageView::StageView(Stage& stage, QWidget* parent) : QGraphicsView(stage.scene(), parent), stage_(stage) {
+  stage.setView(this);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -221,5 +250,10 @@ void StageView::resizeEvent(QResizeEvent* e) {
 }
 
 void StageView::contextMenuEvent(QContextMenuEvent* e) { e->accept(); }
+
+void StageView::paintEvent(QPaintEvent* e) {
+  QGraphicsView::paintEvent(e);
+  stage_.painted();
+}
 
 }  // namespace platform

@@ -9,12 +9,14 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QImage>
+#include <QPointer>
 #include <QSet>
 
 #include <cstdint>
 
 #include <functional>
 #include <map>
+#include <vector>
 
 namespace platform {
 
@@ -79,6 +81,15 @@ class Stage : public QObject {
   void deliverPointer(Node* target, Input type, QPointF stagePos);
   void deliverKey(Input type, int key, const QString& text, bool autoRepeat = false, bool keypad = false);
 
+  // Runs `fn` once the display has painted what the stage holds now: after the next paint of a
+  // view showing the stage, or a frame from now where none shows it. A picture of the stage
+  // taken in the step that changed it is drawn from the looks' caches before the view paints
+  // them, and leaves the view's own cached drawing of the change unpainted.
+  void afterPaint(std::function<void()> fn);
+  // A view showing the stage says so, and when it has painted.
+  void setView(QWidget* view) { view_ = view; }
+  void painted();
+
   // Draws the stage into an image of the given size (design size when empty).
   QImage render(QSize size = {}) const;
   bool renderToFile(const QString& path, QSize size = {}) const;
@@ -98,6 +109,8 @@ class Stage : public QObject {
   Node display_;  // holder of the display-wide handlers, never placed
   QSet<QString> missing_;
   bool trimPending_ = false;
+  QPointer<QWidget> view_;
+  std::vector<std::function<void()>> afterPaint_;
 };
 
 // Raises Qt's pixmap cache to hold the cached looks of a display of `devicePixels`: a full
@@ -115,6 +128,10 @@ class StageView : public QGraphicsView {
  protected:
   void resizeEvent(QResizeEvent* e) override;
   void contextMenuEvent(QContextMenuEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  Stage& stage_;
 };
 
 }  // namespace platform

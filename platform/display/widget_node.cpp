@@ -34,7 +34,12 @@ TextInput::TextInput(const QString& name, QSizeF size, const TextInputStyle& sty
 }
 
 QString TextInput::text() const { return edit()->text(); }
-void TextInput::setText(const QString& text) { edit()->setText(text); }
+void TextInput::setText(const QString& text) {
+  edit()->setText(text);
+  // The field's own repaint reaches the cached drawing only through the event loop; a picture
+  // taken before it (a capture, a render in the same step) would show the old text.
+  proxy()->update();
+}
 void TextInput::setMasked(bool masked) { edit()->setEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal); }
 void TextInput::setMaxLength(int n) { edit()->setMaxLength(n); }
 void TextInput::setFocused() {

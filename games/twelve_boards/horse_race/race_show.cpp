@@ -86,8 +86,12 @@ void HorseRace::takePhotoFinish() {
   play(QStringLiteral("soundCamera"));
   for (int i = 0; i < kHorses; ++i) horse(i).stop();
   checkWhoFirst();  // the board as the finishing frame stands
-  if (auto* holder = c(QStringLiteral("horse_baground.winner_icon.snap_shot")).node())
-    platform::holdPicture(*holder, platform::captureRect(host_.stage(), kPhotoFinishArea), kPhotoFinishScale);
+  // Taken once the display has painted the finishing frame with the winner's number: nothing
+  // moves through the pause, so the picture is that frame.
+  host_.stage().afterPaint(onThisVisit([this] {
+    if (auto* holder = c(QStringLiteral("horse_baground.winner_icon.snap_shot")).node())
+      platform::holdPicture(*holder, platform::captureRect(host_.stage(), kPhotoFinishArea), kPhotoFinishScale);
+  }));
   drawn_.received = false;
   visit_.delay(kPhotoPauseMs, onThisVisit([this] { runOff(); }));
 }

@@ -43,6 +43,9 @@ class TstStageView : public QObject {
   void backdropSparesTheBackgroundFill_data();
   void backdropSparesTheBackgroundFill();
   void cachedTextFieldShowsWhatChanges();
+  void textWrittenShowsInTheNextPicture();
+  void pictureAfterPaintLeavesTheChangeOnTheView();
+  void pictureAfterPaintWithoutAView();
   void pixmapCacheFollowsTheDisplay();
   void largeLookDrawnAtOneScale_data();
   void largeLookDrawnAtOneScale();
@@ -300,6 +303,48 @@ void TstStageView::cachedTextFieldShowsWhatChanges() {
   QTRY_VERIFY(input("user_txt")->focused());
   QTest::keyClicks(view_.get(), "MM");
   QTRY_VERIFY(view_->viewport()->grab(field).toImage() != written);
+}
+
+// A picture of the stage taken in the same step as the write (no event loop in between) already
+// shows the written text, as the window does once it paints.
+void TstStageView::textWrittenShowsInTheNextPicture() {
+  const QRect field = stage_->find("user_txt").node()->sceneBoundingRect().toAlignedRect();
+  const QImage empty = stage_->render().copy(field);
+  for (const QString& text : {QStringLiteral("680000123456"), QStringLiteral("WW"), QString()}) {
+    stage_->find("user_txt").setText(text);
+    const QImage now = stage_->render().copy(field);
+    QCoreApplication::processEvents();
+    const QImage settled = stage_->render().copy(field);
+    QCOMPARE(now, settled);
+    QCOMPARE(now == empty, text.isEmpty());
+  }
+}
+
+// A picture wanted in the step that changed the stage is taken once the view has painted the
+// change, and the view still shows it.
+void TstStageView::pictureAfterPaintLeavesTheChangeOnTheView() {
+  const QRect area = view_->mapFromScene(stage_->find("submit").node()->sceneBoundingRect()).boundingRect();
+  QTRY_VERIFY(!view_->viewport()->grab(area).toImage().isNull());
+  const QImage viewBefore = view_->viewport()->grab(area).toImage();
+  const QImage pictureBefore = stage_->render().copy(area);
+  stage_->find("submit.caption").setText("Paid 10");
+  QImage picture;
+  stage_->afterPaint([&] { picture = stage_->render(); });
+  QVERIFY(picture.isNull());
+  QTRY_VERIFY(!picture.isNull());
+  QVERIFY(picture.copy(area) != pictureBefore);
+  QTRY_VERIFY(view_->viewport()->grab(area).toImage() != viewBefore);
+}
+
+void TstStageView::pictureAfterPaintWithoutAView() {
+  view_.reset();
+  int taken = 0;
+  stage_->afterPaint([&] { ++taken; });
+  QCOMPARE(taken, 0);
+  sched_->advance(1000 / kFrameRate);
+  QCOMPARE(taken, 1);
+  sched_->advance(1000);
+  QCOMPARE(taken, 1);
 }
 
 void TstStageView::pixmapCacheFollowsTheDisplay() {

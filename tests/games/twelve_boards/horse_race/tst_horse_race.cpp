@@ -721,16 +721,22 @@ void TestHorseRace::photoFinish() {
   QVERIFY(t.find("pointer_winner").visible());
   QCOMPARE(text(t, "pointer_winner_txt"), QStringLiteral("10"));
   const QImage frame = platform::captureRect(t.stage, games::kPhotoFinishArea);
+  t.advance(100);  // the picture is taken once the display has painted the frame
   auto holder = t.find("horse_baground.winner_icon.snap_shot");
   const QImage held = platform::heldPicture(*holder.node());
+  // It shows the winner's number: the same frame without it is another picture.
+  t.find("pointer_winner_txt").setText({});
+  QVERIFY(held.convertToFormat(QImage::Format_ARGB32) !=
+          platform::captureRect(t.stage, games::kPhotoFinishArea).convertToFormat(QImage::Format_ARGB32));
+  t.find("pointer_winner_txt").setText(QStringLiteral("10"));
   QCOMPARE(held.size(), QSize(600, 600));
   QCOMPARE(held.convertToFormat(QImage::Format_ARGB32), frame.convertToFormat(QImage::Format_ARGB32));
   QCOMPARE(holder.child("picture").scaleX(), 0.5);
   // A second race keeps one picture, the new one.
-  t.advance(1000 + 1500 + 4000);
+  t.advance(1000 + 1500 + 4000 - 100);
   QVERIFY(t.answerLast("start", restartReply(115)));
   QVERIFY(t.answerLast("win", json(result(0))));
-  t.advance(5000 + 19000 + 100);
+  t.advance(5000 + 19000 + 200);
   QCOMPARE(t.find("horse_baground.winner_icon.snap_shot").node()->children().size(), std::size_t(1));
   QVERIFY(platform::heldPicture(*t.find("horse_baground.winner_icon.snap_shot").node()) != held);
 }
