@@ -116,6 +116,16 @@ void drawHub(QPainter& p, const QPointF& c, qreal r, const QString& text) {
 
 }  // namespace
 
+QRectF segmentArtBox(const QRectF& box, const WheelStyle& style) {
+  const int n = std::max(1, int(style.labels.size()));
+  const QRectF sq = squareIn(box);
+  const qreal rFace = (sq.width() / 2 - 1) * 0.9;
+  const qreal lr = rFace * style.labelRadius;
+  const qreal chord = 2 * lr * std::sin(std::min(360.0 / n, 120.0) * kDeg / 2);
+  const qreal h = rFace * 0.42, w = std::min(chord * 0.86, h * 0.72);
+  return QRectF(sq.center().x() - w / 2, sq.center().y() - lr - h / 2, w, h);
+}
+
 void drawWheel(QPainter& p, const QRectF& box, const WheelStyle& style) {
   const int n = int(style.labels.size());
   p.save();
@@ -169,12 +179,12 @@ void drawWheel(QPainter& p, const QRectF& box, const WheelStyle& style) {
     if (style.orientation == LabelOrientation::Upright) boxW = boxH = chord * 0.8;
     const qreal px = style.labelSize > 0 ? style.labelSize : std::min(boxH, boxW) * 0.8;
     const QFont f = font(FontRole::Heading, int(std::max(6.0, px)));
+    const QRectF artBox = segmentArtBox(box, style).translated(-c);
     for (int i = 0; i < n && style.segmentArt; ++i) {
       p.save();
       p.translate(c);
       p.rotate(style.rotation + i * step);
-      const qreal h = rFace * 0.42, w = std::min(chord * 0.86, h * 0.72);
-      style.segmentArt(p, i, QRectF(-w / 2, -lr - h / 2, w, h));
+      style.segmentArt(p, i, artBox);
       p.restore();
     }
     for (int i = 0; i < n && !style.segmentArt; ++i) {

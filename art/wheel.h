@@ -41,6 +41,8 @@ struct WheelStyle {
 };
 
 void drawWheel(QPainter& p, const QRectF& box, const WheelStyle& style);
+// Where drawWheel paints the segment art of the segment at 12 o'clock, in `box`'s coordinates.
+QRectF segmentArtBox(const QRectF& box, const WheelStyle& style);
 
 enum class PointerDirection { Down, Up, Left, Right };
 

@@ -237,10 +237,11 @@ void wheel(Node& root, const CardWheelTable& t) {
     w->setMouseEnabled(false);
     const int segments = int(t.cells.size());
     QList<CardCell> faces(segments);
-    for (int s = 0; s < segments; ++s) faces[wheelSegmentAt(t.restAngle[s], segments)] = t.cells[s];
-    w->addLook(Look{{}, face, [face, faces, pal](QPainter& p) {
+    for (int s = 0; s < segments; ++s) faces[wheelSegmentAt(t.restAngle[s], segments, t.artTurn)] = t.cells[s];
+    w->addLook(Look{{}, face, [face, faces, pal, turn = t.artTurn](QPainter& p) {
                       WheelStyle st;
                       st.labels = QStringList(faces.size());
+                      st.rotation = turn;
                       st.colours = {shade(pal.centre, 0.1), colour::royal};
                       st.hub = true;
                       st.segmentArt = [faces](QPainter& q, int i, const QRectF& box) {

@@ -91,9 +91,9 @@ int cardWheelLook(const CardWheelTable& t, int slot) {
   return t.resultCode == ResultCode::SuitRankCode ? slot + 1 : cardNumber(t.cells[slot]);
 }
 
-int wheelSegmentAt(double angle, int segments) {
+int wheelSegmentAt(double angle, int segments, double artTurn) {
   const double step = 360.0 / segments;
-  const int k = static_cast<int>(std::lround(-angle / step));
+  const int k = static_cast<int>(std::lround((-angle - artTurn) / step));
   return ((k % segments) + segments) % segments;
 }
 

@@ -116,6 +116,7 @@ struct CardWheelTable : TimedGameTable {
   QList<double> slowStart;  // by slot: where the slow phase begins
   QList<double> restAngle;  // by slot; the rank wheel's for two wheels
   QList<double> suitRest;   // by slot: the suit wheel's rest angle
+  double artTurn = 0;       // where the one wheel's segment 0 is centred, so the rest angles fall mid-card
   HistoryKind history = HistoryKind::SlotObjects;
   int historyCells = 8;
   int historyTimes = 0;  // time labels (slot objects only)
@@ -159,7 +160,8 @@ int cardNumber(const CardCell& cell);
 // The look of a slot's card on the history and centre clips: the card number, or in Jeeto
 // Joker's twelve looks the slot + 1.
 int cardWheelLook(const CardWheelTable& t, int slot);
-// The position under the pointer of a wheel turned to `angle`, for a wheel of `segments`.
-int wheelSegmentAt(double angle, int segments);
+// The position under the pointer of a wheel turned to `angle`, for a wheel of `segments` whose
+// segment 0 is drawn centred at `artTurn`.
+int wheelSegmentAt(double angle, int segments, double artTurn = 0);
 
 }  // namespace games

@@ -76,6 +76,8 @@ const CardWheelTable& sixteenCardTable() {
     g.slowStart = {120.5, 53.5, 165.5, 278, 210.5, 143, 255.5, 8, 300.5, 233, 345.5, 98, 30.5, 323, 75.5, 188};
     g.restAngle = {168.75, 101.25, 213.75, 326.25, 258.75, 191.25, 303.75, 56.25,
                    348.75, 281.25, 33.75,  146.25, 78.75,  11.25,  123.75, 236.25};
+    // The rest angles lie half a card off the multiples of 22.5: the cards are drawn there.
+    g.artTurn = 360.0 / 32;
     g.history = HistoryKind::CardNumbers;
     g.historyCells = 10;
     g.flightClear = FlightClear::ReplyAnywhere;
