@@ -287,9 +287,10 @@ void controls(Node& root) {
 // A message ribbon that eases in, holds and hides itself at `hideAt`; `stops` or goes on
 // playing unseen to its last look. It sits in the lane between the shoe and the Andar lane, no
 // wider than the gaps either side, so the draw and totals panels stay readable under it.
-void ribbon(Node& root, const QString& name, const QString& text, const QColor& c, int hideAt, bool stops, int looks) {
+void ribbon(Node& root, const QString& name, const QString& text, const QColor& c, int hideAt, bool stops, int looks,
+            qreal y = 180) {
   auto* m = root.add(name);
-  m->setPos(684, 180);
+  m->setPos(684, y);
   m->setMouseEnabled(false);
   const QRectF box(-136, -30, 272, 60);
   const QFont f = fittedFont(font(FontRole::Title, 30), text, box.adjusted(16, 6, -16, -6).size());
@@ -326,7 +327,9 @@ void messages(Node& root) {
   ribbon(root, QStringLiteral("ab_hsecard"), QStringLiteral("THE JOKER CARD"), colour::purple, 30, false, 40);
   ribbon(root, QStringLiteral("ab_ab_notification"), QStringLiteral("ANDAR  \u2194  BAHAR"), colour::royal, 34, true,
          34);
-  ribbon(root, QStringLiteral("ab_letsplay_ab"), QStringLiteral("LET'S PLAY!"), colour::teal, 999, true, 1);
+  // Shown as the house card lands, while "THE JOKER CARD" still plays above: it takes the Bahar
+  // lane, empty until the deal begins.
+  ribbon(root, QStringLiteral("ab_letsplay_ab"), QStringLiteral("LET'S PLAY!"), colour::teal, 999, true, 1, 574);
   for (const char* name : {"ab_initial_hide", "ab_nxtgame"}) {
     auto* n = root.add(QLatin1String(name));
     n->addLook(Look{});

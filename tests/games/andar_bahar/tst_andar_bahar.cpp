@@ -17,6 +17,21 @@ namespace {
 
 QString json(const QJsonObject& o) { return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)); }
 
+// The pairs of message ribbons shown now whose drawings meet, "a + b" each; empty when none do.
+QString overlappingRibbons(TestTerminal& t) {
+  const QStringList names{"ab_placechips", "ab_lastchance", "ab_nomore", "ab_hsecard", "ab_ab_notification",
+                          "ab_letsplay_ab"};
+  QStringList meet;
+  for (int i = 0; i < names.size(); ++i)
+    for (int j = i + 1; j < names.size(); ++j) {
+      platform::Node* a = t.find(names[i]).node();
+      platform::Node* b = t.find(names[j]).node();
+      if (a->isVisible() && b->isVisible() && a->sceneBoundingRect().intersects(b->sceneBoundingRect()))
+        meet << names[i] + QStringLiteral(" + ") + names[j];
+    }
+  return meet.join(QStringLiteral(", "));
+}
+
 QJsonObject startReply(int elapsed, double credit = 1000, int gameTime = 90) {
   return {{"status", true},
           {"credit", credit},
@@ -501,7 +516,12 @@ void TestAndarBahar::wholeDraw() {
   QVERIFY(t.find("house_card").visible());
   QCOMPARE(t.find("house_card").look(), house);
   QVERIFY(t.find("ab_letsplay_ab").visible());
-  t.advance(2000);
+  QVERIFY(t.find("ab_hsecard").visible());
+  // Through the house card's rest, the ribbons shown together never cover each other.
+  for (int ms = 0; ms < 2000; ms += 100) {
+    QVERIFY2(overlappingRibbons(t).isEmpty(), qPrintable(overlappingRibbons(t)));
+    t.advance(100);
+  }
   QVERIFY(!t.find("ab_letsplay_ab").visible());
   QVERIFY(t.find("ab_ab_notification").visible());
   // The first card flies to Andar.
