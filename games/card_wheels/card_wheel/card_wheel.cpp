@@ -179,6 +179,13 @@ void CardWheel::showMessage(const QString& text) {
   shell::clips::showMessage(c(t_.names.message), QStringLiteral("dynamic"), text);
 }
 
+void CardWheel::clearWinShow() {
+  c(t_.names.popup).setVisible(false);
+  auto coins = c(QStringLiteral("winCoins"));
+  coins.stop();
+  coins.setVisible(false);
+}
+
 void CardWheel::close() {
   countdown_.stop();
   closeBetting();

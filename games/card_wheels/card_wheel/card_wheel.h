@@ -93,6 +93,7 @@ class CardWheel {
   void wireBetting();
   void stakeMessage(StakeOutcome outcome);
   void showMessage(const QString& text);
+  void clearWinShow();  // the last draw's pop-up and coins, gone when a claim's message opens
   void showTableLimit();
   void showDrawLimit();
   void showCell(int slot);

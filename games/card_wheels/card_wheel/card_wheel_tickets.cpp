@@ -97,6 +97,7 @@ void CardWheel::claim(const QString& id) {
   a.paid = [this](const QString& won, double credit, const shell::ServerReply&) {
     const QString text = QStringLiteral("Win points : ") + won;
     c(t_.names.info).setText(text);
+    clearWinShow();
     showMessage(text);
     balance() = credit;
     c(t_.names.balance).setText(QString::number(balance(), 'f', 2));
@@ -104,6 +105,7 @@ void CardWheel::claim(const QString& id) {
   };
   a.refused = [this](const QString& msg) {
     c(t_.names.info).setText(msg);
+    clearWinShow();
     showMessage(msg);
   };
   a.leave = [this] { close(); };

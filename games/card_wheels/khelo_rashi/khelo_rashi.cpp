@@ -198,6 +198,13 @@ void KheloRashi::wireToggles() {
   wire(QStringLiteral("kr_print_enable_btn"), host_.state().print_enabled);
 }
 
+void KheloRashi::clearWinShow() {
+  c(QStringLiteral("krwin_popup")).setVisible(false);
+  auto coins = c(QStringLiteral("winCoins"));
+  coins.stop();
+  coins.setVisible(false);
+}
+
 void KheloRashi::message(const QString& text) {
   shell::clips::showMessage(c(QStringLiteral("kr_msg")), QStringLiteral("dynamic"), text);
 }

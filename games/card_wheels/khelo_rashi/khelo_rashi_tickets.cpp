@@ -86,12 +86,14 @@ void KheloRashi::kr_claim_fn(const QString& id) {
   a.paid = [this](const QString& won, double credit, const shell::ServerReply&) {
     const QString text = QStringLiteral("Win points : ") + won;
     info(text);
+    clearWinShow();
     message(text);
     balance() = credit;
     c(QStringLiteral("kr_balance_txt")).setText(money(balance()));
   };
   a.refused = [this](const QString& msg) {
     info(msg);
+    clearWinShow();
     message(msg);
   };
   a.leave = [this] { kr_closeGame_fn(); };

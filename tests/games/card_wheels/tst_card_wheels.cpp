@@ -1,10 +1,14 @@
 // The three card wheel games from their tables: every case runs for each game where it applies.
+#include "art/card.h"
+#include "art/wheel.h"
 #include "games/card_wheels/card_wheel/card_wheel.h"
+#include "shell/clips/coin_shower.h"
 #include "shell/host/screens.h"
 #include "shell/launchers/game_groups.h"
 #include "tests/games/card_wheels/card_wheel_fixture.h"
 
 #include <QDir>
+#include <QPainter>
 #include <QRandomGenerator>
 #include <QtTest>
 
@@ -32,6 +36,45 @@ void rowsForEachGame(const char* what) {
 
 // Seconds elapsed for `left` seconds left.
 int elapsedFor(const CardWheelTable& t, int left) { return periodOf(t) - left; }
+
+// Mean difference per channel (0 to 255) under which two pictures of a card are the same card.
+constexpr double kSameCard = 24;
+
+// The card in the picture of the stage under the pointer, read from the pixels where the wheel
+// paints its top segment's art: the game's card that matches them best, and by how much.
+std::pair<int, double> cardUnderPointer(TestTerminal& t, const CardWheelTable& table, int segments) {
+  const platform::Node* wheel = t.find(table.names.wheels[0]).node();
+  art::WheelStyle style;
+  style.labels = QStringList(segments);
+  const QRectF box = art::segmentArtBox(wheel->boundingRect(), style).translated(wheel->scenePos());
+  const QRect at = box.toAlignedRect();
+  const QImage shown = t.stage.render().copy(at).convertToFormat(QImage::Format_ARGB32);
+  // All of the card below the pointer's tip, so its corner indices tell suits of one colour apart.
+  const QRect middle(0, int(at.height() * 0.15), at.width(), int(at.height() * 0.85));
+  int best = -1;
+  double bestDifference = 1e9;
+  for (int i = 0; i < table.cells.size(); ++i) {
+    QImage card = shown;
+    {
+      QPainter p(&card);
+      p.setRenderHint(QPainter::Antialiasing);
+      p.translate(-at.topLeft());
+      art::CardStyle face;
+      face.rank = table.cells[i].rank;
+      face.suit = table.cells[i].suit;
+      art::drawCard(p, box, face);
+    }
+    double sum = 0;
+    for (int y = middle.top(); y <= middle.bottom(); ++y)
+      for (int x = middle.left(); x <= middle.right(); ++x) {
+        const QRgb a = shown.pixel(x, y), b = card.pixel(x, y);
+        sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+      }
+    const double difference = sum / (3.0 * middle.width() * middle.height());
+    if (difference < bestDifference) best = i, bestDifference = difference;
+  }
+  return {best, bestDifference};
+}
 
 }  // namespace
 
@@ -308,8 +351,14 @@ void TestCardWheels::restAngleOfEveryCard() {
   const int segments = table->motion == games::WheelMotion::TwoWheelsSteady ? 13 : int(table->cells.size());
   const double angle = t.find(table->names.wheels[0]).rotation();
   QCOMPARE(angle, table->restAngle[slot]);
-  // The card under the pointer at that angle is the drawn card (the design lays the faces out so).
-  QCOMPARE(games::wheelSegmentAt(angle, segments), games::wheelSegmentAt(table->restAngle[slot], segments));
+  if (table->motion != games::WheelMotion::TwoWheelsSteady) {
+    // The picture shows the drawn card upright under the pointer, not the line between two.
+    const auto [seen, difference] = cardUnderPointer(t, *table, segments);
+    QVERIFY2(seen == slot && difference < kSameCard,
+             qPrintable(QStringLiteral("%1 under the pointer (difference %2)")
+                            .arg(seen < 0 ? QStringLiteral("no card") : table->cells[seen].name)
+                            .arg(difference)));
+  }
   if (table->motion == games::WheelMotion::TwoWheelsSteady) {
     QCOMPARE(t.find(table->names.wheels[1]).rotation(), table->suitRest[slot]);
     QCOMPARE(t.find(table->names.centre).look(), slot + 1);
@@ -833,6 +882,9 @@ void TestCardWheels::claims() {
   TestTerminal t;
   QVERIFY(enter(t, *table, 0));
   t.press(table->cells[0].name);  // a stake stays on the board
+  // The last draw's win still shows.
+  t.find(table->names.popup).setVisible(true);
+  shell::clips::playCoinShower(t.find("winCoins"));
   QVERIFY(t.press(table->names.claim));
   QCOMPARE(text(t, table->names.info), QStringLiteral("Specify your ticket id"));
   QVERIFY(t.type(table->names.claimField, "AB-12", true));
@@ -852,8 +904,12 @@ void TestCardWheels::claims() {
   QCOMPARE(text(t, table->names.info), info);
   QCOMPARE(t.state().game_balance, balance);
   if (info.startsWith(QLatin1String("Win")) || reply.contains(QLatin1String("false")) ||
-      reply.contains(QLatin1String("\"status\":0")))
+      reply.contains(QLatin1String("\"status\":0"))) {
     QCOMPARE(text(t, "txt_msg"), info);
+    // The claim's message takes the place of the win's pop-up and coins.
+    QVERIFY(!t.find(table->names.popup).visible());
+    QVERIFY(!t.find("winCoins").visible());
+  }
 }
 
 void TestCardWheels::scanFillsTheClaimField_data() {

@@ -2,6 +2,7 @@
 #include "games/card_wheels/khelo_rashi/khelo_rashi.h"
 #include "games/kernel/speed_up_spin.h"
 #include "platform/display/widget_node.h"
+#include "shell/clips/coin_shower.h"
 #include "shell/host/screens.h"
 #include "shell/launchers/game_groups.h"
 #include "tests/support/terminal/test_terminal.h"
@@ -936,12 +937,21 @@ void TestKheloRashi::claims() {
   QCOMPARE(t.lastRequest("take"), -1);
   t.press("kr_coin_10");
   t.press("kr_betpos0");  // a stake on the board stays debited
+  // The last draw's win still shows.
+  t.find("krwin_popup").setVisible(true);
+  shell::clips::playCoinShower(t.find("winCoins"));
   QVERIFY(t.type("kr_Claim_txt", " 1020 7", true));
   const int take = t.lastRequest("take");
   QCOMPARE(t.http.requests()[take].field("unique_id"), QStringLiteral(" 1020 7"));
   QVERIFY(reply == "fail" ? t.http.fail(QStringLiteral("down"), take) : t.http.answer(reply, take));
   QCOMPARE(t.host->isShown(screens::kr), stays);
-  if (!info.isEmpty()) QCOMPARE(text(t, "kr_info_txt"), info);
+  if (!info.isEmpty()) {
+    QCOMPARE(text(t, "kr_info_txt"), info);
+    // The claim's message takes the place of the win's pop-up and coins.
+    QCOMPARE(text(t, "txt_msg"), info);
+    QVERIFY(!t.find("krwin_popup").visible());
+    QVERIFY(!t.find("winCoins").visible());
+  }
   if (info.startsWith("Win")) QCOMPARE(t.state().game_balance, 1080.0);
 }
 
