@@ -164,8 +164,9 @@ void wheel(Node& root) {
   show->gotoLook(1);
   show->setVisible(false);
 
-  // Bonus coins round the wheel, spinning in when the draw pays a bonus.
-  const QPointF coinAt[4] = {{110, 150}, {580, 150}, {110, 590}, {580, 590}};
+  // Bonus coins either side of the wheel, spinning in when the draw pays a bonus: clear of the
+  // draw plate above, the win pop-up and status line below.
+  const QPointF coinAt[4] = {{60, 260}, {630, 260}, {60, 430}, {630, 430}};
   for (int i = 0; i < 4; ++i) {
     auto* coin = root.add(QStringLiteral("kr_wincoin%1").arg(i + 1));
     coin->setPos(coinAt[i]);

@@ -134,6 +134,13 @@ void KheloRashi::startSpin() {
   }
   c(QStringLiteral("kr_DrawTime")).setText({});
   hideWinAnimation();
+  // The last draw's bonus coins go with its result.
+  for (int i = 1; i <= 4; ++i) {
+    auto coin = c(QStringLiteral("kr_wincoin%1").arg(i));
+    coin.stop();
+    coin.gotoLook(1);
+    coin.setVisible(false);
+  }
   auto bonus = c(QStringLiteral("kr_Bonus_Anim"));
   bonus.setVisible(true);
   bonus.play(2);

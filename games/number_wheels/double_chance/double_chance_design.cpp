@@ -216,8 +216,9 @@ void centre(Node& root) {
   bonus->gotoLook(1);
   bonus->setVisible(false);
 
-  // The multiplier's coins, spinning around the number.
-  const QPointF spots[] = {{170, 96}, {294, 96}, {170, 172}, {294, 172}};
+  // The multiplier's coins, spinning in the panel's top corners. They stay on through later
+  // draws, so they keep off the number, its multiplier and the pointers.
+  const QPointF spots[] = {{60, 104}, {100, 104}, {384, 104}, {424, 104}};
   for (int k = 0; k < 4; ++k) {
     auto* coin = root.add(QStringLiteral("double_wincoin%1").arg(k + 1));
     coin->setPos(spots[k]);
