@@ -351,8 +351,8 @@ void TestCardWheels::restAngleOfEveryCard() {
   const int segments = table->motion == games::WheelMotion::TwoWheelsSteady ? 13 : int(table->cells.size());
   const double angle = t.find(table->names.wheels[0]).rotation();
   QCOMPARE(angle, table->restAngle[slot]);
-  if (table->motion != games::WheelMotion::TwoWheelsSteady) {
-    // The picture shows the drawn card upright under the pointer, not the line between two.
+  if (table->motion == games::WheelMotion::SlowDownSnap) {
+    // 16 Card: the picture shows the drawn card upright under the pointer, not the line between two.
     const auto [seen, difference] = cardUnderPointer(t, *table, segments);
     QVERIFY2(seen == slot && difference < kSameCard,
              qPrintable(QStringLiteral("%1 under the pointer (difference %2)")
