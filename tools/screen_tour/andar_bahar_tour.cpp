@@ -46,11 +46,10 @@ int andarBaharTour(testsupport::LiveTerminal& t, const QString& out) {
   ok = !t.control(QStringLiteral("/draw"), {{"game_id", "94"}, {"number", 1}, {"multiplier", 1}}).isNull();
   ok = ok && t.runUntil([&] { return !open(); }, 95);
   if (!shot("04-betting-closed", ok && t.advance(400))) return 1;
-  // The house card just landed: both of its ribbons are up.
-  ok = true;
-  for (int i = 0; i < 200 && ok && !t.find(QStringLiteral("house_card")).visible(); ++i) ok = t.advance(100);
-  if (!shot("04-house-card", ok && t.find(QStringLiteral("house_card")).visible() && t.advance(200))) return 1;
-  ok = ok && t.advance(2400) && t.runUntil([&] { return t.find(QStringLiteral("andar_card")).visible(); }, 3) &&
+  // The house card has landed: "LET'S PLAY!" is up, beside "THE JOKER CARD" while that still plays.
+  ok = t.runUntil([&] { return t.find(QStringLiteral("ab_letsplay_ab")).visible(); }, 20);
+  if (!shot("04-house-card", ok)) return 1;
+  ok = ok && t.advance(1600) && t.runUntil([&] { return t.find(QStringLiteral("andar_card")).visible(); }, 3) &&
        t.advance(700);
   if (!shot("05-deal-mid-way", ok)) return 1;
   ok = t.runUntil([&] { return t.find(QStringLiteral("ab_youwin")).visible(); }, 20) && t.advance(1000);
