@@ -295,7 +295,8 @@ void ribbon(Node& root, const QString& name, const QString& text, const QColor& 
   const QRectF box(-136, -30, 272, 60);
   const QFont f = fittedFont(font(FontRole::Title, 30), text, box.adjusted(16, 6, -16, -6).size());
   for (int look = 1; look <= looks; ++look) {
-    const qreal k = std::min(1.0, look / 6.0);
+    // A ribbon of one look stands still at full size; the others ease in over six.
+    const qreal k = looks == 1 ? 1.0 : std::min(1.0, look / 6.0);
     m->addLook(Look{{}, box.adjusted(-24, -24, 24, 24), [box, text, c, k, f](QPainter& p) {
                       p.save();
                       p.scale(0.7 + 0.3 * k, 0.7 + 0.3 * k);
