@@ -120,14 +120,14 @@ void winPopup(Node& root) {
   popup->setVisible(false);
 }
 
-// Four bursts in a row under the status line, shown when the draw carries a multiplier. They
+// Four bursts in a row under the ticket line, shown when the draw carries a multiplier. They
 // stay for the rest of the visit, so they sit where they cover no symbol and no text.
 void bonusBursts(Node& root) {
-  const QPointF at[] = {{1000, 702}, {1100, 702}, {1200, 702}, {1300, 702}};
+  const QPointF at[] = {{1000, 734}, {1100, 734}, {1200, 734}, {1300, 734}};
   for (int b = 0; b < 4; ++b) {
     auto* n = root.add(QStringLiteral("LJ_bonus_animation%1").arg(b + 1));
     n->setPos(at[b]);
-    n->setScale(0.5);
+    n->setScale(0.42);
     n->setMouseEnabled(false);
     n->addLook(Look{});
     for (int k = 1; k < kPulseLooks; ++k) {
