@@ -1,5 +1,7 @@
 #include "utils/barcodes/codabar.h"
 
+#include "utils/barcodes/module_string.h"
+
 namespace barcodes {
 namespace {
 
@@ -7,6 +9,7 @@ constexpr std::u32string_view kChars = U"0123456789-$:/.+";
 constexpr std::string_view kPatterns[16] = {"101010011",  "101011001",  "101001011",  "110010101", "101101001", "110101001",
                                        "100101011",  "100101101",  "100110101",  "110100101", "101001101", "101100101",
                                        "1101011011", "1101101011", "1101101101", "1011011011"};
+constexpr auto kSpaced = modules::spacedPatterns<11>(kPatterns);
 constexpr std::string_view kStartStopA = "1011001001";
 
 struct ValueTable {
@@ -23,18 +26,23 @@ constexpr ValueTable kValues = makeValues();
 }  // namespace
 
 std::string Codabar::getDigit(std::u32string_view code) {
-  std::string out;
-  out.reserve(11 * (code.size() + 2));
-  out.append(kStartStopA);
-  out.push_back('0');
+  std::size_t size = 2 * kStartStopA.size() + 1;
   for (char32_t c : code) {
     const int pos = c < 128 ? kValues.value[c] : -1;
     if (pos < 0) return {};
-    out.append(kPatterns[pos]);
-    out.push_back('0');
+    size += kSpaced.length[pos];
   }
-  out.append(kStartStopA);
-  return out;
+  std::string text(size + 11, '0');
+  modules::ModuleCursor out{text.data()};
+  out.put(kStartStopA);
+  out.light();
+  for (char32_t c : code) {
+    const int pos = kValues.value[c];
+    out.copy<11>(kSpaced.modules[pos], kSpaced.length[pos]);
+  }
+  out.put(kStartStopA);
+  text.resize(size);
+  return text;
 }
 
 }  // namespace barcodes

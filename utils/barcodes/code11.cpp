@@ -4,12 +4,15 @@
 #include <string_view>
 #include <vector>
 
+#include "utils/barcodes/module_string.h"
+
 namespace barcodes {
 namespace {
 
 // "0" to "9", then "-" (value 10).
 constexpr std::string_view kPatterns[11] = {"101011",  "1101011", "1001011", "1100101", "1011011", "1101101",
                                        "1001101", "1010011", "1101001", "110101",  "101101"};
+constexpr auto kSpaced = modules::spacedPatterns<8>(kPatterns);
 constexpr std::string_view kStartStop = "1011001";
 
 int checkValue(const int* values, std::size_t count, int maxWeight) {
@@ -48,16 +51,16 @@ std::string Code11::getDigit(std::u32string_view code) {
     values[n] = checkValue(values, n, 9);
     ++n;
   }
-  std::string out;
-  out.reserve(8 * (n + 2));
-  out.append(kStartStop);
-  out.push_back('0');
-  for (std::size_t i = 0; i < n; ++i) {
-    out.append(kPatterns[values[i]]);
-    out.push_back('0');
-  }
-  out.append(kStartStop);
-  return out;
+  std::size_t size = 2 * kStartStop.size() + 1;
+  for (std::size_t i = 0; i < n; ++i) size += kSpaced.length[values[i]];
+  std::string text(size + 8, '0');
+  modules::ModuleCursor out{text.data()};
+  out.put(kStartStop);
+  out.light();
+  for (std::size_t i = 0; i < n; ++i) out.copy<8>(kSpaced.modules[values[i]], kSpaced.length[values[i]]);
+  out.put(kStartStop);
+  text.resize(size);
+  return text;
 }
 
 }  // namespace barcodes

@@ -38,18 +38,19 @@ constexpr ValueTable kValues = makeValues();
 int code39Value(char32_t c) { return c < 128 ? kValues.value[c] : -1; }
 
 std::string Code39::getDigit(std::u32string_view code) {
-  std::string out;
-  out.reserve(13 * (code.size() + 2));
-  out.append(kModules[kStar]);
+  // Every character is twelve modules, and one light module parts two characters.
+  std::string text(13 * (code.size() + 2) - 1, '0');
+  modules::ModuleCursor out{text.data()};
+  out.copy<12>(kModules.modules[kStar]);
   for (char32_t c : code) {
     const int v = c == U'*' ? -1 : code39Value(c);
     if (v < 0) return {};
-    out.push_back('0');
-    out.append(kModules[v]);
+    out.light();
+    out.copy<12>(kModules.modules[v]);
   }
-  out.push_back('0');
-  out.append(kModules[kStar]);
-  return out;
+  out.light();
+  out.copy<12>(kModules.modules[kStar]);
+  return text;
 }
 
 }  // namespace barcodes

@@ -52,13 +52,14 @@ std::string Code93::getDigit(std::u32string_view code, bool crc) {
     values[n] = checkValue(values, n, 15);
     ++n;
   }
-  std::string out;
-  out.reserve(9 * (n + 2) + 1);
-  out.append(kModules[kStartStop]);
-  for (std::size_t i = 0; i < n; ++i) out.append(kModules[values[i]]);
-  out.append(kModules[kStartStop]);
-  out.push_back('1');
-  return out;
+  // Every character is nine modules; one bar ends the symbol.
+  std::string text(9 * (n + 2) + 1, '0');
+  modules::ModuleCursor out{text.data()};
+  out.copy<9>(kModules.modules[kStartStop]);
+  for (std::size_t i = 0; i < n; ++i) out.copy<9>(kModules.modules[values[i]]);
+  out.copy<9>(kModules.modules[kStartStop]);
+  out.put("1");
+  return text;
 }
 
 }  // namespace barcodes

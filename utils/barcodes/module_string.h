@@ -2,20 +2,11 @@
 // Helpers shared by the linear encoders, whose result is a text of '1' (dark) and '0' (light).
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
 namespace barcodes::modules {
-
-// Appends the modules of an element width list ("2112" = bar 2, space 1, bar 1, space 2),
-// starting with a bar.
-inline void appendWidths(std::string& out, std::string_view widths) {
-  char m = '1';
-  for (char w : widths) {
-    out.append(static_cast<std::size_t>(w - '0'), m);
-    m = m == '1' ? '0' : '1';
-  }
-}
 
 // The modules of every character of a symbology, built at compile time from its element lists so
 // an encoder copies whole characters. `width` gives an element's modules; the first is a bar.
@@ -36,6 +27,46 @@ constexpr ModuleTable<N, Max> moduleTable(const char* const (&elements)[N], Widt
       for (int k = width(*e); k > 0; --k) t.modules[i][at++] = m;
       m = m == '1' ? '0' : '1';
     }
+    t.length[i] = static_cast<std::uint8_t>(at);
+  }
+  return t;
+}
+
+// Writes a symbol's modules straight into a text sized beforehand, one fixed-size copy per
+// character: append() per character costs more than the encoding itself. A cursor apart from its
+// text stays in a register, where one inside an object holding the text is reloaded after every
+// store. A copy at a table's full width may pass the symbol's end by that width: such texts are
+// made with that slack and cut to length after.
+struct ModuleCursor {
+  char* at;
+  template <std::size_t Width>
+  void copy(const char* modules, std::size_t length = Width) {
+    std::memcpy(at, modules, Width);
+    at += length;
+  }
+  void put(std::string_view modules) {
+    std::memcpy(at, modules.data(), modules.size());
+    at += modules.size();
+  }
+  void light() { *at++ = '0'; }
+};
+
+// A table of variable-width patterns, each followed by one light module, padded to `Max` so each
+// copies at a fixed width.
+template <std::size_t N, std::size_t Max>
+struct SpacedPatterns {
+  char modules[N][Max] = {};
+  std::uint8_t length[N] = {};
+};
+
+template <std::size_t Max, std::size_t N>
+constexpr SpacedPatterns<N, Max> spacedPatterns(const std::string_view (&patterns)[N]) {
+  SpacedPatterns<N, Max> t;
+  for (std::size_t i = 0; i < N; ++i) {
+    std::size_t at = 0;
+    for (char m : patterns[i]) t.modules[i][at++] = m;
+    t.modules[i][at++] = '0';
+    for (std::size_t k = at; k < Max; ++k) t.modules[i][k] = '0';
     t.length[i] = static_cast<std::uint8_t>(at);
   }
   return t;

@@ -88,14 +88,13 @@ std::string MSI::getDigit(std::u32string_view code, Checks crc) {
     if (v >= 10) checks[nChecks++] = U'0' + v / 10;
     checks[nChecks++] = U'0' + v % 10;
   }
-  std::string out;
-  out.reserve(7 + 12 * (code.size() + nChecks));
-  out.append("110");
-  auto put = [&out](char32_t c) { out.append(kDigits.modules[c - U'0'], 12); };
-  for (char32_t c : code) put(c);
-  for (std::size_t i = 0; i < nChecks; ++i) put(checks[i]);
-  out.append("1001");
-  return out;
+  std::string text(7 + 12 * (code.size() + nChecks), '0');
+  modules::ModuleCursor out{text.data()};
+  out.put("110");
+  for (char32_t c : code) out.copy<12>(kDigits.modules[c - U'0']);
+  for (std::size_t i = 0; i < nChecks; ++i) out.copy<12>(kDigits.modules[checks[i] - U'0']);
+  out.put("1001");
+  return text;
 }
 
 }  // namespace barcodes

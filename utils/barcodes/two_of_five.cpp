@@ -9,6 +9,34 @@ namespace {
 constexpr const char* kElements[10] = {"NNWWN", "WNNNW", "NWNNW", "WWNNN", "NNWNW",
                                        "WNWNN", "NWWNN", "NNNWW", "WNNWN", "NWNWN"};
 
+// Every digit and every interleaved pair is 14 modules, so each is copied whole from a table.
+constexpr int kWidth = 14;
+struct Patterns {
+  char standard[10][kWidth];  // five bars, a wide one three modules, each followed by a narrow space
+  char pairs[100][kWidth];    // the first digit's bars interleaved with the second's spaces
+};
+constexpr Patterns makePatterns() {
+  Patterns t{};
+  for (int d = 0; d < 10; ++d) {
+    int at = 0;
+    for (int e = 0; e < 5; ++e) {
+      for (int k = kElements[d][e] == 'W' ? 3 : 1; k > 0; --k) t.standard[d][at++] = '1';
+      t.standard[d][at++] = '0';
+    }
+  }
+  for (int bars = 0; bars < 10; ++bars)
+    for (int spaces = 0; spaces < 10; ++spaces) {
+      char* out = t.pairs[10 * bars + spaces];
+      int at = 0;
+      for (int e = 0; e < 5; ++e) {
+        for (int k = kElements[bars][e] == 'W' ? 2 : 1; k > 0; --k) out[at++] = '1';
+        for (int k = kElements[spaces][e] == 'W' ? 2 : 1; k > 0; --k) out[at++] = '0';
+      }
+    }
+  return t;
+}
+constexpr Patterns kPatterns = makePatterns();
+
 }  // namespace
 
 std::u32string BarcodeI25::compute(std::u32string_view code, bool crc, std::string_view type) {
@@ -53,32 +81,20 @@ std::string BarcodeI25::getDigit(std::u32string_view code, bool crc, std::string
     }
     return i < code.size() ? static_cast<int>(code[i] - U'0') : check;
   };
-  std::string out;
   if (interleaved) {
-    out.reserve(8 + 7 * count);
-    out.append("1010");
-    for (std::size_t i = 0; i + 1 < count; i += 2) {
-      const char* bars = kElements[digit(i)];
-      const char* spaces = kElements[digit(i + 1)];
-      for (int e = 0; e < 5; ++e) {
-        out.append(bars[e] == 'W' ? 2 : 1, '1');
-        out.append(spaces[e] == 'W' ? 2 : 1, '0');
-      }
-    }
-    out.append("1101");
-  } else {
-    out.reserve(16 + 14 * count);
-    out.append("11011010");
-    for (std::size_t i = 0; i < count; ++i) {
-      const char* elements = kElements[digit(i)];
-      for (int e = 0; e < 5; ++e) {
-        out.append(elements[e] == 'W' ? 3 : 1, '1');
-        out.push_back('0');
-      }
-    }
-    out.append("11010110");
+    std::string text(8 + kWidth * count / 2, '0');
+    modules::ModuleCursor out{text.data()};
+    out.put("1010");
+    for (std::size_t i = 0; i + 1 < count; i += 2) out.copy<kWidth>(kPatterns.pairs[10 * digit(i) + digit(i + 1)]);
+    out.put("1101");
+    return text;
   }
-  return out;
+  std::string text(16 + kWidth * count, '0');
+  modules::ModuleCursor out{text.data()};
+  out.put("11011010");
+  for (std::size_t i = 0; i < count; ++i) out.copy<kWidth>(kPatterns.standard[digit(i)]);
+  out.put("11010110");
+  return text;
 }
 
 }  // namespace barcodes
