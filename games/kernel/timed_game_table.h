@@ -21,6 +21,13 @@ class Host;
 
 namespace games {
 
+// Which outcomes of a ticket's request clear its in-flight mark while the screen is not shown.
+enum class FlightClear {
+  OnScreenOnly,   // every outcome clears it only while the screen is shown
+  ReplyAnywhere,  // the reply clears it on any screen, the failures only while shown
+  AllAnywhere,    // every outcome clears it on any screen
+};
+
 struct TimedGameTable {
   QString prefix;                            // the launcher row's prefix, and the name prefix of the game's controls
   const shell::LaunchRow* launch = nullptr;  // bound by bindLaunchRow
@@ -42,6 +49,15 @@ struct TimedGameTable {
   TicketLayout ticket;
   ClaimStatusRule claimRule = ClaimStatusRule::TrueOrOne;
   QString claimBalanceKey = QStringLiteral("balance");
+
+  // Where the games order a step of the draw cycle differently, each named by its effect.
+  FlightClear flightClear = FlightClear::AllAnywhere;
+  bool expiredToLogin = false;           // a ticket refused as "Expired" leaves for the login screen
+  bool expiryKeepsSounds = false;        // that leaving stops no sound
+  bool ticksOnlyWhenShown = false;       // a tick of the countdown acts only on the game's screen
+  bool resyncRunsJumpedMarks = false;    // an adopted re-sync runs the marks it jumped over at once
+  bool periodEndRunsLeftMarks = false;   // the countdown's end first runs the marks not yet fired
+  bool resyncClearsTimeFix = false;      // an adopted re-sync clears the record's time_fix
 
   const QString& gameId() const { return launch->gameId; }
   const QString& screen() const { return launch->screen; }

@@ -55,13 +55,6 @@ enum class HistoryKind {
   SlotsTimed,   // lists replaced whole; look = slot + 1; the time as sent in the cell's `tme`
 };
 
-// Which outcomes of a bet request clear the in-flight flag while the screen is not shown.
-enum class FlightClear {
-  OnScreenOnly,   // every outcome clears it only while the screen is shown
-  ReplyAnywhere,  // the reply clears it on any screen, the failures only while shown
-  AllAnywhere,    // every outcome clears it on any screen
-};
-
 struct CardWheelNames {
   QString info, total, balance, win, drawTime, timer, drawNumber, player;
   QString message, popup, centre;
@@ -120,8 +113,6 @@ struct CardWheelTable : TimedGameTable {
   HistoryKind history = HistoryKind::SlotObjects;
   int historyCells = 8;
   int historyTimes = 0;  // time labels (slot objects only)
-
-  FlightClear flightClear = FlightClear::OnScreenOnly;
 
   QString openText;                       // "Place your bets."
   QString totalPrefix;                    // "Play : " or empty

@@ -2,7 +2,6 @@
 
 #include "games/kernel/game_install.h"
 #include "games/number_wheels/fun_target/fun_target_design.h"
-#include "shell/clips/coin_shower.h"
 #include "shell/clips/scan_button.h"
 #include "platform/trace/trace.h"
 #include "shell/clips/message_box.h"
@@ -28,6 +27,7 @@ const TimedGameTable& funTargetTable() {
     g.result.waitSpendsTry = true;
     g.result.status.fail = ResultAction::Leave;
     g.resync.marks = {30};
+    g.resyncClearsTimeFix = true;
     g.bet = betLayoutWithLists({QStringLiteral("bet_values")});
     g.ticket.gameCode = QStringLiteral("FT");
     g.ticket.blankBeforeColon = true;
@@ -38,61 +38,33 @@ const TimedGameTable& funTargetTable() {
 }
 
 FunTarget::FunTarget(shell::Host& host)
-    : host_(host),
-      table_(bindLaunchRow(host, funTargetTable())),
+    : TimedGame(host, funTargetTable(),
+                {shell::gameGroups(host).fortune.fortuneTimer, shell::gameGroups(host).fortune.fortune_time_left,
+                 shell::gameGroups(host).fortune.fortune_time_remaining},
+                QStringLiteral("fortune_win")),
       g_(shell::gameGroups(host).fortune),
-      visit_(host.scheduler(), [this] { return shown(); }),
-      board_(table_.positions, table_.stakes),
-      countdown_(host.scheduler(), g_.fortuneTimer, g_.fortune_time_left, g_.fortune_time_remaining),
-      result_(host.scheduler(), table_.result, QStringLiteral("fortune_win")),
-      betting_(host),
-      sounds_(host),
-      spin_(table_.spin, {[this](double step) { turnWheel(step); }, [this] { spinMark(); }}),
-      winDisplay_(visit_, table_.win,
-                  {[this] { shell::clips::playCoinShower(c(QStringLiteral("winCoins"))); }, [this] { winPopup(); },
-                   [this] { endWinDisplay(); }}) {
-  countdown_.setHandlers([this](int r) { fortune_gameTimer_fn(r); }, [this] { fortune_gameTimerComplete_fn(); });
-  std::vector<CountdownMark> marks;
-  for (int at : table_.resync.marks) marks.push_back({at, [this] { fortune_timeFix_fn(); }});
-  marks.push_back({table_.lastCallAt, [this] { showMessage(QStringLiteral("last_chance"), {}, 0.5); }});
-  marks.push_back({table_.closeAt, [this] {
-                     fortune_disableBetting_fn();
-                     showMessage(QStringLiteral("no_more"), {}, 0.5);
-                     sounds_.fresh(QStringLiteral("no_more_sound"));
-                     if (c(QStringLiteral("fortune_print_enable_btn")).look() == 1 && !flight_.busy() &&
-                         board_.ticketDue())
-                       fortune_buyCoupon_fn();
-                   }});
-  marks.push_back({table_.askAt, [this] { askResult(); }});
-  marks_.set(std::move(marks));
-  result_.setActions({[this] {
-                        syncGroup();
-                        fortune_accessWinValue_fn();
-                      },
-                      [this] {
-                        syncGroup();
-                        close_fortune_game_fn();
-                      },
-                      [this] { return shown(); }});
-  result_.setVisit(&visit_);
+      spin_(table_.spin, {[this](double step) { turnWheel(step); }, [this] { spinMark(); }}) {
+  wireDrawCycle();
   betTimer_ = host.scheduler().makeTimer(150, 0);
   wireBetting();
 }
 
-FunTarget::~FunTarget() = default;
+void FunTarget::lastCall() { showMessage(QStringLiteral("last_chance"), {}, 0.5); }
 
-bool FunTarget::shown() const { return host_.isShown(table_.screen()); }
+void FunTarget::closeOfBetting() {
+  fortune_disableBetting_fn();
+  showMessage(QStringLiteral("no_more"), {}, 0.5);
+  sounds_.fresh(QStringLiteral("no_more_sound"));
+  if (c(QStringLiteral("fortune_print_enable_btn")).look() == 1 && !flight_.busy() && board_.ticketDue())
+    fortune_buyCoupon_fn();
+}
+
+FunTarget::~FunTarget() = default;
 
 void FunTarget::resetState() {
   // The group itself is put back by the launcher's reset, which runs first.
-  countdown_.stop();
-  visit_.end();
+  resetCore();
   s_ = FunTargetState{};
-  board_.empty();
-  board_.forgetRepeat();
-  flight_.reset();
-  marks_.newPeriod();
-  result_.resetBudget();
   spin_.restart();
   syncGroup();
 }
@@ -183,15 +155,10 @@ void FunTarget::fortune_initialLoading_fn() {
   const int r = countdown_.remaining();
   // The countdown shows from the first moment, not only from its first tick.
   c(QStringLiteral("fortune_time_txt")).setText(countdownText(r));
-  marks_.newPeriod();
-  marks_.skipFrom(r);
-  if (r >= table_.reopenFrom) {
+  if (enterPeriod()) {
     fortune_enableBetting_fn();
     showMessage(QStringLiteral("place_chip"), {}, 0.8);
     sounds_.fresh(QStringLiteral("place_bet_sound"));
-  } else {
-    fortune_disableBetting_fn();
-    if (r <= table_.askAt) askResult();
   }
 }
 
@@ -212,7 +179,9 @@ void FunTarget::showMessage(const QString& look, const QString& text, double sca
 
 void FunTarget::hideMessage() { shell::clips::hideMessage(c(QStringLiteral("fortune_msg"))); }
 
-void FunTarget::close_fortune_game_fn() {
+void FunTarget::close_fortune_game_fn() { leaveToLobby(); }
+
+void FunTarget::leaving(const QString&) {
   // Every server amount that replaced the balance left the board's stakes out of it: they go back.
   if (table_.refundOnLeave) {
     fortune_clearAll_Bets();
@@ -220,13 +189,6 @@ void FunTarget::close_fortune_game_fn() {
     board_.empty();
     for (int i = 0; i < board_.size(); ++i) fortune_displayCoin_fn(i);
   }
-  fortune_disableBetting_fn();
-  visit_.end();
-  result_.cancel();
-  countdown_.stop();
-  sounds_.stopAll();
-  syncGroup();
-  host_.show(shell::screens::lobby);
 }
 
 void installFunTarget(shell::Host& host) {

@@ -1,16 +1,8 @@
 #pragma once
 // Fun Target: ten numbers on one wheel with a bonus multiplier, a 180 s draw period.
 // The board and stakes, the draw cycle, and tickets and claims, on the shared game kernel.
-#include "games/kernel/betting_switch.h"
-#include "games/kernel/board.h"
-#include "games/kernel/draw_countdown.h"
 #include "games/kernel/frame_spin.h"
-#include "games/kernel/game_sounds.h"
-#include "games/kernel/result_request.h"
-#include "games/kernel/ticket_flight.h"
-#include "games/kernel/timed_game_table.h"
-#include "games/kernel/visit.h"
-#include "games/kernel/win_display.h"
+#include "games/kernel/timed_game.h"
 #include "games/number_wheels/fun_target/fun_target_state.h"
 #include "shell/host/host.h"
 #include "shell/launchers/game_groups.h"
@@ -25,12 +17,10 @@ const TimedGameTable& funTargetTable();
 // The wheel rotation in degrees that shows number i.
 extern const double fortune_wheelAngle[10];
 
-class FunTarget {
+class FunTarget : public TimedGame {
  public:
   explicit FunTarget(shell::Host& host);
-  ~FunTarget();
-  FunTarget(const FunTarget&) = delete;
-  FunTarget& operator=(const FunTarget&) = delete;
+  ~FunTarget() override;
 
   // What the shell reaches: the start-up's reset (after the group's own) and the screen's
   // set-up, each time it is shown. The launcher fills the group and replaces its countdown.
@@ -41,10 +31,7 @@ class FunTarget {
 
   shell::FortuneGroup& group() { return g_; }
   FunTargetState& state() { return s_; }
-  const Board& board() const { return board_; }
-  const DrawCountdown& countdown() const { return countdown_; }
   const ResultRequest& result() const { return result_; }
-  bool bettingOpen() const { return betting_.isOpen(); }
   bool betSend() const { return flight_.busy(); }
 
   // Operations (board and stakes).
@@ -81,44 +68,39 @@ class FunTarget {
   void hideMessage();
 
  private:
-  bool shown() const;
-  platform::Control c(const QString& name) const { return host_.find(name); }
-  double& balance() { return host_.state().game_balance; }
+  // The core's hooks.
+  void tickText(int remaining) override;
+  void lastCall() override;
+  void closeOfBetting() override;
+  void resultShow(const shell::ServerReply& r, int ticketSerialAtAsk) override { applyResult(r, ticketSerialAtAsk); }
+  void endOfDraw() override { fortune_gameTimerComplete_fn(); }
+  void ticketAccepted(const SentTicket& sent, const shell::ServerReply& r) override { applyTicket(sent, r); }
+  void closeBetting() override { fortune_disableBetting_fn(); }
+  void leaving(const QString& to) override;
+  void syncGroup() override;
+  void winShower() override;
+  void winPopup() override;
+  void winDisplayEnded() override;
+
   QString money(double v) const { return QString::number(v, 'f', 2); }
   void showBoardButtons(bool stakes);
   void showRepeatIfDue();
   void stakeMessage(StakeOutcome outcome);
   void wireBetting();
   void wireToggles();
-  void askResult();
   void turnWheel(double step);
   void spinMark();
   void wheelStop();
   void showBonus();
-  void winPopup();
-  void endWinDisplay();
   void reopenIfBettingPhase(double scale);
   void applyResult(const shell::ServerReply& r, int ticketSerialAtAsk);
   int winPosition() const;
   void applyTicket(const SentTicket& sent, const shell::ServerReply& r);
   void printTicket(const shell::ServerReply& r);
-  // The state group's fields of what the kernel objects hold, kept current for whoever reads them.
-  void syncGroup();
 
-  shell::Host& host_;
-  const TimedGameTable table_;
   shell::FortuneGroup& g_;
   FunTargetState s_;
-  Visit visit_;
-  Board board_;
-  DrawCountdown countdown_;
-  CountdownMarks marks_;
-  ResultRequest result_;
-  BettingSwitch betting_;
-  TicketFlight flight_;
-  GameSounds sounds_;
   SlowingSpin spin_;
-  WinDisplay winDisplay_;
   std::shared_ptr<platform::RepeatTimer> betTimer_;  // fortune_bet_timer, made each visit
 };
 

@@ -4,6 +4,7 @@
 
 #include "games/kernel/stake_limits.h"
 #include "games/kernel/ticket_line.h"
+#include "shell/clips/coin_shower.h"
 #include "shell/launchers/reply_keys.h"
 #include "shell/server/game_calls.h"
 #include "shell/server/game_server.h"
@@ -14,7 +15,9 @@
 
 namespace games {
 
-void FunTarget::fortune_gameTimer_fn(int r) {
+void FunTarget::fortune_gameTimer_fn(int r) { tick(r); }
+
+void FunTarget::tickText(int r) {
   if (!countdown_.frozen() && r < table_.period()) c(QStringLiteral("fortune_time_txt")).setText(countdownText(r));
   auto blink = c(QStringLiteral("timer_blink"));
   if (r < 10) {
@@ -23,7 +26,6 @@ void FunTarget::fortune_gameTimer_fn(int r) {
     blink.stop();
     blink.gotoLook(20);
   }
-  marks_.pass(r);
 }
 
 void FunTarget::fortune_gameTimerComplete_fn() {
@@ -41,30 +43,11 @@ void FunTarget::fortune_gameTimerComplete_fn() {
   visit_.setShowing(true);
   runSpin(visit_, spin_, [this] { wheelStop(); });
   c(QStringLiteral("inner_circle")).play();
-  countdown_.replace(table_.period());
-  marks_.newPeriod();
 }
 
-void FunTarget::fortune_timeFix_fn() {
-  sendResync(host_, visit_, table_.resync, table_.gameId(), table_.period(),
-             {[this] { return countdown_.remaining(); },
-              [this](int s) {
-                countdown_.replace(s);
-                host_.state().time_fix = 0;
-              },
-              [this] { close_fortune_game_fn(); }});
-}
+void FunTarget::fortune_timeFix_fn() { timeFix(); }
 
-void FunTarget::askResult() {
-  visit_.nextDraw();
-  result_.begin();
-}
-
-void FunTarget::fortune_accessWinValue_fn() {
-  sendResultRequest(host_, visit_, result_, table_.gameId(),
-                    {[this, serial = flight_.serial()](const shell::ServerReply& r) { applyResult(r, serial); },
-                     [this] { close_fortune_game_fn(); }});
-}
+void FunTarget::fortune_accessWinValue_fn() { sendResult(); }
 
 void FunTarget::applyResult(const shell::ServerReply& r, int ticketSerialAtAsk) {
   // Every key is read before anything is written: an unreadable one leaves all as it was.
@@ -87,7 +70,7 @@ void FunTarget::applyResult(const shell::ServerReply& r, int ticketSerialAtAsk) 
   }
 
   g_.fortune_draw_completed = true;
-  balance() = board_.creditLessBoard(credit, flight_, ticketSerialAtAsk);
+  balance() = serverBalance(credit, ticketSerialAtAsk);
   g_.fortune_win_position = win;
   host_.state().next_draw_time = nextDraw;
   g_.fortune_joker = joker;
@@ -130,12 +113,14 @@ void FunTarget::wheelStop() {
   winDisplay_.start(g_.fortune_won_amount);
 }
 
+void FunTarget::winShower() { shell::clips::playCoinShower(c(QStringLiteral("winCoins"))); }
+
 void FunTarget::winPopup() {
   c(QStringLiteral("fortune_win_popup")).setVisible(true);
   c(QStringLiteral("win_txt")).setText(shell::numberText(g_.fortune_won_amount));
 }
 
-void FunTarget::endWinDisplay() {
+void FunTarget::winDisplayEnded() {
   c(QStringLiteral("fortune_win_popup")).setVisible(false);
   c(QStringLiteral("win_txt")).setText({});
   c(QStringLiteral("fortune_wheel_glow")).gotoLook(1);

@@ -14,31 +14,14 @@ namespace games {
 
 void FunTarget::fortune_buyCoupon_fn() {
   if (flight_.busy() || !board_.ticketDue()) return;
-  const SentTicket sent = flight_.send(visit_.number(), board_.generation(), board_.stakes());
+  const SentTicket sent = boardTicket();
   g_.fortune_betSend = true;
   fortune_disableBetting_fn();
   BetValues values;
   values.lists.insert(QStringLiteral("bet_values"), sent.stakes);
   values.totalBet = board_.total();
   values.printStat = c(QStringLiteral("fortune_claim_enable_btn")).look() == 2 ? 2 : 1;
-
-  shell::GuardedHandlers h;
-  h.reply = [this, sent](const shell::ServerReply& r) {
-    if (!shell::statusIsTrue(r.status())) {
-      close_fortune_game_fn();
-      return;
-    }
-    applyTicket(sent, r);
-  };
-  h.unreadable = [this] { close_fortune_game_fn(); };
-  h.failure = [this](const QString&) { close_fortune_game_fn(); };
-  // The in-flight flag clears on any screen; the rest only on this visit of the screen.
-  auto landed = [this, sent] {
-    flight_.landed(sent);
-    g_.fortune_betSend = flight_.busy();
-  };
-  sendTicket(host_, ticketRequest(host_.state(), table_.gameId(), table_.bet, values),
-             visit_.guard(h, Belongs::Visit, landed));
+  sendTicket(sent, ticketRequest(host_.state(), table_.gameId(), table_.bet, values));
 }
 
 void FunTarget::applyTicket(const SentTicket& sent, const shell::ServerReply& r) {
@@ -69,9 +52,6 @@ void FunTarget::fortune_claim_fn(const QString& id) {
     return;
   }
   ClaimActions a;
-  a.screenShown = visit_.stillCurrent();
-  a.rule = table_.claimRule;
-  a.balanceKey = table_.claimBalanceKey;
   a.paid = [this](const QString& won, double newBalance, const shell::ServerReply&) {
     showMessage(QStringLiteral("dynamic"), QStringLiteral("Win points : ") + won, 0.8);
     balance() = newBalance;
@@ -79,8 +59,7 @@ void FunTarget::fortune_claim_fn(const QString& id) {
     sounds_.fresh(QStringLiteral("got_my_ticket"));
   };
   a.refused = [this](const QString& msg) { showMessage(QStringLiteral("dynamic"), msg); };
-  a.leave = [this] { close_fortune_game_fn(); };
-  sendClaim(host_, table_.gameId(), id, board_, flight_, a);
+  sendClaim(id, std::move(a));
   c(QStringLiteral("fortune_claim_txt")).setText({});
 }
 

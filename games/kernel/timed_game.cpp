@@ -1,0 +1,174 @@
+#include "games/kernel/timed_game.h"
+
+#include "games/kernel/resync.h"
+#include "games/kernel/ticket_request.h"
+#include "shell/host/screens.h"
+#include "shell/server/reply_status.h"
+
+namespace games {
+
+TimedGame::TimedGame(shell::Host& host, const TimedGameTable& table, CountdownFields countdown,
+                     const QString& resultKey)
+    : host_(host),
+      table_(bindLaunchRow(host, table)),
+      visit_(host.scheduler(), [this] { return shown(); }),
+      board_(table_.positions, table_.stakes),
+      countdown_(host.scheduler(), countdown.countdown, countdown.left, countdown.remaining),
+      result_(host.scheduler(), table_.result, resultKey),
+      betting_(host),
+      sounds_(host),
+      winDisplay_(visit_, table_.win,
+                  {[this] { winShower(); }, [this] { winPopup(); }, [this] { winDisplayEnded(); }}) {}
+
+TimedGame::~TimedGame() { visit_.end(); }
+
+bool TimedGame::shown() const { return host_.isShown(table_.screen()); }
+
+void TimedGame::wireDrawCycle(std::vector<CountdownMark> own) {
+  countdown_.setHandlers([this](int r) { tick(r); }, [this] { periodEnd(); });
+  std::vector<CountdownMark> marks;
+  for (int at : table_.resync.marks) marks.push_back({at, [this] { timeFix(); }});
+  if (table_.lastCallAt >= 0) marks.push_back({table_.lastCallAt, [this] { lastCall(); }});
+  marks.push_back({table_.closeAt, [this] { closeOfBetting(); }});
+  marks.push_back({table_.askAt, [this] { askResult(); }});
+  for (auto& m : own) marks.push_back(std::move(m));
+  marks_.set(std::move(marks));
+  result_.setActions({[this] {
+                        syncGroup();
+                        sendResult();
+                      },
+                      [this] {
+                        syncGroup();
+                        leaveToLobby();
+                      },
+                      [this] { return shown(); }});
+  result_.setVisit(&visit_);
+}
+
+void TimedGame::tick(int r) {
+  if (table_.ticksOnlyWhenShown && !shown()) return;
+  tickText(r);
+  marks_.pass(r);
+  if (shown()) ticked(r);  // a mark may have left the game
+}
+
+void TimedGame::periodEnd() {
+  // The last tick's marks, should a re-sync have jumped over them.
+  if (table_.periodEndRunsLeftMarks && shown()) marks_.pass(0);
+  endOfDraw();
+  countdown_.replace(table_.period());
+  marks_.newPeriod();
+}
+
+void TimedGame::timeFix() {
+  sendResync(host_, visit_, table_.resync, table_.gameId(), table_.period(),
+             {[this] { return countdown_.remaining(); },
+              [this](int s) {
+                countdown_.replace(s);
+                if (table_.resyncClearsTimeFix) host_.state().time_fix = 0;
+                // Marks the shorter countdown jumped over run now, in order.
+                if (table_.resyncRunsJumpedMarks) marks_.pass(countdown_.remaining());
+                resynced();
+              },
+              [this] { leaveToLobby(); }});
+}
+
+void TimedGame::askResult() {
+  resultDue();
+  visit_.nextDraw();
+  result_.begin();
+}
+
+void TimedGame::sendResult() {
+  sendResultRequest(host_, visit_, result_, table_.gameId(),
+                    {[this, serial = flight_.serial()](const shell::ServerReply& r) { resultShow(r, serial); },
+                     [this] { leaveToLobby(); }});
+}
+
+bool TimedGame::enterPeriod() {
+  const int r = countdown_.remaining();
+  marks_.newPeriod();
+  marks_.skipFrom(r);
+  if (r >= table_.reopenFrom) return true;
+  closeBetting();
+  if (r <= table_.askAt) askResult();
+  return false;
+}
+
+SentTicket TimedGame::boardTicket() { return flight_.send(visit_.number(), board_.generation(), board_.stakes()); }
+
+void TimedGame::ticketLanded(const SentTicket& sent) {
+  flight_.landed(sent);
+  syncGroup();
+}
+
+void TimedGame::sendTicket(const SentTicket& sent, const shell::ServerRequest& request) {
+  const bool replyAnywhere = table_.flightClear != FlightClear::OnScreenOnly;
+  const bool failureAnywhere = table_.flightClear == FlightClear::AllAnywhere;
+  // The reply acts only on the visit it was sent from; the in-flight mark clears as the table says.
+  shell::ServerHandlers h;
+  h.reply = [this, sent, replyAnywhere, current = visit_.stillCurrent()](const QString& text) {
+    if (replyAnywhere) ticketLanded(sent);
+    if (!current()) return;
+    ticketLanded(sent);
+    shell::handleGuarded(
+        text, [this, sent](const shell::ServerReply& r) { ticketReply(sent, r); }, [this] { leaveToLobby(); });
+  };
+  h.failure = [this, sent, failureAnywhere, current = visit_.stillCurrent()](const QString&) {
+    if (failureAnywhere) ticketLanded(sent);
+    if (!current()) return;
+    ticketLanded(sent);
+    leaveToLobby();
+  };
+  games::sendTicket(host_, request, std::move(h));
+}
+
+void TimedGame::ticketReply(const SentTicket& sent, const shell::ServerReply& r) {
+  if (shell::statusIsTrue(r.status())) {
+    ticketAccepted(sent, r);
+  } else if (table_.expiredToLogin && shell::statusIsFalse(r.status()) &&
+             r.value(QStringLiteral("msg")) == QJsonValue(QStringLiteral("Expired"))) {
+    leave(shell::screens::login);
+  } else {
+    ticketRefused(r);
+    leaveToLobby();
+  }
+}
+
+bool TimedGame::sendClaim(const QString& id, ClaimActions a) {
+  a.screenShown = visit_.stillCurrent();
+  a.rule = table_.claimRule;
+  a.balanceKey = table_.claimBalanceKey;
+  if (!a.leave) a.leave = [this] { leaveToLobby(); };
+  return games::sendClaim(host_, table_.gameId(), id, board_, flight_, std::move(a));
+}
+
+void TimedGame::restart(RestartActions actions, const shell::KeyMap& keys, std::optional<bool> withPrinter) {
+  sendRestart(host_, visit_, *table_.launch, board_, flight_, std::move(actions), keys, withPrinter);
+}
+
+void TimedGame::leave(const QString& to) {
+  leaving(to);
+  closeBetting();
+  visit_.end();
+  result_.cancel();
+  countdown_.stop();
+  if (!(table_.expiryKeepsSounds && to == shell::screens::login)) sounds_.stopAll();
+  syncGroup();
+  host_.show(to);
+}
+
+void TimedGame::leaveToLobby() { leave(shell::screens::lobby); }
+
+void TimedGame::resetCore() {
+  countdown_.stop();
+  visit_.end();
+  result_.cancel();
+  board_.empty();
+  board_.forgetRepeat();
+  flight_.reset();
+  marks_.newPeriod();
+  result_.resetBudget();
+}
+
+}  // namespace games
