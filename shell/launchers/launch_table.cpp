@@ -26,18 +26,11 @@ KeyBinding digitsKey(const QString& key, double& whole, double& tens, double& un
 // are replaced whole, so nothing of an earlier visit shows as a recent draw.
 KeyBinding jokerHistoryKey(JokerGroup& g) {
   return [&g](const ServerReply& reply) -> Commit {
-    Numbers numbers, bonuses;
-    QStringList times;
-    for (const QJsonValue& item : reply.list(QStringLiteral("history"))) {
-      const ServerReply entry = ServerReply::object(item, QStringLiteral("history"));
-      numbers << entry.number(QStringLiteral("win_no"));
-      times << entry.text(QStringLiteral("draw_time"));
-      bonuses << entry.number(QStringLiteral("bonus"));
-    }
-    return [&g, numbers, times, bonuses] {
-      g.joker_history = numbers;
-      g.joker_history_time = times;
-      g.joker_history_bonus = bonuses;
+    const DrawSlots past = readDrawSlots(reply, QStringLiteral("history"));
+    return [&g, past] {
+      g.joker_history = past.draws;
+      g.joker_history_time = past.times;
+      g.joker_history_bonus = past.bonuses;
     };
   };
 }
@@ -89,9 +82,9 @@ std::vector<LaunchRow> launchTable(GameGroups& groups, TerminalState& state) {
     s.dropUnreadable = true;
     s.keys = {numberKey(kWin, g.fortune_win_position),
               numberKey(QStringLiteral("last_bonus"), g.fortune_joker),
-              numbersKey(QStringLiteral("fortune_history"), g.fortune_history),
-              numbersKey(QStringLiteral("fortune_history_bonus"), g.fortune_history_bonus),
-              textsKey(QStringLiteral("fortune_history_time"), g.fortune_history_time),
+              drawsKey(QStringLiteral("fortune_history"), g.fortune_history),
+              drawsKey(QStringLiteral("fortune_history_bonus"), g.fortune_history_bonus),
+              drawTimesKey(QStringLiteral("fortune_history_time"), g.fortune_history_time),
               limitsKey(kLimit, g.fortune_maxValues),
               numberKey(kPlay, g.fortune_gamePlay)};
   }
@@ -145,9 +138,9 @@ std::vector<LaunchRow> launchTable(GameGroups& groups, TerminalState& state) {
     s.nextDraw = &state.next_draw_time3;
     s.cut = DrawCut::HourMinuteSecond;
     s.keys = {numberKey(kWin, g.ace_win_position),
-              numbersKey(QStringLiteral("history"), g.ace_history),
-              numbersKey(QStringLiteral("history_bonus"), g.ace_history_bonus),
-              textsKey(QStringLiteral("history_time"), g.ace_history_time),
+              drawsKey(QStringLiteral("history"), g.ace_history),
+              drawsKey(QStringLiteral("history_bonus"), g.ace_history_bonus),
+              drawTimesKey(QStringLiteral("history_time"), g.ace_history_time),
               limitsKey(kLimit, g.ace_maxValues),
               numberKey(kPlay, g.ace_game_count)};
   }
@@ -165,9 +158,9 @@ std::vector<LaunchRow> launchTable(GameGroups& groups, TerminalState& state) {
     s.cut = DrawCut::HourMinuteSecond;
     s.dropUnreadable = true;
     s.keys = {numberKey(kWin, g.card52_win_position),
-              numbersKey(QStringLiteral("history"), g.card52_history),
-              textsKey(QStringLiteral("times"), g.card52_history_time),
-              numbersKey(QStringLiteral("history_bonus"), g.card52_history_bonus),
+              drawsKey(QStringLiteral("history"), g.card52_history),
+              drawTimesKey(QStringLiteral("times"), g.card52_history_time),
+              drawsKey(QStringLiteral("history_bonus"), g.card52_history_bonus),
               limitsKey(kLimit, g.card52_maxValues),
               numberKey(kPlay, g.card52_game_count)};
   }
@@ -184,8 +177,8 @@ std::vector<LaunchRow> launchTable(GameGroups& groups, TerminalState& state) {
     s.nextDraw = &state.next_draw_time;
     s.keys = {numberKey(kWin, g.kr_win_position),
               drawsKey(QStringLiteral("history"), g.kr_history),
-              textsKey(QStringLiteral("history_time"), g.kr_history_time),
-              numbersKey(QStringLiteral("history_bonus"), g.kr_history_bonus),
+              drawTimesKey(QStringLiteral("history_time"), g.kr_history_time),
+              drawsKey(QStringLiteral("history_bonus"), g.kr_history_bonus),
               limitsKey(kLimit, g.kr_maxValues),
               numberKey(kPlay, g.kr_game_count)};
   }
@@ -262,8 +255,8 @@ std::vector<LaunchRow> launchTable(GameGroups& groups, TerminalState& state) {
     s.withPrinter = true;
     s.keys = {valuesKey(QStringLiteral("history_cards"), g.ab_history_val),
               valuesKey(QStringLiteral("history_sides"), g.ab_sidehistory_val),
-              textsKey(QStringLiteral("time_history"), g.ab_history_time),
-              numbersKey(QStringLiteral("history_bonus"), g.ab_history_bonus),
+              drawTimesKey(QStringLiteral("time_history"), g.ab_history_time),
+              drawsKey(QStringLiteral("history_bonus"), g.ab_history_bonus),
               numberKey(QStringLiteral("game_time"), state.game_time),
               numberKey(kPlay, state.game_count)};
   }

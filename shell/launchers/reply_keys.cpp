@@ -2,6 +2,8 @@
 
 #include "shell/ticket/number_text.h"
 
+#include <QJsonObject>
+
 #include <limits>
 
 namespace shell {
@@ -31,22 +33,51 @@ KeyBinding numbersKey(const QString& key, Numbers& field) {
   };
 }
 
+namespace {
+
+double drawOf(const QJsonValue& v) { return readNumber(v).value_or(std::numeric_limits<double>::quiet_NaN()); }
+
+QString drawTimeOf(const QJsonValue& v, const QString& key) {
+  return v.isString() || v.isDouble() ? ServerReply::text(v, key) : QString();
+}
+
+}  // namespace
+
+Numbers readDraws(const ServerReply& reply, const QString& key) {
+  Numbers v;
+  for (const QJsonValue& item : reply.list(key)) v << drawOf(item);
+  return v;
+}
+
 KeyBinding drawsKey(const QString& key, Numbers& field) {
   return [key, &field](const ServerReply& reply) -> Commit {
-    Numbers v;
-    for (const QJsonValue& item : reply.list(key))
-      v << readNumber(item).value_or(std::numeric_limits<double>::quiet_NaN());
+    const Numbers v = readDraws(reply, key);
     return [&field, v] { field = v; };
   };
 }
 
+QStringList readDrawTimes(const ServerReply& reply, const QString& key) {
+  QStringList v;
+  for (const QJsonValue& item : reply.list(key)) v << drawTimeOf(item, key);
+  return v;
+}
+
 KeyBinding drawTimesKey(const QString& key, QStringList& field) {
   return [key, &field](const ServerReply& reply) -> Commit {
-    QStringList v;
-    for (const QJsonValue& item : reply.list(key))
-      v << (item.isString() || item.isDouble() ? ServerReply::text(item, key) : QString());
+    const QStringList v = readDrawTimes(reply, key);
     return [&field, v] { field = v; };
   };
+}
+
+DrawSlots readDrawSlots(const ServerReply& reply, const QString& key) {
+  DrawSlots out;
+  for (const QJsonValue& item : reply.list(key)) {
+    const QJsonObject entry = item.toObject();  // no object: every field missing
+    out.draws << drawOf(entry.value(QStringLiteral("win_no")));
+    out.times << drawTimeOf(entry.value(QStringLiteral("draw_time")), key);
+    out.bonuses << drawOf(entry.value(QStringLiteral("bonus")));
+  }
+  return out;
 }
 
 KeyBinding limitsKey(const QString& key, Numbers& field) {

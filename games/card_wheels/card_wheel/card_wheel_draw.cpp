@@ -2,6 +2,7 @@
 // reply, and the history strip.
 #include "games/card_wheels/card_wheel/card_wheel.h"
 #include "games/kernel/stake_limits.h"
+#include "shell/launchers/reply_keys.h"
 
 #include "shell/server/game_calls.h"
 #include "shell/server/game_server.h"
@@ -67,27 +68,25 @@ CardWheelResult CardWheel::readResult(const shell::ServerReply& r) const {
   out.win = r.number(QStringLiteral("winAmount"));
   out.multiplier = r.has(t_.multiplierKey) ? r.number(t_.multiplierKey) : 1;
   out.limits = updatedLimits(r);
-  // History that is missing leaves the strip as it is; history that is there must read.
+  // History that is missing leaves the strip as it is; an entry that does not read is a draw not
+  // made, which the strip draws as its Part says.
   auto numbers = [&r](const QString& key, QList<double>& into) {
     if (!r.has(key)) return false;
-    for (const QJsonValue& v : r.list(key)) into << ServerReply::number(v, key);
+    into = shell::readDraws(r, key);
     return true;
   };
   auto texts = [&r](const QString& key, QStringList& into) {
-    if (!r.has(key)) return false;
-    for (const QJsonValue& v : r.list(key)) into << ServerReply::text(v, key);
-    return true;
+    if (r.has(key)) into = shell::readDrawTimes(r, key);
   };
   switch (t_.history) {
     case HistoryKind::SlotObjects:
-      if (r.has(QStringLiteral("history")))
-        for (const QJsonValue& item : r.list(QStringLiteral("history"))) {
-          const ServerReply e = ServerReply::object(item, QStringLiteral("history"));
-          out.history << e.number(QStringLiteral("win_no"));
-          out.historyTime << e.text(QStringLiteral("draw_time"));
-          out.historyBonus << e.number(QStringLiteral("bonus"));
-          out.hasHistory = true;
-        }
+      if (r.has(QStringLiteral("history"))) {
+        const shell::DrawSlots past = shell::readDrawSlots(r, QStringLiteral("history"));
+        out.history = past.draws;
+        out.historyTime = past.times;
+        out.historyBonus = past.bonuses;
+        out.hasHistory = !past.draws.isEmpty();
+      }
       break;
     case HistoryKind::CardNumbers:
       out.hasHistory = numbers(QStringLiteral("history"), out.history);

@@ -103,8 +103,8 @@ void KheloRashi::applyResult(const shell::ServerReply& r, int ticketSerial) {
   std::vector<shell::Commit> writes;
   const auto limits = updatedLimits(r);
   for (const auto& k : {shell::drawsKey(QStringLiteral("history"), g_.kr_history),
-                        shell::textsKey(QStringLiteral("history_time"), g_.kr_history_time),
-                        shell::numbersKey(QStringLiteral("history_bonus"), g_.kr_history_bonus)})
+                        shell::drawTimesKey(QStringLiteral("history_time"), g_.kr_history_time),
+                        shell::drawsKey(QStringLiteral("history_bonus"), g_.kr_history_bonus)})
     writes.push_back(k(r));
 
   s_.kr_win_recieved = true;

@@ -1,7 +1,7 @@
 #include "games/number_wheels/double_chance/double_chance_replies.h"
 
 #include "games/kernel/stake_limits.h"
-#include "shell/ticket/number_text.h"
+#include "shell/launchers/reply_keys.h"
 
 #include <cmath>
 #include <limits>
@@ -19,14 +19,6 @@ int wholeIn(const QJsonValue& v, int lo, int hi, const QString& what) {
   return static_cast<int>(n);
 }
 
-// A history list: every entry kept, those that are no number as NaN.
-shell::Numbers drawn(const ServerReply& r, const QString& key) {
-  shell::Numbers out;
-  for (const QJsonValue& v : r.list(key))
-    out << shell::readNumber(v).value_or(std::numeric_limits<double>::quiet_NaN());
-  return out;
-}
-
 }  // namespace
 
 double finite(const ServerReply& r, const QString& key) {
@@ -38,14 +30,12 @@ double finite(const ServerReply& r, const QString& key) {
 HistoryLists readHistory(const ServerReply& r, const QString& andarKey, const QString& baharKey,
                          const QString& doublesKey, const QString& timesKey, const QString& bonusKey) {
   HistoryLists h;
-  h.andar = drawn(r, andarKey);
-  h.bahar = drawn(r, baharKey);
-  h.doubles = drawn(r, doublesKey);
-  h.bonus = drawn(r, bonusKey);
+  h.andar = shell::readDraws(r, andarKey);
+  h.bahar = shell::readDraws(r, baharKey);
+  h.doubles = shell::readDraws(r, doublesKey);
+  h.bonus = shell::readDraws(r, bonusKey);
   // The times are kept, never shown: a reply without them still draws.
-  if (r.value(timesKey).isArray())
-    for (const QJsonValue& v : r.list(timesKey))
-      h.times << (v.isString() || v.isDouble() ? ServerReply::text(v, timesKey) : QString());
+  if (r.value(timesKey).isArray()) h.times = shell::readDrawTimes(r, timesKey);
   return h;
 }
 

@@ -61,9 +61,9 @@ void FunTarget::applyResult(const shell::ServerReply& r, int ticketSerialAtAsk) 
   bool historyRead = true;
   std::vector<shell::Commit> history;
   try {
-    for (const auto& k : {shell::numbersKey(QStringLiteral("history"), g_.fortune_history),
-                          shell::textsKey(QStringLiteral("fortune_history_time"), g_.fortune_history_time),
-                          shell::numbersKey(QStringLiteral("fortune_history_bonus"), g_.fortune_history_bonus)})
+    for (const auto& k : {shell::drawsKey(QStringLiteral("history"), g_.fortune_history),
+                          shell::drawTimesKey(QStringLiteral("fortune_history_time"), g_.fortune_history_time),
+                          shell::drawsKey(QStringLiteral("fortune_history_bonus"), g_.fortune_history_bonus)})
       history.push_back(k(r));
   } catch (const shell::ReplyError&) {
     historyRead = false;
@@ -155,6 +155,7 @@ void FunTarget::fortune_historyfN() {
     if (s_.historyUnreadable) return;
     if (i >= g_.fortune_history.size()) continue;
     const double n = g_.fortune_history.at(i);
+    if (std::isnan(n)) continue;  // a draw not made, or no number: its row stays empty
     num.setText(QString::number(n, 'g', 15));
     if (n >= 0 && n <= 9) tile.gotoLook(shell::clampWhole(n, 0, 9) + 2);
     time.setText(shell::convertToAMPM(g_.fortune_history_time.value(i)));
