@@ -77,6 +77,10 @@ void TestAndarBaharSoak::randomPlay() {
       t.host->show(shell::screens::lobby);  // the lobby asks the balance again
       QVERIFY(t.quiet());
       QCOMPARE(t.serverCredit(), t.host->state().game_balance);
+      // A fault armed for the game's own restart, which the player's leaving left unused, must not
+      // meet the way back in: that start request is the launcher's, whose failures keep the
+      // player in the lobby (tested with the launchers).
+      QVERIFY(!t.control(QStringLiteral("/fault"), {{"call", "start"}, {"kind", "delay"}, {"count", 0}}).isNull());
       QVERIFY2(t.enterFromLobby(QStringLiteral("andarBahar_Icon"), shell::screens::ab),
                qPrintable(QStringLiteral("period %1: the game could not be entered again").arg(period)));
     }

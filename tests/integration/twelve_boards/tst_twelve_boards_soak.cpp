@@ -75,6 +75,10 @@ void TestTwelveBoardsSoak::randomPlay() {
       const std::optional<double> credit = t.serverCredit();
       QVERIFY2(credit, qPrintable(t.host->shown()));
       QCOMPARE(*credit, t.host->state().game_balance);
+      // A fault armed for the game's own restart, which the player's leaving left unused, must not
+      // meet the way back in: that start request is the launcher's, whose failures keep the
+      // player in the lobby (tested with the launchers).
+      QVERIFY(!t.control(QStringLiteral("/fault"), {{"call", "start"}, {"kind", "delay"}, {"count", 0}}).isNull());
       QVERIFY(t.enterFromLobby(v.icon, v.screen));
     }
     if (rnd.bounded(3) == 0) {
