@@ -2,6 +2,10 @@
 // installed screen and game built as the application builds them, the login screen shown (its
 // set-up is the whole start-up) and its first frame painted in the view, offscreen. Sounds are
 // silent and the secret store in memory so no device or desktop service is waited for.
+//
+// `--once` does one cold start and ends, `--bare` and `--bare-text` draw a bare window instead:
+// timed as whole processes side by side (e.g. with /usr/bin/time), they give start-up against the
+// floor of a Qt window.
 #include "app/install/terminal_install.h"
 #include "platform/display/stage.h"
 #include "platform/kiosk/kiosk.h"
@@ -19,6 +23,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -90,6 +97,22 @@ void BM_StartupToFirstLoginFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartupToFirstLoginFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(30);
 
+// A bare full-screen Qt window drawn the same way: one scene of one picture, its first frame
+// painted; `withText` adds one text field, so the reference pays Qt's font set-up as every
+// screen with a text does.
+void bareWindow(bool withText) {
+  QGraphicsScene scene(0, 0, platform::kDesignSize.width(), platform::kDesignSize.height());
+  QPixmap picture(platform::kDesignSize);
+  picture.fill(Qt::darkBlue);
+  scene.addPixmap(picture);
+  if (withText) scene.addWidget(new QLineEdit(QStringLiteral("demo")));
+  QGraphicsView view(&scene);
+  view.setFrameShape(QFrame::NoFrame);
+  view.showFullScreen();
+  view.fitInView(scene.sceneRect());
+  view.viewport()->repaint();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -97,6 +120,12 @@ int main(int argc, char** argv) {
   QElapsedTimer clock;
   clock.start();
   QApplication app(argc, argv);
+  // One start-up per process, to be timed from outside against the bare window's.
+  const QStringList args = QCoreApplication::arguments();
+  if (args.contains(QStringLiteral("--bare")) || args.contains(QStringLiteral("--bare-text"))) {
+    bareWindow(args.contains(QStringLiteral("--bare-text")));
+    return 0;
+  }
   QTemporaryDir stores;
   platform::LocalStore::setFolder(stores.path());
   {
@@ -104,6 +133,7 @@ int main(int argc, char** argv) {
     Terminal first;
     firstRunMs = double(clock.nsecsElapsed()) / 1e6;
   }
+  if (args.contains(QStringLiteral("--once"))) return 0;
   settle();
   platform::LocalStore::forgetAll();
   platform::LocalStore::setFolder(stores.path());
