@@ -127,7 +127,7 @@ void TimedGame::ticketReply(const SentTicket& sent, const shell::ServerReply& r)
   if (shell::statusIsTrue(r.status())) {
     ticketAccepted(sent, r);
   } else if (table_.expiredToLogin && shell::statusIsFalse(r.status()) &&
-             r.value(QStringLiteral("msg")) == QJsonValue(QStringLiteral("Expired"))) {
+             r.json().value(QStringLiteral("msg")) == QJsonValue(QStringLiteral("Expired"))) {
     leave(shell::screens::login);
   } else {
     ticketRefused(r);

@@ -23,54 +23,39 @@ CardWheelTable bound(shell::Host& host, const CardWheelTable& table) {
   return t;
 }
 
+TimedGameTable kernelPart(const CardWheelTable& table) {
+  TimedGameTable t = table;
+  t.positions = static_cast<int>(table.cells.size());
+  return t;
+}
+
+CountdownFields countdownOf(const CardWheelGroup& g) { return {*g.timer, *g.left, *g.remaining}; }
+
 }  // namespace
 
 CardWheel::CardWheel(shell::Host& host, const CardWheelTable& table)
-    : host_(host),
+    : TimedGame(host, kernelPart(table), countdownOf(table.group(shell::gameGroups(host), host.state())),
+                table.prefix + QStringLiteral("_win_wait")),
       t_(bound(host, table)),
-      g_(table.group(shell::gameGroups(host), host.state())),
-      board_(static_cast<int>(table.cells.size()), table.stakes),
-      countdown_(host.scheduler(), *g_.timer, *g_.left, *g_.remaining),
-      result_(host.scheduler(), table.result, table.prefix + QStringLiteral("_win_wait")),
-      betting_(host),
-      visit_(host.scheduler(), [this] { return shown(); }),
-      sounds_(host) {
-  countdown_.setHandlers([this](int r) { tick(r); }, [this] { periodEnd(); });
-  marks_.set({
-      {t_.popupHideAt, [this] { c(t_.names.popup).setVisible(false); }},
-      {t_.resync.marks.value(0, 30), [this] { timeFix(); }},
-      {t_.closeAt,
-       [this] {
-         closeBetting();
-         if (t_.hideCentreAtClose) {
-           c(t_.names.centre).setVisible(false);
-           if (t_.motion == WheelMotion::TwoWheelsSteady) c(t_.names.centre).gotoLook(1);
-         }
-         if (t_.hideLightAtClose) c(QStringLiteral("blink_light")).setVisible(false);
-         play(&shell::SharedSounds::no_more_bets);
-       }},
-      {t_.askAt,
-       [this] {
-         visit_.nextDraw();
-         result_.begin();
-       }},
-  });
-  result_.setActions({[this] { askResult(); }, [this] { close(); }, [this] { return shown(); }});
+      g_(table.group(shell::gameGroups(host), host.state())) {
+  wireDrawCycle({{t_.popupHideAt, [this] { c(t_.names.popup).setVisible(false); }}});
   wireBetting();
 }
 
-CardWheel::~CardWheel() { visit_.end(); }
+void CardWheel::closeOfBetting() {
+  closeBetting();
+  if (t_.hideCentreAtClose) {
+    c(t_.names.centre).setVisible(false);
+    if (t_.motion == WheelMotion::TwoWheelsSteady) c(t_.names.centre).gotoLook(1);
+  }
+  if (t_.hideLightAtClose) c(QStringLiteral("blink_light")).setVisible(false);
+  play(&shell::SharedSounds::no_more_bets);
+}
 
-bool CardWheel::shown() const { return host_.isShown(t_.screen()); }
+CardWheel::~CardWheel() = default;
 
 void CardWheel::resetState() {
-  countdown_.stop();
-  result_.cancel();
-  visit_.end();
-  board_.empty();
-  board_.forgetRepeat();
-  flight_.reset();
-  marks_.newPeriod();
+  resetCore();
   rotationWait_ = winReceived_ = spinning_ = false;
 }
 
@@ -140,18 +125,10 @@ void CardWheel::setUp() {
   showNextDraw();
   const int r = countdown_.remaining();
   if (r >= 0 && r <= t_.period()) c(n.timer).setText(countdownText(r));
-  marks_.newPeriod();
-  marks_.skipFrom(r);
-  if (r >= t_.reopenFrom) {
+  if (enterPeriod()) {
     c(n.info).setText(t_.openText);
     openBetting();
     play(&shell::SharedSounds::place_your_bets);
-  } else {
-    closeBetting();
-    if (r <= t_.askAt) {
-      visit_.nextDraw();
-      result_.begin();
-    }
   }
   resetBoard();
   result_.resetBudget();
@@ -184,26 +161,6 @@ void CardWheel::clearWinShow() {
   auto coins = c(QStringLiteral("winCoins"));
   coins.stop();
   coins.setVisible(false);
-}
-
-void CardWheel::close() {
-  countdown_.stop();
-  closeBetting();
-  visit_.end();
-  spinning_ = false;
-  // A pending re-ask after "wait" would otherwise ask again after leaving.
-  result_.cancel();
-  host_.stopAllSounds();
-  host_.show(shell::screens::lobby);
-}
-
-void CardWheel::expired() {
-  countdown_.stop();
-  closeBetting();
-  visit_.end();
-  spinning_ = false;
-  result_.cancel();
-  host_.show(shell::screens::login);
 }
 
 namespace {

@@ -2,13 +2,7 @@
 // One card wheel game, run from its table: the board and its stakes, the draw cycle with its
 // wheel, and tickets and claims, on the shared game kernel.
 #include "games/card_wheels/card_wheel/card_wheel_table.h"
-#include "games/kernel/betting_switch.h"
-#include "games/kernel/board.h"
-#include "games/kernel/draw_countdown.h"
-#include "games/kernel/game_sounds.h"
-#include "games/kernel/result_request.h"
-#include "games/kernel/ticket_flight.h"
-#include "games/kernel/visit.h"
+#include "games/kernel/timed_game.h"
 #include "platform/sound/sound_library.h"
 #include "shell/host/host.h"
 #include "shell/server/server_reply.h"
@@ -33,20 +27,16 @@ struct CardWheelResult {
   QList<double> historyBonus;
 };
 
-class CardWheel {
+class CardWheel : public TimedGame {
  public:
   CardWheel(shell::Host& host, const CardWheelTable& table);
-  ~CardWheel();
-  CardWheel(const CardWheel&) = delete;
-  CardWheel& operator=(const CardWheel&) = delete;
+  ~CardWheel() override;
 
   const CardWheelTable& table() const { return t_; }
   void resetState();
   void setUp();
   void showPrintError(const QString& text);
 
-  const Board& board() const { return board_; }
-  bool bettingOpen() const { return betting_.isOpen(); }
   bool buySend() const { return flight_.busy(); }
   bool rotationWait() const { return rotationWait_; }
   bool winReceived() const { return winReceived_; }
@@ -68,14 +58,10 @@ class CardWheel {
   void randomPick(int count);
   void chooseCoin(int index);
   void openBetting();
-  void closeBetting();
+  void closeBetting() override;
   void setLimits(const QList<double>& list);
   void resetBoard();
   // Draw cycle.
-  void tick(int remaining);
-  void periodEnd();
-  void timeFix();
-  void askResult();
   void startSpin();
   void spinFrame();
   void endDraw();
@@ -83,12 +69,19 @@ class CardWheel {
   // Tickets and claims.
   void buy();
   void claim(const QString& id);
-  void close();
+  void close() { leaveToLobby(); }
 
  private:
-  bool shown() const;
-  platform::Control c(const QString& name) const { return host_.find(name); }
-  double& balance() { return host_.state().game_balance; }
+  // The core's hooks.
+  void tickText(int remaining) override;
+  void ticked(int remaining) override;
+  void closeOfBetting() override;
+  void resultShow(const shell::ServerReply& r, int ticketSerialAtAsk) override {
+    applyResult(readResult(r), ticketSerialAtAsk);
+  }
+  void endOfDraw() override;
+  void leaving(const QString&) override { spinning_ = false; }
+
   void play(GameSounds::Shared sound) { sounds_.shared(sound); }
   void wireBetting();
   void stakeMessage(StakeOutcome outcome);
@@ -102,22 +95,12 @@ class CardWheel {
   void turnWheelsTo(int slot);
   void applyResult(const CardWheelResult& r, int ticketSerialAtAsk);
   CardWheelResult readResult(const shell::ServerReply& r) const;
-  void ticketAccepted(const SentTicket& sent, const shell::ServerReply& r);
+  void ticketAccepted(const SentTicket& sent, const shell::ServerReply& r) override;
   void printTicket(const shell::ServerReply& r, const QString& id);
-  void expired();
   void wireToggle(const QString& name, bool& terminalSwitch);
 
-  shell::Host& host_;
   CardWheelTable t_;  // bound to the game's launcher row
   CardWheelGroup g_;
-  Board board_;
-  DrawCountdown countdown_;
-  CountdownMarks marks_;
-  ResultRequest result_;
-  BettingSwitch betting_;
-  TicketFlight flight_;
-  Visit visit_;
-  GameSounds sounds_;
   QList<bool> hasLimit_;  // a cell the limits list did not cover takes no stake, silently
   double coin_ = 2;
   bool rotationWait_ = false;

@@ -14,44 +14,23 @@
 
 namespace games {
 
-void CardWheel::tick(int r) {
-  if (!shown()) return;
+void CardWheel::tickText(int r) {
   if (!rotationWait_ && r < t_.period() && r >= 0) c(t_.names.timer).setText(countdownText(r));
   if (t_.countdownColours) c(t_.names.timer).setTextColor(r < 10 ? QColor(0xff0000) : QColor(0x00ff00));
-  marks_.pass(r);
-  if (!shown()) return;  // a mark left the game
+}
+
+void CardWheel::ticked(int r) {
   if (r < 10 && (r > 0 || t_.tickAtZero)) {
     play(&shell::SharedSounds::fortune_timer_snd);
     c(t_.names.info).setText(QStringLiteral("No more bets."));
   }
 }
 
-void CardWheel::periodEnd() {
-  // The last tick's marks, should a re-sync have jumped over them.
-  if (shown()) marks_.pass(0);
+void CardWheel::endOfDraw() {
   if (winReceived_)
     startSpin();
   else
     rotationWait_ = true;
-  countdown_.replace(t_.period());
-  marks_.newPeriod();
-}
-
-void CardWheel::timeFix() {
-  sendResync(host_, visit_, t_.resync, t_.gameId(), t_.period(),
-             {[this] { return countdown_.remaining(); },
-              [this](int s) {
-                countdown_.replace(s);
-                // Marks the shorter countdown jumped over run now, in order.
-                marks_.pass(countdown_.remaining());
-              },
-              [this] { close(); }});
-}
-
-void CardWheel::askResult() {
-  sendResultRequest(host_, visit_, result_, t_.gameId(),
-                    {[this, serial = flight_.serial()](const shell::ServerReply& r) { applyResult(readResult(r), serial); },
-                     [this] { close(); }});
 }
 
 CardWheelResult CardWheel::readResult(const shell::ServerReply& r) const {
@@ -104,7 +83,7 @@ CardWheelResult CardWheel::readResult(const shell::ServerReply& r) const {
 
 void CardWheel::applyResult(const CardWheelResult& r, int ticketSerialAtAsk) {
   winReceived_ = true;
-  balance() = board_.creditLessBoard(r.credit, flight_, ticketSerialAtAsk);
+  balance() = serverBalance(r.credit, ticketSerialAtAsk);
   winSlot_ = r.slot;
   *g_.drawNumber = r.drawNumber;
   *g_.nextDraw = r.nextDraw;

@@ -45,6 +45,12 @@ CardWheelTable cardWheelFamily() {
   g.result.status.other = ResultAction::Ignore;
   g.result.leaveOnFailMessage = true;
   g.resync = ResyncPolicy{{30}, true, 10};
+  g.ticksOnlyWhenShown = true;
+  g.resyncRunsJumpedMarks = true;
+  g.periodEndRunsLeftMarks = true;
+  // A ticket refused as expired signs out, leaving the sounds as they are.
+  g.expiredToLogin = true;
+  g.expiryKeepsSounds = true;
   g.refundOnLeave = false;
   g.lastCallAt = -1;
   g.bet = betLayoutWithLists({QStringLiteral("bet_values")});

@@ -22,46 +22,14 @@ void CardWheel::buy() {
   }
   if (flight_.busy()) return;
   c(t_.names.info).setText({});
-  const SentTicket sent = flight_.send(visit_.number(), board_.generation(), board_.stakes());
+  const SentTicket sent = boardTicket();
   closeBetting();
   QJsonArray values;
   for (int i = 0; i < t_.stakeOffset; ++i) values.append(0);
   for (double v : sent.stakes) values.append(v);
   const double printStat = c(t_.names.autoClaimToggle).look() == 2 ? 2 : 1;
-  const shell::ServerRequest req =
-      ticketRequest(host_.state(), t_.gameId(), {{QStringLiteral("bet_values"), values}}, board_.total(), printStat);
-
-  const bool replyAnywhere = t_.flightClear != FlightClear::OnScreenOnly;
-  const bool failureAnywhere = t_.flightClear == FlightClear::AllAnywhere;
-  shell::ServerHandlers h;
-  h.reply = [this, sent, replyAnywhere](const QString& text) {
-    if (replyAnywhere) flight_.landed(sent);
-    if (!visit_.current({sent.visit, 0})) return;
-    flight_.landed(sent);
-    std::optional<shell::ServerReply> reply;
-    try {
-      reply = shell::ServerReply::parse(text);
-    } catch (const shell::ReplyError&) {
-      close();
-      return;
-    }
-    const shell::ServerReply& r = *reply;
-    if (shell::statusIsTrue(r.status())) {
-      ticketAccepted(sent, r);
-    } else if (shell::statusIsFalse(r.status()) &&
-               r.json().value(QStringLiteral("msg")) == QJsonValue(QStringLiteral("Expired"))) {
-      expired();
-    } else {
-      close();
-    }
-  };
-  h.failure = [this, sent, failureAnywhere](const QString&) {
-    if (failureAnywhere) flight_.landed(sent);
-    if (!visit_.current({sent.visit, 0})) return;
-    flight_.landed(sent);
-    close();
-  };
-  sendTicket(host_, req, h);
+  sendTicket(sent, ticketRequest(host_.state(), t_.gameId(), {{QStringLiteral("bet_values"), values}},
+                                 board_.total(), printStat));
 }
 
 void CardWheel::ticketAccepted(const SentTicket& sent, const shell::ServerReply& r) {
@@ -91,9 +59,6 @@ void CardWheel::claim(const QString& id) {
     return;
   }
   ClaimActions a;
-  a.screenShown = visit_.stillCurrent();
-  a.balanceKey = t_.claimBalanceKey;
-  a.rule = t_.claimRule;
   a.paid = [this](const QString& won, double credit, const shell::ServerReply&) {
     const QString text = QStringLiteral("Win points : ") + won;
     c(t_.names.info).setText(text);
@@ -108,8 +73,7 @@ void CardWheel::claim(const QString& id) {
     clearWinShow();
     showMessage(msg);
   };
-  a.leave = [this] { close(); };
-  sendClaim(host_, t_.gameId(), id, board_, flight_, a);
+  sendClaim(id, std::move(a));
   c(t_.names.claimField).setText({});
 }
 

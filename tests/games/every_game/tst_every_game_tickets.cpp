@@ -187,6 +187,7 @@ void TestEveryGameTickets::lostBetReplyIsToldInTheLobby_data() {
     QTest::newRow(qPrintable(g + " transport error in the lobby")) << i << "fail" << true << true;
     QTest::newRow(qPrintable(g + " ticket refused")) << i << "false" << false << false;
     QTest::newRow(qPrintable(g + " unreadable reply")) << i << "garbage" << false << false;
+    QTest::newRow(qPrintable(g + " accepted without an id")) << i << "no id" << false << false;
   }
 }
 
@@ -206,6 +207,8 @@ void TestEveryGameTickets::lostBetReplyIsToldInTheLobby() {
     QVERIFY(t.http.refuse(QStringLiteral("Refused"), bet));
   else if (outcome == "false")
     QVERIFY(t.http.answer(R"({"status":false,"msg":"Draw closed"})", bet));
+  else if (outcome == "no id")
+    QVERIFY(t.http.answer(R"({"status":true})", bet));
   else
     QVERIFY(t.http.answer("<html>", bet));
   QCOMPARE(t.host->shown(), screens::lobby);
