@@ -1,8 +1,9 @@
 // The money rules every game keeps, as tables whose rows are the games: a ticket whose bet reply
 // lands late (before the result, after it, during the draw's show, at the next period, after it)
 // leaves the shown balance equal to the server's once the game is idle and never wipes the win
-// of the draw; and every answer to a next-period start request either starts the period or
-// leaves the game, never a screen with no countdown and nothing asked.
+// of the draw; every answer to a next-period start request either starts the period or leaves
+// the game, never a screen with no countdown and nothing asked; and the stake limits a reply
+// brings, or fails to bring, never leave the board without limits in force.
 //
 // The server is scripted: it takes a ticket's stakes when the bet request arrives, and every
 // credit it sends (result, restart) is its balance at that moment.
@@ -46,6 +47,11 @@ struct MoneyGame {
   std::function<QString(TestTerminal&, double won, double credit)> result;
   std::function<QString(TestTerminal&)> accepted;
   bool restarts = false;  // the next period comes from a start request of the game
+  // The stake limits: the lists' keys in every reply, one stake on a single cell and that
+  // cell's entry in the lists. Andar Bahar has none.
+  QStringList limitKeys{QStringLiteral("max_limit")};
+  std::function<void(TestTerminal&)> stakeOne;
+  int limitEntry = 2;
 };
 
 void clicks(TestTerminal& t, const QString& name, int n) {
@@ -72,6 +78,8 @@ MoneyGame cardWheel(const QString& id, const QString& prefix) {
     const auto& table = cardTable(t, prefix);
     return cardtest::accepted(table, QStringLiteral("31000042"), cardtest::limits(table, 0));
   };
+  g.stakeOne = g.stake;
+  g.limitEntry = -1;  // the table's offset of its first cell, known once entered
   return g;
 }
 
@@ -113,6 +121,8 @@ QList<MoneyGame> everyGame() {
     g.win = [](TestTerminal& t) { return text(t, QStringLiteral("doublewin_popup.win_txt")); };
     g.result = [](TestTerminal&, double won, double credit) { return testsupport::dc::resultReply(1, won, credit, 1); };
     g.accepted = [](TestTerminal&) { return testsupport::dc::accepted(); };
+    g.limitKeys = QStringList{"double_limit", "andar_limit", "bahar_limit"};
+    g.stakeOne = [](TestTerminal& t) { testsupport::dc::hold(t, QStringLiteral("point_2"), 80); };
     out << g;
   }
   out << cardWheel(QStringLiteral("31"), QStringLiteral("joker")) << cardWheel(QStringLiteral("67"), QStringLiteral("ace"))
@@ -241,8 +251,11 @@ QList<MoneyGame> everyGame() {
     };
     g.accepted = [](TestTerminal&) { return json({{"status", true}, {"unique_id", "94000042"}}); };
     g.restarts = true;
+    g.limitKeys.clear();
     out << g;
   }
+  for (MoneyGame& g : out)
+    if (!g.stakeOne) g.stakeOne = g.stake;
   return out;
 }
 
@@ -261,6 +274,24 @@ QString named(TestTerminal& t, const MoneyGame& g, const QString& name) {
     return name == QLatin1String("%buy") ? w->table().names.buy : w->table().names.balance;
   }
   return name;
+}
+
+// The list entry of the cell `stakeOne` stakes.
+int limitEntryOf(TestTerminal& t, const MoneyGame& g) {
+  if (g.limitEntry >= 0) return g.limitEntry;
+  for (const QString& prefix : {QStringLiteral("joker"), QStringLiteral("ace"), QStringLiteral("card52")}) {
+    auto* w = games::findCardWheel(*t.host, prefix);
+    if (w && w->table().gameId() == g.id) return w->table().stakeOffset;
+  }
+  return -1;
+}
+
+// A reply text with `alter` applied to its object.
+QString altered(const QString& text, const std::function<void(QJsonObject&)>& alter) {
+  if (!alter) return text;
+  QJsonObject o = QJsonDocument::fromJson(text.toUtf8()).object();
+  alter(o);
+  return json(o);
 }
 
 double shownNumber(const QString& s) {
@@ -301,7 +332,10 @@ class Table {
     t_.state().user_name = QStringLiteral("player1");
     t_.host->show(shell::screens::lobby);
     const shell::GameEntry* e = t_.host->gameById(g_.id);
-    if (!e || !row() || !e->takeStartReply(startReply(cycle() - left))) return false;
+    if (!e || !row()) return false;
+    QJsonObject start = startReply(cycle() - left);
+    if (alterStart) alterStart(start);
+    if (!e->takeStartReply(start)) return false;
     t_.host->show(e->screen);
     return shown();
   }
@@ -328,7 +362,7 @@ class Table {
       if (r.path.endsWith(QLatin1String("/time"))) {
         t_.http.fail(QStringLiteral("down"), i);
       } else if (r.path.endsWith(QLatin1String("/win"))) {
-        t_.http.answer(g_.result(t_, won, server), i);
+        t_.http.answer(altered(g_.result(t_, won, server), alterResult), i);
         resultIn = true;
       } else if (r.path.endsWith(QLatin1String("/start"))) {
         if (holdRestart) {
@@ -356,7 +390,7 @@ class Table {
 
   void landBet() {
     if (bet < 0 || t_.http.requests()[bet].done) return;
-    t_.http.answer(g_.accepted(t_), bet);
+    t_.http.answer(altered(g_.accepted(t_), alterBet), bet);
   }
 
   static constexpr qint64 kStep = 100;
@@ -370,6 +404,7 @@ class Table {
   bool resultIn = false;
   bool restarted = false;
   std::function<void()> onStep;
+  std::function<void(QJsonObject&)> alterStart, alterResult, alterBet;
 
  private:
   TestTerminal& t_;
@@ -429,6 +464,8 @@ class TestEveryGameMoney : public QObject {
   void lateBetReplyKeepsWin();
   void everyRestartReplyHasAPath_data();
   void everyRestartReplyHasAPath();
+  void limitsListsInForce_data();
+  void limitsListsInForce();
 };
 
 void TestEveryGameMoney::lateBetReplyKeepsBalance_data() {
@@ -530,6 +567,82 @@ void TestEveryGameMoney::everyRestartReplyHasAPath() {
   table.holdRestart = false;
   table.runUntil(table.cycle() * 1000, [&] { return t.http.indexesOf(QStringLiteral("win")).size() > asked; });
   QVERIFY(t.http.indexesOf(QStringLiteral("win")).size() > asked);
+}
+
+// A start reply's missing or short limit list leaves the cells it does not cover without a
+// limit, and they refuse stakes; a result or an accepted bet's reply without a usable list keeps
+// the limits in force, so the next stake is taken.
+void TestEveryGameMoney::limitsListsInForce_data() {
+  QTest::addColumn<QString>("game");
+  QTest::addColumn<QString>("reply");  // start, result or bet
+  QTest::addColumn<QJsonValue>("list");  // undefined: the key left out; a number: a start list that long
+  QTest::addColumn<bool>("taken");
+  const QJsonValue absent(QJsonValue::Undefined);
+  for (const MoneyGame& g : everyGame()) {
+    if (g.limitKeys.isEmpty()) continue;
+    auto row = [&g](const char* name) { return qPrintable(g.id + QStringLiteral(" ") + QLatin1String(name)); };
+    QTest::newRow(row("start, no list")) << g.id << "start" << absent << false;
+    QTest::newRow(row("start, null")) << g.id << "start" << QJsonValue() << false;
+    QTest::newRow(row("start, list short of the cell")) << g.id << "start" << QJsonValue(0) << false;
+    QTest::newRow(row("start, list just covering the cell")) << g.id << "start" << QJsonValue(1) << true;
+    for (const char* reply : {"result", "bet"}) {
+      const QString r = QLatin1String(reply);
+      QTest::newRow(qPrintable(g.id + " " + r + ", no list")) << g.id << r << absent << true;
+      QTest::newRow(qPrintable(g.id + " " + r + ", null")) << g.id << r << QJsonValue() << true;
+      QTest::newRow(qPrintable(g.id + " " + r + ", a text entry"))
+          << g.id << r << QJsonValue(QJsonArray{5000, "x", 5000}) << true;
+      QTest::newRow(qPrintable(g.id + " " + r + ", not a list")) << g.id << r << QJsonValue(5000) << true;
+    }
+  }
+}
+
+void TestEveryGameMoney::limitsListsInForce() {
+  QFETCH(QString, game);
+  QFETCH(QString, reply);
+  QFETCH(QJsonValue, list);
+  QFETCH(bool, taken);
+  TestTerminal t;
+  const MoneyGame g = gameOf(game);
+  Table table(t, g);
+  const int entry = limitEntryOf(t, g);
+  QVERIFY(entry >= 0);
+  auto withList = [&](QJsonObject& o) {
+    for (const QString& key : g.limitKeys) {
+      if (list.isUndefined()) {
+        o.remove(key);
+      } else if (reply == QLatin1String("start") && list.isDouble()) {
+        // Only the entries before the staked cell's, and that one too when the list covers it.
+        QJsonArray shortList;
+        for (int i = 0; i < entry + list.toInt(); ++i) shortList.append(5000);
+        o[key] = shortList;
+      } else {
+        o[key] = list;
+      }
+    }
+  };
+  if (reply == QLatin1String("start")) table.alterStart = withList;
+  if (reply == QLatin1String("result")) table.alterResult = withList;
+  if (reply == QLatin1String("bet")) table.alterBet = withList;
+
+  QVERIFY(table.enter(kLeftAtEntry));
+  if (reply == QLatin1String("bet")) {
+    QVERIFY(table.buy());
+    table.landBet();
+  } else if (reply == QLatin1String("result")) {
+    // The draw runs to its result and show; the next period opens.
+    const qint64 toEnd = kLeftAtEntry * 1000;
+    if (table.restarts())
+      table.runUntil(toEnd + 60000, [&] { return table.restarted || !table.shown(); });
+    else
+      table.runUntil(toEnd + 30000);
+    table.runUntil(3000);
+    QVERIFY(table.resultIn);
+  }
+  QVERIFY2(table.shown(), "the game is still played");
+  const double before = t.state().game_balance;
+  g.stakeOne(t);
+  QVERIFY2((t.state().game_balance < before) == taken,
+           qPrintable(QStringLiteral("balance %1 before the stake, %2 after").arg(before).arg(t.state().game_balance)));
 }
 
 QTEST_MAIN(TestEveryGameMoney)
