@@ -55,22 +55,28 @@ void TimedGame::tick(int r) {
 void TimedGame::periodEnd() {
   // The last tick's marks, should a re-sync have jumped over them.
   if (table_.periodEndRunsLeftMarks && shown()) marks_.pass(0);
-  endOfDraw();
+  if (!table_.nextPeriodBeforeShow) endOfDraw();
   countdown_.replace(table_.period());
   marks_.newPeriod();
+  if (table_.nextPeriodBeforeShow) endOfDraw();
 }
 
 void TimedGame::timeFix() {
-  sendResync(host_, visit_, table_.resync, table_.gameId(), table_.period(),
-             {[this] { return countdown_.remaining(); },
-              [this](int s) {
-                countdown_.replace(s);
-                if (table_.resyncClearsTimeFix) host_.state().time_fix = 0;
-                // Marks the shorter countdown jumped over run now, in order.
-                if (table_.resyncRunsJumpedMarks) marks_.pass(countdown_.remaining());
-                resynced();
-              },
-              [this] { leaveToLobby(); }});
+  ResyncHandlers h;
+  h.remaining = [this] { return countdown_.remaining(); };
+  h.adopt = [this](int s) {
+    countdown_.replace(s);
+    if (table_.resyncClearsTimeFix) host_.state().time_fix = 0;
+    // Marks the shorter countdown jumped over run now, in order.
+    if (table_.resyncRunsJumpedMarks) marks_.pass(countdown_.remaining());
+    resynced();
+  };
+  h.close = [this] { leaveToLobby(); };
+  if (table_.resyncElapsed)
+    h.elapsed = [read = table_.resyncElapsed, period = table_.period()](const shell::ServerReply& r) {
+      return read(r, period);
+    };
+  sendResync(host_, visit_, table_.resync, table_.gameId(), table_.period(), std::move(h));
 }
 
 void TimedGame::askResult() {

@@ -15,6 +15,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 namespace shell {
 class Host;
 }
@@ -58,6 +60,10 @@ struct TimedGameTable {
   bool resyncRunsJumpedMarks = false;    // an adopted re-sync runs the marks it jumped over at once
   bool periodEndRunsLeftMarks = false;   // the countdown's end first runs the marks not yet fired
   bool resyncClearsTimeFix = false;      // an adopted re-sync clears the record's time_fix
+  bool nextPeriodBeforeShow = false;     // the countdown's end starts the next period before the show
+  // The re-sync reply's seconds into the period, throwing where they are unreadable; unset:
+  // `seconds` brought into the period.
+  std::function<int(const shell::ServerReply&, int period)> resyncElapsed;
 
   const QString& gameId() const { return launch->gameId; }
   const QString& screen() const { return launch->screen; }

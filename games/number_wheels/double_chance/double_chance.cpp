@@ -37,6 +37,14 @@ const TimedGameTable& doubleChanceTable() {
     g.result.status = {ResultAction::Wait, ResultAction::Apply, ResultAction::Ignore, ResultAction::Ignore,
                        ResultAction::Ignore};
     g.resync = {{30}, true, 10};
+    // Seconds that are no whole number within the period make the reply unreadable.
+    g.resyncElapsed = [](const shell::ServerReply& r, int period) { return dc::readElapsed(r, period); };
+    g.resyncRunsJumpedMarks = true;
+    g.ticksOnlyWhenShown = true;
+    g.nextPeriodBeforeShow = true;
+    // A ticket refused as expired signs out, leaving the sounds as they are.
+    g.expiredToLogin = true;
+    g.expiryKeepsSounds = true;
     g.lastCallAt = -1;  // no last call
     g.closeAt = 11;
     g.askAt = 5;
@@ -67,37 +75,17 @@ const TimedGameTable& doubleChanceTable() {
 }
 
 DoubleChance::DoubleChance(shell::Host& host)
-    : host_(host),
-      table_(bindLaunchRow(host, doubleChanceTable())),
+    : TimedGame(host, doubleChanceTable(),
+                {shell::gameGroups(host).doubles.double_chance_timer, shell::gameGroups(host).doubles.double_time_left,
+                 shell::gameGroups(host).doubles.double_time_remaining},
+                QStringLiteral("double_win_wait")),
       g_(shell::gameGroups(host).doubles),
-      visit_(host.scheduler(), [this] { return shown(); }),
-      sounds_(host),
-      board_(table_.positions, table_.stakes),
-      countdown_(host.scheduler(), g_.double_chance_timer, g_.double_time_left, g_.double_time_remaining),
-      result_(host.scheduler(), table_.result, QStringLiteral("double_win_wait")),
-      betting_(host),
       single_(host.scheduler(), kRepeatMs, QStringLiteral("double_single_timer_fn")),
       row_(host.scheduler(), kRepeatMs, QStringLiteral("double_row_timer_fn")),
       column_(host.scheduler(), kRepeatMs, QStringLiteral("double_column_timer_fn")) {
-  countdown_.setHandlers([this](int r) { double_chance_timer_fn(r); }, [this] { double_chance_timercomplete_fn(); });
-  std::vector<CountdownMark> marks{
-      {170, [this] { c(QStringLiteral("doublewin_popup")).setVisible(false); }},
-      {table_.closeAt,
-       [this] {
-         auto blink = c(QStringLiteral("time_blink"));
-         blink.stop();
-         blink.gotoLook(1);
-         remove_betting_double_fn();
-         c(QStringLiteral("double_info_txt")).setText(QStringLiteral("No more bets."));
-         sounds_.fresh(QStringLiteral("no_more_sound"));
-       }},
-      {table_.askAt, [this] { askResult(); }},
-  };
-  for (int at : table_.resync.marks) marks.push_back({at, [this] { double_timefix_fn(); }});
+  std::vector<CountdownMark> marks{{170, [this] { c(QStringLiteral("doublewin_popup")).setVisible(false); }}};
   for (int at = 15; at >= 12; --at) marks.push_back({at, [this] { c(QStringLiteral("time_blink")).play(); }});
-  marks_.set(std::move(marks));
-  result_.setActions(
-      {[this] { access_double_win_value(); }, [this] { close_doubleGamefN(); }, [this] { return shown(); }});
+  wireDrawCycle(std::move(marks));
   wheels_.setShow([this](WheelAngles a) {
     c(QStringLiteral("double_wheel1")).setRotation(a.tens);
     c(QStringLiteral("double_wheel2")).setRotation(a.units);
@@ -105,9 +93,16 @@ DoubleChance::DoubleChance(shell::Host& host)
   wireBetting();
 }
 
-DoubleChance::~DoubleChance() { visit_.end(); }
+DoubleChance::~DoubleChance() = default;
 
-bool DoubleChance::shown() const { return host_.isShown(table_.screen()); }
+void DoubleChance::closeOfBetting() {
+  auto blink = c(QStringLiteral("time_blink"));
+  blink.stop();
+  blink.gotoLook(1);
+  remove_betting_double_fn();
+  c(QStringLiteral("double_info_txt")).setText(QStringLiteral("No more bets."));
+  sounds_.fresh(QStringLiteral("no_more_sound"));
+}
 
 platform::Control DoubleChance::cell(int i) const {
   return i >= 0 && i < static_cast<int>(cells_.size()) ? cells_[i] : platform::Control();
@@ -126,18 +121,11 @@ void DoubleChance::syncGroup() {
 
 void DoubleChance::resetState() {
   // The group itself is put back by the launcher's reset, which runs first.
-  countdown_.stop();
-  visit_.end();
-  result_.cancel();
+  resetCore();
   single_.end();
   row_.end();
   column_.end();
   s_ = DoubleChanceState{};
-  board_.empty();
-  board_.forgetRepeat();
-  flight_.reset();
-  marks_.newPeriod();
-  result_.resetBudget();
   syncGroup();
 }
 
@@ -203,15 +191,9 @@ void DoubleChance::setUp() {
   c(QStringLiteral("double_closeGame"))
       .on(platform::Input::Press, QStringLiteral("closeFromDouble"), [this](const auto&) { close_doubleGamefN(); });
   // The entry's betting and result request come last, once the limits and the budget are set.
-  const int r = countdown_.remaining();
-  marks_.newPeriod();
-  marks_.skipFrom(r);
-  if (r >= table_.reopenFrom) {
+  if (enterPeriod()) {
     add_betting_double_fn();
     sounds_.fresh(QStringLiteral("place_bet_sound"));
-  } else {
-    remove_betting_double_fn();
-    if (r <= table_.askAt) askResult();
   }
   syncGroup();
 }
@@ -239,26 +221,19 @@ void DoubleChance::showMessage(const QString& text) {
   shell::clips::showMessage(box, QStringLiteral("dynamic"), text);
 }
 
-void DoubleChance::close_doubleGamefN() {
+void DoubleChance::close_doubleGamefN() { leaveToLobby(); }
+
+void DoubleChance::leaving(const QString&) {
   for (int k = 1; k <= 4; ++k) {
     auto coin = c(QStringLiteral("double_wincoin%1").arg(k));
     coin.stop();
     coin.gotoLook(1);
   }
-  countdown_.stop();
   single_.end();
   row_.end();
   column_.end();
   s_.double_rotation = false;
   visit_.setShowing(false);
-  remove_betting_double_fn();
-  // Nothing of this visit may act once it is left: the re-ask, the spin and the pointer delay
-  // stop here.
-  result_.cancel();
-  visit_.end();
-  sounds_.stopAll();
-  syncGroup();
-  host_.show(shell::screens::lobby);
 }
 
 bool DoubleChance::startReplyInTable(const QJsonObject& reply) {

@@ -2,14 +2,7 @@
 // Double Chance: a two-digit number drawn on two wheels every 180 s, staked on the number and on
 // its single digits (Andar the units digit, Bahar the tens digit). The board and stakes, the
 // draw cycle, and tickets and claims, on the shared game kernel.
-#include "games/kernel/betting_switch.h"
-#include "games/kernel/board.h"
-#include "games/kernel/draw_countdown.h"
-#include "games/kernel/game_sounds.h"
-#include "games/kernel/result_request.h"
-#include "games/kernel/ticket_flight.h"
-#include "games/kernel/timed_game_table.h"
-#include "games/kernel/visit.h"
+#include "games/kernel/timed_game.h"
 #include "games/number_wheels/double_chance/double_chance_cells.h"
 #include "games/number_wheels/double_chance/double_chance_replies.h"
 #include "games/number_wheels/double_chance/held_press.h"
@@ -42,7 +35,7 @@ struct DoubleChanceState {
   double messageScale = 1;  // the message box's scale this visit (the table limit halves it)
 };
 
-class DoubleChance {
+class DoubleChance : public TimedGame {
  public:
   static constexpr int kRepeatMs = 80;  // held-press repeat
   static constexpr int kArrowMs = 500;  // pointer shown after the wheels stop
@@ -50,9 +43,7 @@ class DoubleChance {
   static constexpr int kHistoryRows = 8;
 
   explicit DoubleChance(shell::Host& host);
-  ~DoubleChance();
-  DoubleChance(const DoubleChance&) = delete;
-  DoubleChance& operator=(const DoubleChance&) = delete;
+  ~DoubleChance() override;
 
   // What the shell reaches: the start-up's reset (after the group's own), the screen's set-up,
   // the print agent's failures, and the check of a start reply's values.
@@ -64,12 +55,8 @@ class DoubleChance {
   shell::DoubleGroup& group() { return g_; }
   const TimedGameTable& table() const { return table_; }
   DoubleChanceState& state() { return s_; }
-  const Board& board() const { return board_; }
-  const DrawCountdown& countdown() const { return countdown_; }
   const ResultRequest& result() const { return result_; }
   const TwinWheels& wheels() const { return wheels_; }
-  bool bettingOpen() const { return betting_.isOpen(); }
-  bool ticketInFlight() const { return flight_.busy(); }
   bool arrowPending() const { return arrow_ && arrow_->running(); }
 
   // Board and stakes.
@@ -126,10 +113,18 @@ class DoubleChance {
   void showMessage(const QString& text);
 
  private:
-  bool shown() const;
-  platform::Control c(const QString& name) const { return host_.find(name); }
+  // The core's hooks.
+  void tickText(int remaining) override;
+  void closeOfBetting() override;
+  void resultShow(const shell::ServerReply& r, int serialAtRequest) override { applyResult(r, serialAtRequest); }
+  void endOfDraw() override;
+  void ticketAccepted(const SentTicket& sent, const shell::ServerReply& r) override { applyTicket(sent, r); }
+  void ticketRefused(const shell::ServerReply& r) override;
+  void closeBetting() override { remove_betting_double_fn(); }
+  void leaving(const QString& to) override;
+  void syncGroup() override;
+
   platform::Control cell(int i) const;
-  double& balance() { return host_.state().game_balance; }
   void showTexts();
   void stakeMessage(StakeOutcome outcome);
   void showTooltip(int cell);
@@ -142,26 +137,13 @@ class DoubleChance {
   void showBar(double width, bool red);
   HeldPress& held(dc::LineKind kind);
   void applyResult(const shell::ServerReply& r, int serialAtRequest);
-  void askResult();
-  double creditLessBoard(double credit, int serialAtRequest) const;
-  void endOfDraw();
+  void spinEnded();
   void applyTicket(const SentTicket& sent, const shell::ServerReply& r);
   void printTicket(const shell::ServerReply& r);
   bool ticketOnBoard() const;
-  void syncGroup();
 
-  shell::Host& host_;
-  const TimedGameTable table_;
   shell::DoubleGroup& g_;
   DoubleChanceState s_;
-  Visit visit_;
-  GameSounds sounds_;
-  Board board_;
-  DrawCountdown countdown_;
-  CountdownMarks marks_;
-  ResultRequest result_;
-  BettingSwitch betting_;
-  TicketFlight flight_;
   SentTicket sent_;  // the ticket under way
   HeldPress single_, row_, column_;
   TwinWheels wheels_;

@@ -37,15 +37,15 @@ void DoubleChance::showCountdown(int r) {
   if (r < 11) c(QStringLiteral("double_info_txt")).setText(QStringLiteral("No more bets."));
 }
 
-void DoubleChance::double_chance_timer_fn(int r) {
-  if (!shown()) return;
+void DoubleChance::double_chance_timer_fn(int r) { tick(r); }
+
+void DoubleChance::tickText(int r) {
   if (!g_.double_game_rotation_wait && r < table_.period()) showCountdown(r);
-  marks_.pass(r);
 }
 
-void DoubleChance::double_chance_timercomplete_fn() {
-  countdown_.replace(table_.period());
-  marks_.newPeriod();
+void DoubleChance::double_chance_timercomplete_fn() { periodEnd(); }
+
+void DoubleChance::endOfDraw() {
   if (!shown()) return;
   if (s_.double_win_recieved) {
     rotate_double_fun_wheel_fn();
@@ -56,34 +56,14 @@ void DoubleChance::double_chance_timercomplete_fn() {
   showBar(kBarWidth, false);
 }
 
-void DoubleChance::double_timefix_fn() {
-  ResyncHandlers h;
-  h.remaining = [this] { return countdown_.remaining(); };
-  h.adopt = [this](int server) {
-    countdown_.replace(server);
-    marks_.pass(server);  // the marks the shorter countdown jumped over, in order
-  };
-  h.close = [this] { close_doubleGamefN(); };
-  // Seconds that are no whole number within the period make the reply unreadable.
-  h.elapsed = [this](const shell::ServerReply& r) { return dc::readElapsed(r, table_.period()); };
-  sendResync(host_, visit_, table_.resync, table_.gameId(), table_.period(), h);
-}
+void DoubleChance::double_timefix_fn() { timeFix(); }
 
-void DoubleChance::askResult() {
-  visit_.nextDraw();
-  result_.begin();
-}
-
-void DoubleChance::access_double_win_value() {
-  sendResultRequest(host_, visit_, result_, table_.gameId(),
-                    {[this, serial = flight_.serial()](const shell::ServerReply& r) { applyResult(r, serial); },
-                     [this] { close_doubleGamefN(); }});
-}
+void DoubleChance::access_double_win_value() { sendResult(); }
 
 void DoubleChance::applyResult(const shell::ServerReply& r, int serialAtRequest) {
   const dc::DrawResult d = dc::readDrawResult(r);  // throws: unreadable
   s_.double_win_recieved = true;
-  balance() = creditLessBoard(d.credit, serialAtRequest);
+  balance() = serverBalance(d.credit, serialAtRequest);
   g_.double_win_position = d.number;
   g_.double_pos_1 = d.number / 10;
   g_.double_pos_2 = d.number % 10;
@@ -108,7 +88,7 @@ void DoubleChance::rotate_double_fun_wheel_fn() {
   if (g_.double_pos_1 < 0 || g_.double_pos_2 < 0) return;
   wheels_.start(static_cast<int>(g_.double_pos_1), static_cast<int>(g_.double_pos_2));
   visit_.setShowing(true);
-  runSpin(visit_, wheels_, [this] { endOfDraw(); });
+  runSpin(visit_, wheels_, [this] { spinEnded(); });
   c(QStringLiteral("wheel_arrow")).setVisible(false);
   c(QStringLiteral("doubleCenter")).gotoLook(1);
   c(QStringLiteral("doubleCenter.box.txt")).setText({});
@@ -123,17 +103,11 @@ void DoubleChance::rotate_double_fun_wheel_fn() {
 void DoubleChance::double_rotate_wheel_fn() {
   if (!wheels_.frame()) {
     stopSpin(visit_, wheels_);
-    endOfDraw();
+    spinEnded();
   }
 }
 
-double DoubleChance::creditLessBoard(double credit, int serialAtRequest) const {
-  // The server's amount knows nothing of the stakes on the board, debited here already, but for
-  // a ticket under way sent before the request: it has taken those.
-  return board_.creditLessBoard(credit, flight_, serialAtRequest);
-}
-
-void DoubleChance::endOfDraw() {
+void DoubleChance::spinEnded() {
   const int tens = static_cast<int>(g_.double_pos_1);
   const int units = static_cast<int>(g_.double_pos_2);
   g_.double_game_count += 1;

@@ -28,7 +28,7 @@ void DoubleChance::double_bet_ok_fn() {
     return;
   }
   remove_betting_double_fn();
-  sent_ = flight_.send(visit_.number(), board_.generation(), board_.stakes());
+  sent_ = boardTicket();
   c(QStringLiteral("double_info_txt")).setText({});
   BetValues values;
   values.lists = {{QStringLiteral("bet_andar"), board_.stakes(dc::kAndar, 10)},
@@ -37,28 +37,12 @@ void DoubleChance::double_bet_ok_fn() {
   values.values = {{QStringLiteral("game_play"), shell::numberText(g_.double_gamePlay)}};
   values.totalBet = board_.total();
   values.printStat = c(QStringLiteral("double_autoclaim_enable_btn")).look() == 2 ? 2 : 1;
+  sendTicket(sent_, ticketRequest(host_.state(), table_.gameId(), table_.bet, values));
+}
 
-  shell::GuardedHandlers h;
-  const SentTicket sent = sent_;
-  h.reply = [this, sent](const shell::ServerReply& r) {
-    if (shell::statusIsTrue(r.status())) {
-      applyTicket(sent, r);
-    } else if (shell::statusIsFalse(r.status()) &&
-               r.json().value(QStringLiteral("msg")) == QJsonValue(QStringLiteral("Expired"))) {
-      countdown_.stop();
-      remove_betting_double_fn();
-      host_.show(shell::screens::login);
-    } else {
-      if (shell::statusIsFalse(r.status()))
-        c(QStringLiteral("double_info_txt")).setText(QStringLiteral("Your Bet not Accepted"));
-      close_doubleGamefN();
-    }
-  };
-  h.unreadable = [this] { close_doubleGamefN(); };
-  h.failure = [this](const QString&) { close_doubleGamefN(); };
-  // The in-flight flag clears on any outcome, also one that arrives after the visit.
-  sendTicket(host_, ticketRequest(host_.state(), table_.gameId(), table_.bet, values),
-             visit_.guard(h, Belongs::Visit, [this, sent] { flight_.landed(sent); }));
+void DoubleChance::ticketRefused(const shell::ServerReply& r) {
+  if (shell::statusIsFalse(r.status()))
+    c(QStringLiteral("double_info_txt")).setText(QStringLiteral("Your Bet not Accepted"));
 }
 
 void DoubleChance::applyTicket(const SentTicket& sent, const shell::ServerReply& r) {
@@ -90,9 +74,6 @@ void DoubleChance::double_claim_fn(const QString& id) {
     return;
   }
   ClaimActions a;
-  a.screenShown = visit_.stillCurrent();
-  a.balanceKey = table_.claimBalanceKey;
-  a.rule = table_.claimRule;
   a.paid = [this](const QString& won, double credit, const shell::ServerReply& r) {
     const QString text = QStringLiteral("Win points : ") + won;
     c(QStringLiteral("double_info_txt")).setText(text);
@@ -105,8 +86,7 @@ void DoubleChance::double_claim_fn(const QString& id) {
     c(QStringLiteral("double_info_txt")).setText(msg);
     showMessage(msg);
   };
-  a.leave = [this] { close_doubleGamefN(); };
-  sendClaim(host_, table_.gameId(), id, board_, flight_, a);
+  sendClaim(id, std::move(a));
   c(QStringLiteral("double_claim_txt")).setText({});
 }
 
