@@ -3,6 +3,7 @@
 // optional label by which behaviour can choose it.
 #include <QPainter>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -18,7 +19,14 @@ struct Look {
   // A live look reads state that changes and is drawn anew each time; the others are drawn once
   // into a picture at the display's scale and reused, so switching looks every frame stays cheap.
   bool live = false;
+  // Art that is the same wherever and whenever it is drawn under this key (a lobby tile, a
+  // screen's backdrop): its picture is kept across screens by key and scale, so coming back to a
+  // screen blits it rather than drawing it again.
+  QString shared;
 };
+
+// The memory kept for shared looks' pictures: two screens' worth at `devicePixels`, at least 32 MB.
+void setSharedPictureBudget(QSize devicePixels);
 
 // What a clip does when it arrives at a look, while playing or sent there.
 struct LookAction {

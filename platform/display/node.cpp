@@ -3,6 +3,7 @@
 #include "platform/display/stage.h"
 #include "platform/timing/scheduler.h"
 
+#include <QCache>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QStyleOptionGraphicsItem>
@@ -245,6 +246,23 @@ QPixmap drawnPicture(const Look& look, qreal scale, bool opaque) {
   return pic;
 }
 
+// Pictures of shared looks, by key, scale, ground and size; the cost is in kilobytes.
+QCache<QString, QPixmap>& sharedPictures() {
+  static QCache<QString, QPixmap> cache(32 * 1024);
+  return cache;
+}
+
+QPixmap sharedPicture(const Look& look, qreal scale, bool opaque) {
+  const QString key = look.shared + QLatin1Char('@') + QString::number(scale) + (opaque ? u'o' : u't') +
+                      QString::number(look.bounds.width()) + QLatin1Char('x') + QString::number(look.bounds.height());
+  auto& cache = sharedPictures();
+  if (const QPixmap* kept = cache.object(key)) return *kept;
+  QPixmap pic = drawnPicture(look, scale, opaque);
+  // One larger than the whole budget is refused by the cache and only drawn for this paint.
+  cache.insert(key, new QPixmap(pic), qint64(pic.width()) * pic.height() * 4 / 1024 + 1);
+  return pic;
+}
+
 void drawPicture(QPainter& p, const Look& look, const QPixmap& pic, qreal scale) {
   p.save();
   p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -254,6 +272,12 @@ void drawPicture(QPainter& p, const Look& look, const QPixmap& pic, qreal scale)
 }
 
 }  // namespace
+
+void setSharedPictureBudget(QSize devicePixels) {
+  constexpr qint64 kLayers = 2;
+  constexpr qint64 kFloorKb = 32 * 1024;
+  sharedPictures().setMaxCost(std::max(kFloorKb, kLayers * devicePixels.width() * devicePixels.height() * 4 / 1024));
+}
 
 void Node::paintLook(QPainter& p, int index) {
   const Look& look = looks_[index];
@@ -267,6 +291,10 @@ void Node::paintLook(QPainter& p, int index) {
     p.save();
     look.paint(p);
     p.restore();
+    return;
+  }
+  if (!look.shared.isEmpty()) {
+    drawPicture(p, look, sharedPicture(look, scale, opaque_), scale);
     return;
   }
   // Full-screen looks are cached by the item itself; a picture per look would cost megabytes.

@@ -239,6 +239,7 @@ void sizePixmapCacheFor(QSize devicePixels) {
   constexpr qint64 kLayers = 4;
   const qint64 kb = kLayers * devicePixels.width() * devicePixels.height() * 4 / 1024;
   if (kb > QPixmapCache::cacheLimit()) QPixmapCache::setCacheLimit(int(std::min<qint64>(kb, INT_MAX)));
+  setSharedPictureBudget(devicePixels);
 }
 
 void StageView::resizeEvent(QResizeEvent* e) {

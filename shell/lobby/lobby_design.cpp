@@ -9,6 +9,7 @@
 namespace shell {
 
 using platform::Node;
+using platform::Look;
 
 namespace {
 
@@ -35,7 +36,9 @@ void addGameIcon(Node& root, const QString& name, art::GameIcon game, QPointF at
   auto* icon = root.add(name);
   icon->setPos(at);
   const QRectF r(0, 0, kIconW, kIconH);
-  icon->addLook({{}, r, [r, game](QPainter& p) { art::drawGameIcon(p, r, {game, false, true}); }});
+  Look tile{{}, r, [r, game](QPainter& p) { art::drawGameIcon(p, r, {game, false, true}); }};
+  tile.shared = QStringLiteral("lobby/") + name;
+  icon->addLook(std::move(tile));
   icon->gotoLook(1);
 }
 
@@ -44,8 +47,8 @@ void addCardRoulette(Node& root, QPointF at) {
   auto* icon = root.add(QStringLiteral("cardRoulette"));
   icon->setPos(at);
   const QRectF r(0, 0, kIconW, kIconH);
-  icon->addLook(
-      {{}, r, [r](QPainter& p) {
+  Look tile{
+      {}, r, [r](QPainter& p) {
          using namespace art;
          p.save();
          p.setRenderHint(QPainter::Antialiasing);
@@ -78,7 +81,9 @@ void addCardRoulette(Node& root, QPointF at) {
          p.setPen(QPen(colour::gold, 4));
          p.drawPath(shape);
          p.restore();
-       }});
+       }};
+  tile.shared = QStringLiteral("lobby/cardRoulette");
+  icon->addLook(std::move(tile));
   icon->gotoLook(1);
 }
 
@@ -208,11 +213,13 @@ QStringList fixedIcons() {
 void lobbyDesign(Node& root) {
   auto* bg = root.add(QStringLiteral("background"));
   bg->setOpaque(true);
-  bg->addLook({{}, QRectF(0, 0, 1366, 768), [](QPainter& p) {
-                 art::drawBackground(p, QRectF(0, 0, 1366, 768),
-                                     {art::colour::royal, art::colour::ink, art::BackgroundPattern::Rays,
-                                      art::colour::gold, 0.07, true});
-               }});
+  Look backdrop{{}, QRectF(0, 0, 1366, 768), [](QPainter& p) {
+                  art::drawBackground(p, QRectF(0, 0, 1366, 768),
+                                      {art::colour::royal, art::colour::ink, art::BackgroundPattern::Rays,
+                                       art::colour::gold, 0.07, true});
+                }};
+  backdrop.shared = QStringLiteral("lobby/background");
+  bg->addLook(std::move(backdrop));
   bg->gotoLook(1);
   bg->setMouseEnabled(false);
   addTopBar(root);

@@ -65,7 +65,7 @@ platform::Design loginScreenDesign() {
   return [](Node& root) {
     auto* backdrop = root.add(QStringLiteral("background"));
     backdrop->setOpaque(true);
-    backdrop->addLook({{}, kScreen, paintBackdrop});
+    backdrop->addLook({{}, kScreen, paintBackdrop, false, QStringLiteral("login/background")});
 
     addCaption(root, QStringLiteral("username_label"), QRectF(kFieldX, 218, kFieldW, 30), QStringLiteral("USER NAME"));
     ui::addInput(root, QStringLiteral("username_txt"), QRectF(kFieldX, 248, kFieldW, 58), false, 26);

@@ -49,6 +49,7 @@ class TstStageView : public QObject {
   void pixmapCacheFollowsTheDisplay();
   void largeLookDrawnAtOneScale_data();
   void largeLookDrawnAtOneScale();
+  void sharedLookDrawnOnceAcrossVisits();
 
  private:
   QPoint at(const QString& name, QPointF offset = {10, 10}) {
@@ -388,6 +389,39 @@ void TstStageView::largeLookDrawnAtOneScale() {
   const QPointF corner(r.right() * window.width() / 1366.0, r.bottom() * window.height() / 768.0);
   QCOMPARE(shot.pixelColor((corner - QPointF(3, 3)).toPoint()), QColor(Qt::darkGreen));
   QCOMPARE(shot.pixelColor((corner + QPointF(3, 3)).toPoint()), QColor(Qt::black));
+}
+
+// A shared look is drawn once for every visit to its screen and shows from its kept picture; a
+// look of its own is drawn again on each visit.
+void TstStageView::sharedLookDrawnOnceAcrossVisits() {
+  int sharedDraws = 0;
+  int ownDraws = 0;
+  const QRectF r(0, 0, 200, 100);
+  stage_->addDesign("tiles", [&, r](Node& root) {
+    Look tile{{}, r, [&sharedDraws, r](QPainter& p) {
+                ++sharedDraws;
+                p.fillRect(r, Qt::red);
+              }};
+    tile.shared = QStringLiteral("test/tile");
+    root.add("tile")->addLook(tile);
+    auto* own = root.add("own");
+    own->setPos(400, 0);
+    own->addLook(Look{{}, r, [&ownDraws, r](QPainter& p) {
+                        ++ownDraws;
+                        p.fillRect(r, Qt::blue);
+                      }});
+  });
+  QImage shot;
+  for (int visit = 0; visit < 3; ++visit) {
+    stage_->show("tiles");
+    shot = view_->viewport()->grab().toImage();
+    stage_->show("lobby");
+    view_->viewport()->grab();
+  }
+  QCOMPARE(sharedDraws, 1);
+  QCOMPARE(ownDraws, 3);
+  QCOMPARE(shot.pixelColor(100, 50), QColor(Qt::red));
+  QCOMPARE(shot.pixelColor(500, 50), QColor(Qt::blue));
 }
 
 QTEST_MAIN(TstStageView)
