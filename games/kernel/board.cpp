@@ -175,6 +175,9 @@ void Board::empty() {
 }
 
 bool Board::settle(const SentTicket& sent) {
+  // Debited here whether or not its board is still shown: a board emptied since kept them off.
+  accepted_.append({sent.serial, sent.total});
+  if (accepted_.size() > kAcceptedKept) accepted_.removeFirst();
   if (sent.boardGeneration != generation_) return false;
   empty();
   return true;

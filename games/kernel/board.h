@@ -6,6 +6,7 @@
 #include <QList>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace games {
@@ -108,9 +109,14 @@ class Board {
   // The one rule for every server amount that replaces the balance (a result's credit, a claim's
   // balance, a restart's credit): the stakes on this board were debited here, and the server
   // knows of them only as far as a ticket sent before its request carried them. The rest is
-  // taken off the amount. `serialAtRequest` is `flight.serial()` when the request went out.
+  // taken off the amount, and so are the stakes of tickets sent after the request and accepted
+  // before its reply: they are off the board, and the amount does not count them either.
+  // `serialAtRequest` is `flight.serial()` when the request went out.
   double creditLessBoard(double serverAmount, const TicketFlight& flight, int serialAtRequest) const {
-    return serverAmount - (total_ - flight.knownToServer(serialAtRequest, generation_));
+    double acceptedSince = 0;
+    for (const auto& [serial, total] : accepted_)
+      if (serial > serialAtRequest) acceptedSince += total;
+    return serverAmount - (total_ - flight.knownToServer(serialAtRequest, generation_)) - acceptedSince;
   }
 
  private:
@@ -126,6 +132,10 @@ class Board {
   double total_ = 0;
   double previousTotal_ = 0;
   int generation_ = 0;
+  // The latest accepted tickets, by send: (serial, total). A request outlives only the few tickets
+  // bought while it is out, so the latest are all a reply can have missed.
+  static constexpr int kAcceptedKept = 16;
+  QList<std::pair<int, double>> accepted_;
 };
 
 // N distinct positions out of `positions`, drawn from `random` (uniform in [0, 1)).

@@ -52,6 +52,8 @@ struct MoneyGame {
   QStringList limitKeys{QStringLiteral("max_limit")};
   std::function<void(TestTerminal&)> stakeOne;
   int limitEntry = 2;
+  QString claim;       // the claim button
+  QString claimField;  // its ticket id field, where the launcher names none
 };
 
 void clicks(TestTerminal& t, const QString& name, int n) {
@@ -70,6 +72,7 @@ MoneyGame cardWheel(const QString& id, const QString& prefix) {
   g.stake = [prefix](TestTerminal& t) { t.click(cardtest::cellName(cardTable(t, prefix), 0)); };
   g.buy = QStringLiteral("%buy");
   g.balance = QStringLiteral("%balance");
+  g.claim = QStringLiteral("%claim");
   g.win = [prefix](TestTerminal& t) { return text(t, cardTable(t, prefix).names.win); };
   g.result = [prefix](TestTerminal& t, double won, double credit) {
     return cardtest::resultReply(cardTable(t, prefix), 0, won, credit);
@@ -90,6 +93,7 @@ QList<MoneyGame> everyGame() {
     g.id = QStringLiteral("118");
     g.stake = [](TestTerminal& t) { clicks(t, QStringLiteral("fortune_bet2"), 5); };
     g.buy = QStringLiteral("fortune_bet_btn");
+    g.claim = QStringLiteral("fortune_claim_btn");
     g.balance = QStringLiteral("balance_txt");
     g.win = [](TestTerminal& t) { return text(t, QStringLiteral("fortune_totalwin")); };
     g.result = [](TestTerminal&, double won, double credit) {
@@ -117,6 +121,7 @@ QList<MoneyGame> everyGame() {
       testsupport::dc::hold(t, QStringLiteral("point_2"), 80);
     };
     g.buy = QStringLiteral("double_buy_btn");
+    g.claim = QStringLiteral("double_claim_btn");
     g.balance = QStringLiteral("double_balance_txt");
     g.win = [](TestTerminal& t) { return text(t, QStringLiteral("doublewin_popup.win_txt")); };
     g.result = [](TestTerminal&, double won, double credit) { return testsupport::dc::resultReply(1, won, credit, 1); };
@@ -132,6 +137,7 @@ QList<MoneyGame> everyGame() {
     g.id = QStringLiteral("102");
     g.stake = [](TestTerminal& t) { clicks(t, QStringLiteral("kr_betpos2"), 5); };
     g.buy = QStringLiteral("kr_bet_btn");
+    g.claim = QStringLiteral("kr_claim_btn");
     g.balance = QStringLiteral("kr_balance_txt");
     g.win = [](TestTerminal& t) { return text(t, QStringLiteral("kr_total_win_txt")); };
     g.result = [](TestTerminal&, double won, double credit) {
@@ -153,8 +159,9 @@ QList<MoneyGame> everyGame() {
     out << g;
   }
   auto twelve = [](const QString& id, const QString& prefix, const QString& buy, const QString& balance,
-                   const QString& win, bool restarts) {
+                   const QString& win, bool restarts, const QString& claim) {
     MoneyGame g;
+    g.claim = claim;
     g.id = id;
     g.stake = [prefix](TestTerminal& t) { clicks(t, prefix.arg(2), 5); };
     g.buy = buy;
@@ -168,7 +175,8 @@ QList<MoneyGame> everyGame() {
   };
   {
     MoneyGame g = twelve(QStringLiteral("100"), QStringLiteral("bet%1"), QStringLiteral("LJ_bet_btn"),
-                         QStringLiteral("Balance_txt"), QStringLiteral("total_win_txt"), true);
+                         QStringLiteral("Balance_txt"), QStringLiteral("total_win_txt"), true,
+                         QStringLiteral("LJ_claim_btn"));
     g.result = [](TestTerminal&, double won, double credit) {
       return json({{"status", true},
                    {"credit", credit},
@@ -186,7 +194,8 @@ QList<MoneyGame> everyGame() {
   }
   {
     MoneyGame g = twelve(QStringLiteral("205"), QStringLiteral("pingpong_bet%1"), QStringLiteral("pingpong_btn_bet"),
-                         QStringLiteral("pingpong_balance_txt"), QStringLiteral("pingpong_total_win_txt"), false);
+                         QStringLiteral("pingpong_balance_txt"), QStringLiteral("pingpong_total_win_txt"), false,
+                         QStringLiteral("pingpong_claim_btn"));
     g.result = [](TestTerminal&, double won, double credit) {
       return json({{"status", true},
                    {"credit", credit},
@@ -204,7 +213,8 @@ QList<MoneyGame> everyGame() {
   {
     MoneyGame g = twelve(QStringLiteral("69"), QStringLiteral("bet%1"), QStringLiteral("bet_btn"),
                          QStringLiteral("hrse_balance_txt"),
-                         QStringLiteral("horse_baground.winner_icon.youwon_txt"), true);
+                         QStringLiteral("horse_baground.winner_icon.youwon_txt"), true,
+                         QStringLiteral("hrs_Claim_btn"));
     g.result = [](TestTerminal&, double won, double credit) {
       QJsonArray pos, times;
       for (int i = 0; i < 12; ++i) {
@@ -236,6 +246,8 @@ QList<MoneyGame> everyGame() {
       t.click(QStringLiteral("ab_card4"));
     };
     g.buy = QStringLiteral("ab_bet_btn");
+    g.claim = QStringLiteral("ab_claim_btn");
+    g.claimField = QStringLiteral("ab_Claim_txt");
     g.balance = QStringLiteral("ab_Balance_txt");
     g.win = [](TestTerminal& t) { return text(t, QStringLiteral("ab_total_win_txt")); };
     g.result = [](TestTerminal&, double won, double credit) {
@@ -265,13 +277,14 @@ MoneyGame gameOf(const QString& id) {
   return {};
 }
 
-// A game's own names stand behind "%buy" and "%balance" where its table names them.
+// A game's own names stand behind "%buy", "%balance" and "%claim" where its table names them.
 QString named(TestTerminal& t, const MoneyGame& g, const QString& name) {
   if (!name.startsWith(QLatin1Char('%'))) return name;
   for (const QString& prefix : {QStringLiteral("joker"), QStringLiteral("ace"), QStringLiteral("card52")}) {
     auto* w = games::findCardWheel(*t.host, prefix);
     if (!w || w->table().gameId() != g.id) continue;
-    return name == QLatin1String("%buy") ? w->table().names.buy : w->table().names.balance;
+    const auto& n = w->table().names;
+    return name == QLatin1String("%buy") ? n.buy : name == QLatin1String("%claim") ? n.claim : n.balance;
   }
   return name;
 }
@@ -388,6 +401,41 @@ class Table {
     return done && done();
   }
 
+  // Types a ticket id into the game's claim field and presses its claim button; the index of
+  // the claim request, or -1 when none went out.
+  int claim() {
+    const int before = t_.lastRequest(QStringLiteral("take"));
+    t_.type(g_.claimField.isEmpty() ? row()->claimField : g_.claimField, g_.id + QStringLiteral("000077"));
+    t_.click(named(t_, g_, g_.claim));
+    const int take = t_.lastRequest(QStringLiteral("take"));
+    return take > before ? take : -1;
+  }
+
+  // The server pays a claim as it arrives; its reply, kept for later, carries the balance of
+  // that moment under every game's key.
+  QString payClaim(double win) {
+    server += win;
+    return json({{"status", true},
+                 {"total_won", win},
+                 {"won", win},
+                 {"balance", server},
+                 {"credit", server},
+                 {"game_play", 4322},
+                 {"msg", "Ticket claimed"}});
+  }
+
+  // Runs the draw from entry to the idle betting phase that follows it.
+  void runToIdle() {
+    const qint64 toEnd = kLeftAtEntry * 1000;
+    if (restarts())
+      runUntil(toEnd + 60000, [&] { return restarted || !shown(); });
+    else
+      runUntil(std::max<qint64>(0, toEnd + 30000 - now));
+    runUntil(3000);
+  }
+
+  static constexpr int kLeftAtEntry = 40;
+
   void landBet() {
     if (bet < 0 || t_.http.requests()[bet].done) return;
     t_.http.answer(altered(g_.accepted(t_), alterBet), bet);
@@ -414,7 +462,7 @@ class Table {
 // When the bet reply lands.
 enum class Lands { BeforeResult, AfterResult, DuringShow, AtNextPeriod, AfterNextPeriod };
 
-constexpr int kLeftAtEntry = 40;
+constexpr int kLeftAtEntry = Table::kLeftAtEntry;
 
 // Runs one draw with a ticket whose reply lands at `when`, to the idle betting phase that
 // follows it.
@@ -466,6 +514,8 @@ class TestEveryGameMoney : public QObject {
   void everyRestartReplyHasAPath();
   void limitsListsInForce_data();
   void limitsListsInForce();
+  void claimsKeepBalance_data();
+  void claimsKeepBalance();
 };
 
 void TestEveryGameMoney::lateBetReplyKeepsBalance_data() {
@@ -643,6 +693,72 @@ void TestEveryGameMoney::limitsListsInForce() {
   g.stakeOne(t);
   QVERIFY2((t.state().game_balance < before) == taken,
            qPrintable(QStringLiteral("balance %1 before the stake, %2 after").arg(before).arg(t.state().game_balance)));
+}
+
+// How a claim goes: paid, refused or lost on its way; or paid while a ticket bought after it is
+// in flight, its reply landing before or after the bet's.
+enum class Claim { Paid, Refused, TransportFails, PaidBeforeBetReply, PaidAfterBetReply };
+
+void TestEveryGameMoney::claimsKeepBalance_data() {
+  QTest::addColumn<QString>("game");
+  QTest::addColumn<int>("claim");
+  const QList<QPair<const char*, Claim>> claims{{"claim paid", Claim::Paid},
+                                                {"claim refused", Claim::Refused},
+                                                {"claim lost", Claim::TransportFails},
+                                                {"claim paid before a later ticket's reply", Claim::PaidBeforeBetReply},
+                                                {"claim paid after a later ticket's reply", Claim::PaidAfterBetReply}};
+  for (const MoneyGame& g : everyGame())
+    for (const auto& [name, claim] : claims)
+      QTest::newRow(qPrintable(g.id + QStringLiteral(" ") + QLatin1String(name))) << g.id << int(claim);
+}
+
+void TestEveryGameMoney::claimsKeepBalance() {
+  QFETCH(QString, game);
+  QFETCH(int, claim);
+  const Claim how = Claim(claim);
+  TestTerminal t;
+  const MoneyGame g = gameOf(game);
+  Table table(t, g);
+  QVERIFY(table.enter(kLeftAtEntry));
+  const int take = table.claim();
+  QVERIFY2(take >= 0, "the claim is sent");
+  switch (how) {
+    case Claim::Paid:
+      QVERIFY(t.http.answer(table.payClaim(50), take));
+      break;
+    case Claim::PaidBeforeBetReply:
+    case Claim::PaidAfterBetReply: {
+      // The server pays the claim before the ticket bought after it reaches it.
+      const QString paid = table.payClaim(50);
+      QVERIFY(table.buy());
+      if (how == Claim::PaidAfterBetReply) table.landBet();
+      QVERIFY(t.http.answer(paid, take));
+      break;
+    }
+    case Claim::Refused:
+      QVERIFY(t.http.answer(json({{"status", false}, {"msg", "Ticket already claimed"}}), take));
+      break;
+    case Claim::TransportFails: {
+      const int credits = t.http.indexesOf(QStringLiteral("credit")).size();
+      QVERIFY(t.http.fail(QStringLiteral("Connection closed"), take));
+      // The game is left; the lobby asks the server's balance and shows it.
+      QCOMPARE(t.host->shown(), shell::screens::lobby);
+      const auto asked = t.http.indexesOf(QStringLiteral("credit"));
+      QVERIFY(asked.size() > credits);
+      QVERIFY(t.http.answer(json({{"status", true}, {"credit", table.server}}), asked.last()));
+      QCOMPARE(t.state().game_balance, table.server);
+      return;
+    }
+  }
+  QVERIFY2(table.shown(), "the game is still played");
+  // At once, not only once the next result's credit has replaced the balance.
+  QCOMPARE(t.state().game_balance, table.server);
+  table.landBet();
+  QCOMPARE(t.state().game_balance, table.server);
+  table.runToIdle();
+  QVERIFY2(table.shown(), "the game is still played");
+  QCOMPARE(t.state().game_balance, table.server);
+  QCOMPARE(shownNumber(text(t, named(t, g, g.balance))), table.server);
 }
 
 QTEST_MAIN(TestEveryGameMoney)
