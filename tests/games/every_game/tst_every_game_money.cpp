@@ -54,6 +54,9 @@ struct MoneyGame {
   int limitEntry = 2;
   QString claim;       // the claim button
   QString claimField;  // its ticket id field, where the launcher names none
+  // The result reply's list of past draws and their times (none: each draw carries its own).
+  QString historyKey = QStringLiteral("history");
+  QString historyTimesKey;
 };
 
 void clicks(TestTerminal& t, const QString& name, int n) {
@@ -66,9 +69,10 @@ const games::CardWheelTable& cardTable(TestTerminal& t, const QString& prefix) {
   return games::findCardWheel(*t.host, prefix)->table();
 }
 
-MoneyGame cardWheel(const QString& id, const QString& prefix) {
+MoneyGame cardWheel(const QString& id, const QString& prefix, const QString& historyTimes) {
   MoneyGame g;
   g.id = id;
+  g.historyTimesKey = historyTimes;
   g.stake = [prefix](TestTerminal& t) { t.click(cardtest::cellName(cardTable(t, prefix), 0)); };
   g.buy = QStringLiteral("%buy");
   g.balance = QStringLiteral("%balance");
@@ -93,6 +97,7 @@ QList<MoneyGame> everyGame() {
     g.id = QStringLiteral("118");
     g.stake = [](TestTerminal& t) { clicks(t, QStringLiteral("fortune_bet2"), 5); };
     g.buy = QStringLiteral("fortune_bet_btn");
+    g.historyTimesKey = QStringLiteral("fortune_history_time");
     g.claim = QStringLiteral("fortune_claim_btn");
     g.balance = QStringLiteral("balance_txt");
     g.win = [](TestTerminal& t) { return text(t, QStringLiteral("fortune_totalwin")); };
@@ -121,6 +126,8 @@ QList<MoneyGame> everyGame() {
       testsupport::dc::hold(t, QStringLiteral("point_2"), 80);
     };
     g.buy = QStringLiteral("double_buy_btn");
+    g.historyKey = QStringLiteral("double_history");
+    g.historyTimesKey = QStringLiteral("history_time");
     g.claim = QStringLiteral("double_claim_btn");
     g.balance = QStringLiteral("double_balance_txt");
     g.win = [](TestTerminal& t) { return text(t, QStringLiteral("doublewin_popup.win_txt")); };
@@ -130,13 +137,15 @@ QList<MoneyGame> everyGame() {
     g.stakeOne = [](TestTerminal& t) { testsupport::dc::hold(t, QStringLiteral("point_2"), 80); };
     out << g;
   }
-  out << cardWheel(QStringLiteral("31"), QStringLiteral("joker")) << cardWheel(QStringLiteral("67"), QStringLiteral("ace"))
-      << cardWheel(QStringLiteral("68"), QStringLiteral("card52"));
+  out << cardWheel(QStringLiteral("31"), QStringLiteral("joker"), {})
+      << cardWheel(QStringLiteral("67"), QStringLiteral("ace"), QStringLiteral("history_time"))
+      << cardWheel(QStringLiteral("68"), QStringLiteral("card52"), QStringLiteral("times"));
   {
     MoneyGame g;
     g.id = QStringLiteral("102");
     g.stake = [](TestTerminal& t) { clicks(t, QStringLiteral("kr_betpos2"), 5); };
     g.buy = QStringLiteral("kr_bet_btn");
+    g.historyTimesKey = QStringLiteral("history_time");
     g.claim = QStringLiteral("kr_claim_btn");
     g.balance = QStringLiteral("kr_balance_txt");
     g.win = [](TestTerminal& t) { return text(t, QStringLiteral("kr_total_win_txt")); };
@@ -177,6 +186,7 @@ QList<MoneyGame> everyGame() {
     MoneyGame g = twelve(QStringLiteral("100"), QStringLiteral("bet%1"), QStringLiteral("LJ_bet_btn"),
                          QStringLiteral("Balance_txt"), QStringLiteral("total_win_txt"), true,
                          QStringLiteral("LJ_claim_btn"));
+    g.historyTimesKey = QStringLiteral("fortune_history_time");
     g.result = [](TestTerminal&, double won, double credit) {
       return json({{"status", true},
                    {"credit", credit},
@@ -196,6 +206,7 @@ QList<MoneyGame> everyGame() {
     MoneyGame g = twelve(QStringLiteral("205"), QStringLiteral("pingpong_bet%1"), QStringLiteral("pingpong_btn_bet"),
                          QStringLiteral("pingpong_balance_txt"), QStringLiteral("pingpong_total_win_txt"), false,
                          QStringLiteral("pingpong_claim_btn"));
+    g.historyTimesKey = QStringLiteral("time_history");
     g.result = [](TestTerminal&, double won, double credit) {
       return json({{"status", true},
                    {"credit", credit},
@@ -215,6 +226,7 @@ QList<MoneyGame> everyGame() {
                          QStringLiteral("hrse_balance_txt"),
                          QStringLiteral("horse_baground.winner_icon.youwon_txt"), true,
                          QStringLiteral("hrs_Claim_btn"));
+    g.historyTimesKey = QStringLiteral("history_time");
     g.result = [](TestTerminal&, double won, double credit) {
       QJsonArray pos, times;
       for (int i = 0; i < 12; ++i) {
@@ -246,6 +258,7 @@ QList<MoneyGame> everyGame() {
       t.click(QStringLiteral("ab_card4"));
     };
     g.buy = QStringLiteral("ab_bet_btn");
+    g.historyKey = QStringLiteral("history_cards");
     g.claim = QStringLiteral("ab_claim_btn");
     g.claimField = QStringLiteral("ab_Claim_txt");
     g.balance = QStringLiteral("ab_Balance_txt");
@@ -516,6 +529,8 @@ class TestEveryGameMoney : public QObject {
   void limitsListsInForce();
   void claimsKeepBalance_data();
   void claimsKeepBalance();
+  void resultHistoryNeverEndsTheGame_data();
+  void resultHistoryNeverEndsTheGame();
 };
 
 void TestEveryGameMoney::lateBetReplyKeepsBalance_data() {
@@ -759,6 +774,55 @@ void TestEveryGameMoney::claimsKeepBalance() {
   QVERIFY2(table.shown(), "the game is still played");
   QCOMPARE(t.state().game_balance, table.server);
   QCOMPARE(shownNumber(text(t, named(t, g, g.balance))), table.server);
+}
+
+// A result's history is only shown: a draw not made (null), an entry that is no number or a
+// times list shorter than the draws leaves the draw's win, its show and the balance as they are.
+void TestEveryGameMoney::resultHistoryNeverEndsTheGame_data() {
+  QTest::addColumn<QString>("game");
+  QTest::addColumn<QString>("fault");
+  for (const MoneyGame& g : everyGame())
+    for (const char* fault : {"null entry", "entry not a number", "times list short"})
+      QTest::newRow(qPrintable(g.id + QStringLiteral(" ") + QLatin1String(fault))) << g.id << QString(fault);
+}
+
+void TestEveryGameMoney::resultHistoryNeverEndsTheGame() {
+  QFETCH(QString, game);
+  QFETCH(QString, fault);
+  TestTerminal t;
+  const MoneyGame g = gameOf(game);
+  Table table(t, g);
+  table.won = 50;
+  table.alterResult = [&](QJsonObject& o) {
+    QJsonArray draws = o.value(g.historyKey).toArray();
+    QVERIFY(draws.size() >= 3);
+    if (fault == QLatin1String("null entry")) {
+      draws[1] = QJsonValue();
+    } else if (fault == QLatin1String("entry not a number")) {
+      draws[1] = QStringLiteral("x");
+    } else if (g.historyTimesKey.isEmpty()) {
+      QJsonObject last = draws.last().toObject();
+      last.remove(QStringLiteral("draw_time"));
+      draws[draws.size() - 1] = last;
+    } else {
+      QJsonArray times = o.value(g.historyTimesKey).toArray();
+      times.removeLast();
+      o[g.historyTimesKey] = times;
+    }
+    o[g.historyKey] = draws;
+  };
+  bool winShown = false;
+  table.onStep = [&] {
+    if (table.shown() && g.win(t).contains(QStringLiteral("50"))) winShown = true;
+  };
+  QVERIFY(table.enter(kLeftAtEntry));
+  QVERIFY(table.buy());
+  table.landBet();
+  table.runToIdle();
+  QVERIFY(table.resultIn);
+  QVERIFY2(table.shown(), "the game is still played");
+  QVERIFY2(winShown, "the draw's win was shown");
+  QCOMPARE(t.state().game_balance, table.server);
 }
 
 QTEST_MAIN(TestEveryGameMoney)
