@@ -7,7 +7,7 @@
 #include "games/card_wheels/jeeto_joker/jeeto_joker.h"
 #include "games/card_wheels/sixteen_card/sixteen_card.h"
 #include "games/number_wheels/double_chance/double_chance.h"
-#include "games/card_wheels/khelo_rashi/khelo_rashi.h"
+#include "games/sign_wheels/khelo_rashi/khelo_rashi.h"
 #include "games/number_wheels/fun_target/fun_target.h"
 #include "games/twelve_boards/horse_race/horse_race.h"
 #include "games/twelve_boards/ping_pong/ping_pong.h"

@@ -48,15 +48,21 @@ void TimedGame::wireDrawCycle(std::vector<CountdownMark> own) {
 void TimedGame::tick(int r) {
   if (table_.ticksOnlyWhenShown && !shown()) return;
   tickText(r);
-  marks_.pass(r);
+  if (!(table_.marksWaitWhileFrozen && countdown_.frozen())) marks_.pass(r);
   if (shown()) ticked(r);  // a mark may have left the game
 }
 
 void TimedGame::periodEnd() {
+  if (table_.periodEndOnlyWhenShown && !shown()) return;
   // The last tick's marks, should a re-sync have jumped over them.
   if (table_.periodEndRunsLeftMarks && shown()) marks_.pass(0);
   if (!table_.nextPeriodBeforeShow) endOfDraw();
-  countdown_.replace(table_.period());
+  if (table_.nextPeriodTakesTimeFix) {
+    countdown_.replace(table_.period() + static_cast<int>(host_.state().time_fix));
+    host_.state().time_fix = 0;
+  } else {
+    countdown_.replace(table_.period());
+  }
   marks_.newPeriod();
   if (table_.nextPeriodBeforeShow) endOfDraw();
 }
@@ -66,9 +72,10 @@ void TimedGame::timeFix() {
   h.remaining = [this] { return countdown_.remaining(); };
   h.adopt = [this](int s) {
     countdown_.replace(s);
+    if (table_.resyncKeepsServerSeconds) countdown_.setRemaining(s);
     if (table_.resyncClearsTimeFix) host_.state().time_fix = 0;
     // Marks the shorter countdown jumped over run now, in order.
-    if (table_.resyncRunsJumpedMarks) marks_.pass(countdown_.remaining());
+    if (table_.resyncRunsJumpedMarks) marks_.pass(s);
     resynced();
   };
   h.close = [this] { leaveToLobby(); };

@@ -61,6 +61,10 @@ struct TimedGameTable {
   bool periodEndRunsLeftMarks = false;   // the countdown's end first runs the marks not yet fired
   bool resyncClearsTimeFix = false;      // an adopted re-sync clears the record's time_fix
   bool nextPeriodBeforeShow = false;     // the countdown's end starts the next period before the show
+  bool periodEndOnlyWhenShown = false;   // the countdown's end acts only on the game's screen
+  bool nextPeriodTakesTimeFix = false;   // the next period is longer by the record's time_fix, then cleared
+  bool marksWaitWhileFrozen = false;     // no mark fires while the countdown's text is frozen
+  bool resyncKeepsServerSeconds = false; // an adopted re-sync leaves the seconds left as the server's, even 0
   // The re-sync reply's seconds into the period, throwing where they are unreadable; unset:
   // `seconds` brought into the period.
   std::function<int(const shell::ServerReply&, int period)> resyncElapsed;

@@ -2,7 +2,7 @@
 // past draws opens with a draw not made (null), an entry that is no number, or a times list
 // shorter than the draws, and its strip shows the other draws as it shows them from a clean list
 // (a draw that cannot be shown hides its item, or ends the strip where the game's strip ends).
-#include "games/card_wheels/khelo_rashi/history_pane.h"
+#include "games/sign_wheels/khelo_rashi/history_pane.h"
 #include "shell/host/screens.h"
 #include "shell/launchers/launchers.h"
 #include "tests/shell/launchers/start_replies.h"

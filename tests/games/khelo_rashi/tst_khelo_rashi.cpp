@@ -1,5 +1,5 @@
-#include "games/card_wheels/khelo_rashi/history_pane.h"
-#include "games/card_wheels/khelo_rashi/khelo_rashi.h"
+#include "games/sign_wheels/khelo_rashi/history_pane.h"
+#include "games/sign_wheels/khelo_rashi/khelo_rashi.h"
 #include "games/kernel/speed_up_spin.h"
 #include "platform/display/widget_node.h"
 #include "shell/clips/coin_shower.h"

@@ -1,6 +1,6 @@
 // The cancel receipt printed by the terminal itself: its lines, the barcode under them, a job
 // that cannot start, and the PDF it makes rasterised with its barcode read back as the id.
-#include "games/card_wheels/khelo_rashi/khelo_rashi.h"
+#include "games/sign_wheels/khelo_rashi/khelo_rashi.h"
 #include "games/kernel/printed_ticket.h"
 #include "platform/print/print_service.h"
 #include "shell/host/screens.h"

@@ -1,6 +1,6 @@
 #include "tests/integration/khelo_rashi/khelo_rashi_visit.h"
 
-#include "games/card_wheels/khelo_rashi/khelo_rashi.h"
+#include "games/sign_wheels/khelo_rashi/khelo_rashi.h"
 #include "shell/host/screens.h"
 
 #include <QJsonArray>

@@ -2,7 +2,7 @@
 // then enters a few seconds before the draw. The seconds shown are the server's, and the wheel
 // comes to rest on the sign drawn. Virtual time cannot show a clock that falls behind while
 // nothing runs, so this path runs in real time.
-#include "games/card_wheels/khelo_rashi/khelo_rashi.h"
+#include "games/sign_wheels/khelo_rashi/khelo_rashi.h"
 #include "shell/host/screens.h"
 #include "tests/integration/live_terminal/live_terminal.h"
 

@@ -2,7 +2,7 @@
 // lines, tickets, claims of earlier tickets, leaving and coming back, and faults on the game's
 // calls. After every period nothing of the game has run on a screen not shown, and the balance
 // is the stand-in's (less the stakes still on the board).
-#include "games/card_wheels/khelo_rashi/khelo_rashi.h"
+#include "games/sign_wheels/khelo_rashi/khelo_rashi.h"
 #include "shell/host/screens.h"
 #include "tests/integration/live_terminal/live_terminal.h"
 

@@ -1,7 +1,7 @@
 // Khelo Rashi on the real network stack against the stand-in: a whole draw period with a winning
 // ticket, printed, claimed once, the second claim refused, balances the stand-in's; and a ticket
 // cancelled with its receipt printed by the terminal.
-#include "games/card_wheels/khelo_rashi/khelo_rashi.h"
+#include "games/sign_wheels/khelo_rashi/khelo_rashi.h"
 #include "shell/host/screens.h"
 #include "tests/integration/khelo_rashi/khelo_rashi_visit.h"
 

@@ -2,7 +2,7 @@
 // proxy that loses the answer): the request reaches the server once, never again by itself, and
 // the terminal takes that call's transport-error path.
 #include "games/card_wheels/card_wheel/card_wheel.h"
-#include "games/card_wheels/khelo_rashi/khelo_rashi.h"
+#include "games/sign_wheels/khelo_rashi/khelo_rashi.h"
 #include "shell/host/screens.h"
 #include "tests/integration/live_terminal/live_terminal.h"
 #include "tests/integration/twelve_boards/board_visit.h"

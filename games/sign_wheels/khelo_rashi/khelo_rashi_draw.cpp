@@ -1,9 +1,9 @@
 // The draw cycle: the countdown with its colours and marks, the time re-sync, the result with
 // its tries, the wheel's speed-up counted in frames and its tween stop, the result show and the
 // next betting phase.
-#include "games/card_wheels/khelo_rashi/khelo_rashi.h"
+#include "games/sign_wheels/khelo_rashi/khelo_rashi.h"
 
-#include "games/card_wheels/khelo_rashi/khelo_rashi_design.h"
+#include "games/sign_wheels/khelo_rashi/khelo_rashi_design.h"
 #include "games/kernel/resync.h"
 #include "games/kernel/stake_limits.h"
 #include "games/kernel/ticket_line.h"
@@ -34,8 +34,9 @@ void KheloRashi::hideWinAnimation() {
   c(QStringLiteral("kr_win_anim")).setVisible(false);
 }
 
-void KheloRashi::kr_timer_fn(int remaining) {
-  if (!shown()) return;
+void KheloRashi::kr_timer_fn(int remaining) { tick(remaining); }
+
+void KheloRashi::tickText(int remaining) {
   // While the wheel waits for a late result the seconds stay at their last value.
   const int r = countdown_.frozen() ? 0 : remaining;
   auto text = c(QStringLiteral("kr_Timer_txt"));
@@ -45,7 +46,6 @@ void KheloRashi::kr_timer_fn(int remaining) {
     info(QStringLiteral("No more bets."));
   }
   text.setTextColor(secondsColour(r));
-  if (!countdown_.frozen()) marks_.pass(r);
 }
 
 void KheloRashi::showSeconds(int r) {
@@ -54,42 +54,19 @@ void KheloRashi::showSeconds(int r) {
   text.setTextColor(secondsColour(r));
 }
 
-void KheloRashi::kr_timercomplete_fn() {
-  if (!shown()) return;
+void KheloRashi::kr_timercomplete_fn() { periodEnd(); }
+
+void KheloRashi::endOfDraw() {
   if (!s_.kr_win_recieved) {
     s_.kr_rotation_wait = true;
     countdown_.freeze(true);
   }
   startSpin();
-  countdown_.replace(table_.period() + static_cast<int>(host_.state().time_fix));
-  host_.state().time_fix = 0;
-  marks_.newPeriod();
 }
 
-void KheloRashi::kr_timefix_fn() {
-  sendResync(host_, visit_, table_.resync, table_.gameId(), table_.period(),
-             {[this] { return countdown_.remaining(); },
-              [this](int s) {
-                countdown_.replace(s);
-                countdown_.setRemaining(s);
-                host_.state().time_fix = 0;
-                // Marks the new countdown starts below fire now, in order: betting closes, the
-                // result is asked.
-                marks_.pass(s);
-              },
-              [this] { kr_closeGame_fn(); }});
-}
+void KheloRashi::kr_timefix_fn() { timeFix(); }
 
-void KheloRashi::askResult() {
-  visit_.nextDraw();
-  result_.begin();
-}
-
-void KheloRashi::access_kr_win_value() {
-  sendResultRequest(host_, visit_, result_, table_.gameId(),
-                    {[this, serial = flight_.serial()](const shell::ServerReply& r) { applyResult(r, serial); },
-                     [this] { kr_closeGame_fn(); }});
-}
+void KheloRashi::access_kr_win_value() { sendResult(); }
 
 void KheloRashi::applyResult(const shell::ServerReply& r, int ticketSerial) {
   // Every key is read before anything is written: an unreadable one leaves all as it was.
@@ -213,10 +190,6 @@ void KheloRashi::reopenIfBettingPhase(bool announce) {
   if (announce) info(QStringLiteral("Place your bets."));
   add_kr_betting();
   if (announce) sounds_.shared(&shell::SharedSounds::place_your_bets);
-}
-
-double KheloRashi::serverBalance(double amount, int ticketSerial) const {
-  return board_.creditLessBoard(amount, flight_, ticketSerial);
 }
 
 void KheloRashi::kr_historyfN() {

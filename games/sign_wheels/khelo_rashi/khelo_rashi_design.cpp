@@ -1,7 +1,7 @@
-#include "games/card_wheels/khelo_rashi/khelo_rashi_design.h"
+#include "games/sign_wheels/khelo_rashi/khelo_rashi_design.h"
 
 #include "art/art.h"
-#include "games/card_wheels/khelo_rashi/khelo_rashi_signs.h"
+#include "games/sign_wheels/khelo_rashi/khelo_rashi_signs.h"
 #include "games/kernel/ticket_line.h"
 #include "shell/clips/coin_shower.h"
 #include "shell/clips/message_box.h"

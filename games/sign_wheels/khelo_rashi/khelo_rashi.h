@@ -2,17 +2,9 @@
 // Khelo Rashi: twelve zodiac signs on one wheel, a 120 s draw period. The board with its row and
 // column stakes, the draw cycle with the wheel's speed-up and tween stop, tickets, claims and the
 // cancel receipt, on the shared game kernel.
-#include "games/card_wheels/khelo_rashi/khelo_rashi_signs.h"
-#include "games/kernel/betting_switch.h"
-#include "games/kernel/board.h"
-#include "games/kernel/draw_countdown.h"
-#include "games/kernel/game_sounds.h"
-#include "games/kernel/result_request.h"
+#include "games/sign_wheels/khelo_rashi/khelo_rashi_signs.h"
 #include "games/kernel/speed_up_spin.h"
-#include "games/kernel/ticket_flight.h"
-#include "games/kernel/timed_game_table.h"
-#include "games/kernel/visit.h"
-#include "games/kernel/win_display.h"
+#include "games/kernel/timed_game.h"
 #include "shell/host/host.h"
 #include "shell/launchers/game_groups.h"
 #include "shell/server/server_reply.h"
@@ -36,12 +28,10 @@ struct KheloRashiState {
   bool firstSpin = true;          // the first spin of a visit speeds up further
 };
 
-class KheloRashi {
+class KheloRashi : public TimedGame {
  public:
   explicit KheloRashi(shell::Host& host);
-  ~KheloRashi();
-  KheloRashi(const KheloRashi&) = delete;
-  KheloRashi& operator=(const KheloRashi&) = delete;
+  ~KheloRashi() override;
 
   void resetState();
   void setUp();
@@ -49,11 +39,8 @@ class KheloRashi {
 
   shell::KrGroup& group() { return g_; }
   KheloRashiState& state() { return s_; }
-  const Board& board() const { return board_; }
-  const DrawCountdown& countdown() const { return countdown_; }
   const ResultRequest& result() const { return result_; }
   const SpeedUpSpin& spin() const { return spin_; }
-  bool bettingOpen() const { return betting_.isOpen(); }
   bool betSend() const { return flight_.busy(); }
   bool showing() const { return visit_.showing(); }  // the spin and the result show
 
@@ -83,9 +70,17 @@ class KheloRashi {
   void kr_closeGame_fn();
 
  private:
-  bool shown() const;
-  platform::Control c(const QString& name) const { return host_.find(name); }
-  double& balance() { return host_.state().game_balance; }
+  // The core's hooks.
+  void tickText(int remaining) override;
+  void closeOfBetting() override;
+  void resultShow(const shell::ServerReply& r, int ticketSerial) override { applyResult(r, ticketSerial); }
+  void endOfDraw() override;
+  void ticketAccepted(const SentTicket& sent, const shell::ServerReply& r) override { applyTicket(sent, r); }
+  void closeBetting() override { remove_kr_betting(); }
+  void leaving(const QString& to) override;
+  void winShower() override;
+  void winDisplayEnded() override { restartGame(); }
+
   QString money(double v) const { return QString::number(v, 'f', 2); }
   void info(const QString& text) { c(QStringLiteral("kr_info_txt")).setText(text); }
   void message(const QString& text);
@@ -99,7 +94,6 @@ class KheloRashi {
   void wireToggles();
   void initialConditions();
   bool resultIn() const { return s_.kr_win_recieved || visit_.showing(); }
-  void askResult();
   void applyResult(const shell::ServerReply& r, int ticketSerial);
   void startSpin();
   void turnWheel(double step);
@@ -107,28 +101,13 @@ class KheloRashi {
   void showFinalResult();
   void restartGame();
   void reopenIfBettingPhase(bool announce);
-  // A server amount that replaces the balance, less the board's stakes the server did not know
-  // of when it was asked (`ticketSerial`: the ticket flight's serial at the request).
-  double serverBalance(double amount, int ticketSerial) const;
   void applyTicket(const SentTicket& sent, const shell::ServerReply& r);
   void printTicket(const shell::ServerReply& r);
   void printCancelReceipt(const shell::ServerReply& r);
-  void leave(const QString& screen);
 
-  shell::Host& host_;
-  const TimedGameTable table_;
   shell::KrGroup& g_;
   KheloRashiState s_;
-  Visit visit_;
-  Board board_;
-  DrawCountdown countdown_;
-  CountdownMarks marks_;
-  ResultRequest result_;
-  BettingSwitch betting_;
-  TicketFlight flight_;
-  GameSounds sounds_;
   SpeedUpSpin spin_;
-  WinDisplay winDisplay_;
   int limitsCovered_ = 0;  // cells the last limits list reached
 };
 

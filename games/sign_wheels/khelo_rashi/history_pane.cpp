@@ -1,4 +1,4 @@
-#include "games/card_wheels/khelo_rashi/history_pane.h"
+#include "games/sign_wheels/khelo_rashi/history_pane.h"
 
 #include "art/art.h"
 #include "platform/display/widget_node.h"

@@ -1,4 +1,4 @@
-#include "games/card_wheels/khelo_rashi/khelo_rashi_signs.h"
+#include "games/sign_wheels/khelo_rashi/khelo_rashi_signs.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "games/card_wheels/khelo_rashi/khelo_rashi.h"
+#include "games/sign_wheels/khelo_rashi/khelo_rashi.h"
 
-#include "games/card_wheels/khelo_rashi/khelo_rashi_design.h"
+#include "games/sign_wheels/khelo_rashi/khelo_rashi_design.h"
 #include "games/kernel/game_install.h"
 #include "shell/clips/coin_shower.h"
 #include "shell/clips/message_box.h"
@@ -36,6 +36,15 @@ const TimedGameTable& kheloRashiTable() {
     g.resync.marks = {30};
     g.resync.adoptWhenLevel = true;
     g.resync.closeWhenAheadBy = 10;
+    g.resyncClearsTimeFix = true;
+    g.resyncKeepsServerSeconds = true;
+    g.resyncRunsJumpedMarks = true;
+    g.ticksOnlyWhenShown = true;
+    g.marksWaitWhileFrozen = true;
+    g.periodEndOnlyWhenShown = true;
+    g.nextPeriodTakesTimeFix = true;
+    g.expiredToLogin = true;
+    g.lastCallAt = -1;  // no last call
     g.closeAt = 10;
     g.askAt = 5;
     g.reopenFrom = 11;
@@ -60,56 +69,37 @@ const QList<int>& kheloRashiLine(int line) {
 }
 
 KheloRashi::KheloRashi(shell::Host& host)
-    : host_(host),
-      table_(bindLaunchRow(host, kheloRashiTable())),
+    : TimedGame(host, kheloRashiTable(),
+                {shell::gameGroups(host).kr.kr_timer, shell::gameGroups(host).kr.kr_time_left,
+                 shell::gameGroups(host).kr.kr_time_remaining},
+                QStringLiteral("kr_win_wait")),
       g_(shell::gameGroups(host).kr),
-      visit_(host.scheduler(), [this] { return shown(); }),
-      board_(table_.positions, table_.stakes),
-      countdown_(host.scheduler(), g_.kr_timer, g_.kr_time_left, g_.kr_time_remaining),
-      result_(host.scheduler(), table_.result, QStringLiteral("kr_win_wait")),
-      betting_(host),
-      sounds_(host),
-      spin_({[this](double step) { turnWheel(step); }, [this] { return s_.kr_win_recieved; }}),
-      winDisplay_(visit_, table_.win,
-                  {[this] {
-                     c(QStringLiteral("krwin_popup")).setVisible(true);
-                     c(QStringLiteral("win_txt")).setText(shell::numberText(s_.kr_totalwin));
-                     shell::clips::playCoinShower(c(QStringLiteral("winCoins")));
-                   },
-                   [] {}, [this] { restartGame(); }}) {
-  countdown_.setHandlers([this](int r) { kr_timer_fn(r); }, [this] { kr_timercomplete_fn(); });
-  std::vector<CountdownMark> marks;
-  for (int at : table_.resync.marks) marks.push_back({at, [this] { kr_timefix_fn(); }});
-  marks.push_back({table_.closeAt, [this] {
-                     if (c(QStringLiteral("kr_print_enable_btn")).look() == 1 && !flight_.busy() &&
-                         board_.ticketDue()) {
-                       kr_PurchaseTicket_fn();
-                     } else if (!flight_.busy()) {
-                       clearAll_kr_Bets_fn();
-                     }
-                     remove_kr_betting();
-                     sounds_.shared(&shell::SharedSounds::no_more_bets);
-                   }});
-  marks.push_back({table_.askAt, [this] { askResult(); }});
-  marks_.set(std::move(marks));
-  result_.setActions({[this] { access_kr_win_value(); }, [this] { kr_closeGame_fn(); }, [this] { return shown(); }});
+      spin_({[this](double step) { turnWheel(step); }, [this] { return s_.kr_win_recieved; }}) {
+  wireDrawCycle();
   wireBetting();
 }
 
 KheloRashi::~KheloRashi() = default;
 
-bool KheloRashi::shown() const { return host_.isShown(table_.screen()); }
+void KheloRashi::closeOfBetting() {
+  if (c(QStringLiteral("kr_print_enable_btn")).look() == 1 && !flight_.busy() && board_.ticketDue()) {
+    kr_PurchaseTicket_fn();
+  } else if (!flight_.busy()) {
+    clearAll_kr_Bets_fn();
+  }
+  remove_kr_betting();
+  sounds_.shared(&shell::SharedSounds::no_more_bets);
+}
+
+void KheloRashi::winShower() {
+  c(QStringLiteral("krwin_popup")).setVisible(true);
+  c(QStringLiteral("win_txt")).setText(shell::numberText(s_.kr_totalwin));
+  shell::clips::playCoinShower(c(QStringLiteral("winCoins")));
+}
 
 void KheloRashi::resetState() {
-  countdown_.stop();
-  visit_.end();
+  resetCore();
   s_ = KheloRashiState{};
-  board_.empty();
-  board_.forgetRepeat();
-  flight_.reset();
-  marks_.newPeriod();
-  result_.cancel();
-  result_.resetBudget();
 }
 
 void KheloRashi::showPrintError(const QString& text) {
@@ -171,15 +161,10 @@ void KheloRashi::initialConditions() {
   const int r = static_cast<int>(g_.kr_time_remaining);
   // The seconds show from entry on, not only from the first tick.
   showSeconds(r);
-  marks_.newPeriod();
-  marks_.skipFrom(r);
-  if (r >= table_.reopenFrom) {
+  if (enterPeriod()) {
     info(QStringLiteral("Place your bets."));
     add_kr_betting();
     sounds_.shared(&shell::SharedSounds::place_your_bets);
-  } else {
-    remove_kr_betting();
-    if (r <= table_.askAt) askResult();
   }
 }
 
@@ -209,22 +194,16 @@ void KheloRashi::message(const QString& text) {
   shell::clips::showMessage(c(QStringLiteral("kr_msg")), QStringLiteral("dynamic"), text);
 }
 
-void KheloRashi::kr_closeGame_fn() { leave(shell::screens::lobby); }
+void KheloRashi::kr_closeGame_fn() { leaveToLobby(); }
 
-void KheloRashi::leave(const QString& screen) {
+void KheloRashi::leaving(const QString&) {
   // Stakes still on the board go back, but for those of a ticket under way: the lobby's credit
   // replaces the balance in any case, and one that cannot reach the server shows the rest.
   if (table_.refundOnLeave) board_.clear(balance(), flight_);
-  visit_.end();
-  result_.cancel();
-  countdown_.stop();
   countdown_.freeze(false);
   c(QStringLiteral("kr_hist_pannel")).setVisible(true);
   clearHistoryPane(c(QStringLiteral("kr_hist_pannel")));
   for (int i = 1; i <= 4; ++i) c(QStringLiteral("kr_wincoin%1").arg(i)).gotoLook(1);
-  remove_kr_betting();
-  sounds_.stopAll();
-  host_.show(screen);
 }
 
 namespace {

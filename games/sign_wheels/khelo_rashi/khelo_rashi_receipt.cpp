@@ -1,5 +1,5 @@
 // The cancel receipt, printed by the terminal itself through the system print service.
-#include "games/card_wheels/khelo_rashi/khelo_rashi.h"
+#include "games/sign_wheels/khelo_rashi/khelo_rashi.h"
 
 #include "games/kernel/printed_ticket.h"
 #include "games/kernel/ticket_print.h"

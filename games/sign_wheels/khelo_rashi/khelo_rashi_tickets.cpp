@@ -1,6 +1,6 @@
 // Tickets and claims: the buy, the bet reply, the printed ticket, claims typed or scanned, and
 // the cancel of a ticket with its receipt.
-#include "games/card_wheels/khelo_rashi/khelo_rashi.h"
+#include "games/sign_wheels/khelo_rashi/khelo_rashi.h"
 
 #include "games/kernel/claim_desk.h"
 #include "games/kernel/ticket_line.h"
@@ -24,30 +24,13 @@ void KheloRashi::kr_PurchaseTicket_fn() {
     return;
   }
   info({});
-  const SentTicket sent = flight_.send(visit_.number(), board_.generation(), board_.stakes());
+  const SentTicket sent = boardTicket();
   remove_kr_betting();
   BetValues values;
   values.lists.insert(QStringLiteral("bet_values"), sent.stakes);
   values.totalBet = board_.total();
   values.printStat = c(QStringLiteral("kr_autoclaim_enable_btn")).look() == 2 ? 2 : 1;
-
-  shell::GuardedHandlers h;
-  h.reply = [this, sent](const shell::ServerReply& r) {
-    if (shell::statusIsTrue(r.status())) {
-      applyTicket(sent, r);
-    } else if (shell::statusIsFalse(r.status()) &&
-               r.value(QStringLiteral("msg")) == QJsonValue(QStringLiteral("Expired"))) {
-      leave(shell::screens::login);
-    } else {
-      kr_closeGame_fn();
-    }
-  };
-  h.unreadable = [this] { kr_closeGame_fn(); };
-  h.failure = [this](const QString&) { kr_closeGame_fn(); };
-  // The in-flight mark clears on any screen; the rest only on this visit of the screen.
-  auto landed = [this, sent] { flight_.landed(sent); };
-  sendTicket(host_, ticketRequest(host_.state(), table_.gameId(), table_.bet, values),
-             visit_.guard(h, Belongs::Visit, landed));
+  sendTicket(sent, ticketRequest(host_.state(), table_.gameId(), table_.bet, values));
 }
 
 void KheloRashi::applyTicket(const SentTicket& sent, const shell::ServerReply& r) {
@@ -80,9 +63,6 @@ void KheloRashi::kr_claim_fn(const QString& id) {
     return;
   }
   ClaimActions a;
-  a.screenShown = visit_.stillCurrent();
-  a.rule = table_.claimRule;
-  a.balanceKey = table_.claimBalanceKey;
   a.paid = [this](const QString& won, double credit, const shell::ServerReply&) {
     const QString text = QStringLiteral("Win points : ") + won;
     info(text);
@@ -96,8 +76,7 @@ void KheloRashi::kr_claim_fn(const QString& id) {
     clearWinShow();
     message(msg);
   };
-  a.leave = [this] { kr_closeGame_fn(); };
-  sendClaim(host_, table_.gameId(), id, board_, flight_, a);
+  sendClaim(id, std::move(a));
   c(QStringLiteral("kr_Claim_txt")).setText({});
 }
 

@@ -1,6 +1,6 @@
 // The board: twelve sign cells, rows and columns, six coins, Double, Clear, Repeat, and betting
 // open and closed.
-#include "games/card_wheels/khelo_rashi/khelo_rashi.h"
+#include "games/sign_wheels/khelo_rashi/khelo_rashi.h"
 
 #include "shell/clips/message_box.h"
 #include "shell/ticket/number_text.h"
