@@ -57,20 +57,33 @@ void TimedGame::periodEnd() {
   // The last tick's marks, should a re-sync have jumped over them.
   if (table_.periodEndRunsLeftMarks && shown()) marks_.pass(0);
   if (!table_.nextPeriodBeforeShow) endOfDraw();
+  if (table_.nextPeriodByTheGame) {
+    endOfDraw();
+    return;
+  }
   if (table_.nextPeriodTakesTimeFix) {
     countdown_.replace(table_.period() + static_cast<int>(host_.state().time_fix));
     host_.state().time_fix = 0;
   } else {
     countdown_.replace(table_.period());
   }
-  marks_.newPeriod();
+  beginPeriod();
   if (table_.nextPeriodBeforeShow) endOfDraw();
 }
 
 void TimedGame::timeFix() {
   ResyncHandlers h;
   h.remaining = [this] { return countdown_.remaining(); };
-  h.adopt = [this](int s) {
+  h.adopt = [this, period = period_](int s) {
+    if (table_.resyncBelongsToPeriod && period != period_) return;
+    if (table_.resyncAtZeroEndsPeriod && s <= 0) {
+      if (table_.resyncClearsTimeFix) host_.state().time_fix = 0;
+      countdown_.stop();
+      countdown_.setRemaining(0);
+      marks_.pass(0);
+      periodEnd();
+      return;
+    }
     countdown_.replace(s);
     if (table_.resyncKeepsServerSeconds) countdown_.setRemaining(s);
     if (table_.resyncClearsTimeFix) host_.state().time_fix = 0;
@@ -78,7 +91,9 @@ void TimedGame::timeFix() {
     if (table_.resyncRunsJumpedMarks) marks_.pass(s);
     resynced();
   };
-  h.close = [this] { leaveToLobby(); };
+  h.close = [this, period = period_] {
+    if (!table_.resyncBelongsToPeriod || period == period_) leaveToLobby();
+  };
   if (table_.resyncElapsed)
     h.elapsed = [read = table_.resyncElapsed, period = table_.period()](const shell::ServerReply& r) {
       return read(r, period);
@@ -88,7 +103,7 @@ void TimedGame::timeFix() {
 
 void TimedGame::askResult() {
   resultDue();
-  visit_.nextDraw();
+  if (table_.askStartsNextDraw) visit_.nextDraw();
   result_.begin();
 }
 
@@ -100,12 +115,17 @@ void TimedGame::sendResult() {
 
 bool TimedGame::enterPeriod() {
   const int r = countdown_.remaining();
-  marks_.newPeriod();
+  beginPeriod();
   marks_.skipFrom(r);
   if (r >= table_.reopenFrom) return true;
   closeBetting();
   if (r <= table_.askAt) askResult();
   return false;
+}
+
+void TimedGame::beginPeriod() {
+  ++period_;
+  marks_.newPeriod();
 }
 
 SentTicket TimedGame::boardTicket() { return flight_.send(visit_.number(), board_.generation(), board_.stakes()); }
@@ -180,7 +200,7 @@ void TimedGame::resetCore() {
   board_.empty();
   board_.forgetRepeat();
   flight_.reset();
-  marks_.newPeriod();
+  beginPeriod();
   result_.resetBudget();
 }
 

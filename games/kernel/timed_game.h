@@ -86,6 +86,7 @@ class TimedGame {
   // seconds left than betting opens from, betting is closed and a result already due is asked.
   // True when betting may open.
   bool enterPeriod();
+  void beginPeriod();  // the marks may fire again; a re-sync of the last period drops
 
   // --- Tickets, claims, the restart and leaving.
   SentTicket boardTicket();  // the board's stakes now in flight
@@ -125,6 +126,7 @@ class TimedGame {
   WinDisplay winDisplay_;
 
  private:
+  int period_ = 0;  // numbers each period, for the re-sync replies that belong to one
   void ticketLanded(const SentTicket& sent);
   void ticketReply(const SentTicket& sent, const shell::ServerReply& reply);
 };

@@ -65,6 +65,10 @@ struct TimedGameTable {
   bool nextPeriodTakesTimeFix = false;   // the next period is longer by the record's time_fix, then cleared
   bool marksWaitWhileFrozen = false;     // no mark fires while the countdown's text is frozen
   bool resyncKeepsServerSeconds = false; // an adopted re-sync leaves the seconds left as the server's, even 0
+  bool resyncAtZeroEndsPeriod = false;   // an adopted re-sync with no second left ends the period at once
+  bool resyncBelongsToPeriod = false;    // a re-sync reply of an earlier period is dropped
+  bool askStartsNextDraw = true;         // the ask mark starts the visit's next draw (else the show's end does)
+  bool nextPeriodByTheGame = false;      // the countdown's end leaves the next period to the game
   // The re-sync reply's seconds into the period, throwing where they are unreadable; unset:
   // `seconds` brought into the period.
   std::function<int(const shell::ServerReply&, int period)> resyncElapsed;

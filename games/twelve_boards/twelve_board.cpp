@@ -14,55 +14,54 @@ namespace games {
 
 using platform::Input;
 
+namespace {
+
+// What the three boards keep alike in the core's steps.
+TimedGameTable kernelPart(const TimedGameTable& game) {
+  TimedGameTable t = game;
+  t.positions = kBoardPositions;
+  t.ticksOnlyWhenShown = true;
+  t.resyncClearsTimeFix = true;
+  t.resyncRunsJumpedMarks = true;
+  t.resyncAtZeroEndsPeriod = true;
+  t.resyncBelongsToPeriod = true;
+  t.askStartsNextDraw = false;
+  t.nextPeriodByTheGame = true;
+  return t;
+}
+
+}  // namespace
+
 TwelveBoard::TwelveBoard(shell::Host& host, const TwelveBoardTable& table, BoardGroup group)
-    : host_(host),
-      table_(table),
-      kernel_(bindLaunchRow(host, table.game)),
-      g_(group),
-      visit_(host.scheduler(), [this] { return shown(); }),
-      sounds_(host),
-      board_(kBoardPositions, kernel_.stakes),
-      countdown_(host.scheduler(), group.countdown, group.left, group.remaining),
-      result_(host.scheduler(), kernel_.result, kernel_.prefix + QStringLiteral("_win")),
-      betting_(host) {
-  countdown_.setHandlers([this](int r) { tick(r); }, [this] { countdownEnded(); });
-  std::vector<CountdownMark> marks;
-  for (int at : kernel_.resync.marks) marks.push_back({at, [this] { resync(); }});
-  if (kernel_.lastCallAt >= 0)
-    marks.push_back({kernel_.lastCallAt, [this] { notice(Notice::Strip, table_.texts.lastChance); }});
-  marks.push_back({kernel_.closeAt, [this] { markClose(); }});
-  marks.push_back({kernel_.askAt, [this] {
-                     resultDue();
-                     result_.begin();
-                   }});
-  marks_.set(std::move(marks));
-  result_.setActions({[this] { askResult(); }, [this] { leave(shell::screens::lobby); }, [this] { return shown(); }});
-  coin_ = table_.firstCoin;
+    : TimedGame(host, kernelPart(table.game), {group.countdown, group.left, group.remaining},
+                table.game.prefix + QStringLiteral("_win")),
+      t_(table),
+      g_(group) {
+  wireDrawCycle();
+  coin_ = t_.firstCoin;
   wireBetting();
 }
 
 TwelveBoard::~TwelveBoard() = default;
-
-bool TwelveBoard::shown() const { return host_.isShown(kernel_.screen()); }
 
 void TwelveBoard::play(const QString& librarySound, int loops) {
   if (!librarySound.isEmpty()) sounds_.fresh(librarySound, loops);
 }
 
 void TwelveBoard::notice(Notice where, const QString& text) {
-  if (where == Notice::Strip && table_.stripIsText)
-    c(table_.names.strip).setText(text);
+  if (where == Notice::Strip && t_.stripIsText)
+    c(t_.names.strip).setText(text);
   else if (where == Notice::Strip)
-    shell::clips::showTextMessage(c(table_.names.strip), text);
+    shell::clips::showTextMessage(c(t_.names.strip), text);
   else
-    shell::clips::showMessage(c(table_.names.popup), QStringLiteral("dynamic"), text);
+    shell::clips::showMessage(c(t_.names.popup), QStringLiteral("dynamic"), text);
 }
 
 void TwelveBoard::hideStrip() {
-  if (table_.stripIsText)
-    c(table_.names.strip).setText({});
+  if (t_.stripIsText)
+    c(t_.names.strip).setText({});
   else
-    shell::clips::hideMessage(c(table_.names.strip));
+    shell::clips::hideMessage(c(t_.names.strip));
 }
 
 std::function<void()> TwelveBoard::onThisVisit(std::function<void()> fn) {
@@ -73,13 +72,9 @@ std::function<void()> TwelveBoard::onThisVisit(std::function<void()> fn) {
 
 void TwelveBoard::resetState() {
   // The group itself is put back by the launcher's reset, which runs first.
-  visit_.end();
-  result_.cancel();
-  board_.empty();
-  board_.forgetRepeat();
-  flight_.reset();
+  resetCore();
   drawn_ = {};
-  coin_ = table_.firstCoin;
+  coin_ = t_.firstCoin;
   setPhase(Phase::Closed);
 }
 
@@ -90,21 +85,21 @@ void TwelveBoard::showPrintError(const QString& text) {
 
 void TwelveBoard::wireBetting() {
   for (int i = 0; i < kBoardPositions; ++i) {
-    const QString pos = table_.names.position.arg(i);
+    const QString pos = t_.names.position.arg(i);
     betting_.add(pos, Input::Press, [this, i](const auto&) { stakeOne(i); });
     betting_.add(pos, Input::RightPress, [this, i](const auto&) { removeStake(i); });
   }
-  if (!table_.coinsAlwaysLive)
-    for (int v : kernel_.coins)
-      betting_.add(table_.names.coin.arg(v), Input::Click, [this, v](const auto&) { selectCoin(v); });
-  for (const GroupBet& g : table_.groups)
+  if (!t_.coinsAlwaysLive)
+    for (int v : table_.coins)
+      betting_.add(t_.names.coin.arg(v), Input::Click, [this, v](const auto&) { selectCoin(v); });
+  for (const GroupBet& g : t_.groups)
     betting_.add(g.button, Input::Press, [this, g](const auto&) { stakeGroup(g); });
-  betting_.add(table_.names.doubleButton, Input::Press, [this](const auto&) { doubleBoard(); });
-  betting_.add(table_.names.clearButton, Input::Press, [this](const auto&) { clearBoard(); });
-  betting_.add(table_.names.repeatButton, Input::Click, [this](const auto&) { repeatBoard(); });
-  betting_.add(table_.names.buyButton, Input::Press, [this](const auto&) { sendTicket(); });
-  betting_.add(table_.names.claimButton, Input::Press, [this](const auto&) { claim(true); });
-  betting_.add(table_.names.claimField, Input::KeyDown, [this](const platform::InputEvent& ev) {
+  betting_.add(t_.names.doubleButton, Input::Press, [this](const auto&) { doubleBoard(); });
+  betting_.add(t_.names.clearButton, Input::Press, [this](const auto&) { clearBoard(); });
+  betting_.add(t_.names.repeatButton, Input::Click, [this](const auto&) { repeatBoard(); });
+  betting_.add(t_.names.buyButton, Input::Press, [this](const auto&) { sendTicket(); });
+  betting_.add(t_.names.claimButton, Input::Press, [this](const auto&) { claim(true); });
+  betting_.add(t_.names.claimField, Input::KeyDown, [this](const platform::InputEvent& ev) {
     if (shown() && (ev.key == Qt::Key_Return || ev.key == Qt::Key_Enter)) claim(false);
   });
 }
@@ -112,10 +107,10 @@ void TwelveBoard::wireBetting() {
 void TwelveBoard::setUp() {
   visit_.begin();
   result_.cancel();
-  const auto& n = table_.names;
-  c(n.player).setText(table_.texts.welcome);
-  c(n.drawNumber).setText(table_.texts.drawNumberPrefix + plain(host_.state().game_count));
-  if (!table_.stripIsText) c(n.strip).gotoLook(1);
+  const auto& n = t_.names;
+  c(n.player).setText(t_.texts.welcome);
+  c(n.drawNumber).setText(t_.texts.drawNumberPrefix + plain(host_.state().game_count));
+  if (!t_.stripIsText) c(n.strip).gotoLook(1);
   flight_.reset();
   finishDraw();
   result_.resetBudget();
@@ -124,40 +119,40 @@ void TwelveBoard::setUp() {
   c(n.balance).setText(money(balance()));
   board_.forgetRepeat();
   resetBoard();
-  for (int v : kernel_.coins) c(n.coin.arg(v)).gotoLook(1);
-  coin_ = table_.firstCoin;
+  for (int v : table_.coins) c(n.coin.arg(v)).gotoLook(1);
+  coin_ = t_.firstCoin;
   c(n.coin.arg(coin_)).gotoLook(2);
-  if (table_.coinsAlwaysLive)
-    for (int v : kernel_.coins)
+  if (t_.coinsAlwaysLive)
+    for (int v : table_.coins)
       c(n.coin.arg(v)).on(Input::Click, QStringLiteral("coin"), [this, v](const auto&) { selectCoin(v); });
-  if (table_.buttonLooks)
+  if (t_.buttonLooks)
     for (const QString& b : {n.doubleButton, n.clearButton, n.repeatButton, n.buyButton, n.infoButton})
       c(b).gotoLook(2);
-  for (const GroupBet& g : table_.groups)
-    if (table_.buttonLooks) c(g.button).gotoLook(2);
+  for (const GroupBet& g : t_.groups)
+    if (t_.buttonLooks) c(g.button).gotoLook(2);
 
   auto& st = host_.state();
   auto print = c(n.printToggle);
   auto autoClaim = c(n.claimToggle);
-  print.gotoLook(!table_.togglesFollowSwitches || st.print_enabled ? 2 : 1);
-  autoClaim.gotoLook(!table_.togglesFollowSwitches || st.autoClaim_enabled ? 2 : 1);
+  print.gotoLook(!t_.togglesFollowSwitches || st.print_enabled ? 2 : 1);
+  autoClaim.gotoLook(!t_.togglesFollowSwitches || st.autoClaim_enabled ? 2 : 1);
   for (const QString& name : {n.printToggle, n.claimToggle}) {
     const bool isPrint = name == n.printToggle;
     c(name).on(Input::Press, QStringLiteral("toggle"), [this, name, isPrint](const auto&) {
       auto t = c(name);
       const bool on = t.look() == 1;
       t.gotoLook(on ? 2 : 1);
-      if (!table_.togglesFollowSwitches) return;
+      if (!t_.togglesFollowSwitches) return;
       (isPrint ? host_.state().print_enabled : host_.state().autoClaim_enabled) = on;
     });
   }
   board_.setLimits(g_.maxValues);
   shell::clips::wireScanButton(host_, c(shell::clips::scanButtonName()));
   for (const QString& b : n.closeButtons)
-    c(b).on(Input::Press, QStringLiteral("close"), [this](const auto&) { leave(shell::screens::lobby); });
+    c(b).on(Input::Press, QStringLiteral("close"), [this](const auto&) { leaveToLobby(); });
 
   // The entry's countdown was made by the launcher just now.
-  c(n.time).setText(table_.clockText(countdown_.remaining()));
+  c(n.time).setText(t_.clockText(countdown_.remaining()));
   startPeriod(countdown_.remaining());
 }
 
@@ -166,29 +161,26 @@ void TwelveBoard::startPeriod(int r, bool withCall) {
   showNextDraw();
   beginPeriod();
   marks_.skipFrom(r);  // what those marks do, the entry does here
-  if (r >= kernel_.reopenFrom) {
+  if (r >= table_.reopenFrom) {
     setPhase(Phase::Betting);
     openBetting();
-    notice(Notice::Strip, table_.texts.placeBets);
+    notice(Notice::Strip, t_.texts.placeBets);
     if (withCall) play(QStringLiteral("place_bet_sound"));
   } else {
     setPhase(Phase::Closed);
     closeBetting();
-    if (r <= kernel_.askAt) {
-      resultDue();
-      result_.begin();
-    }
+    if (r <= table_.askAt) askResult();
   }
 }
 
 void TwelveBoard::openBetting() {
   betting_.open();
-  if (!table_.buttonLooks) {
+  if (!t_.buttonLooks) {
     bettingOpened();
     return;
   }
-  const auto& n = table_.names;
-  for (const GroupBet& g : table_.groups) c(g.button).gotoLook(1);
+  const auto& n = t_.names;
+  for (const GroupBet& g : t_.groups) c(g.button).gotoLook(1);
   for (const QString& b : {n.doubleButton, n.repeatButton, n.clearButton, n.buyButton}) c(b).gotoLook(2);
   c(n.infoButton).gotoLook(1);
   if (board_.repeatShown(balance())) c(n.repeatButton).gotoLook(1);
@@ -197,17 +189,17 @@ void TwelveBoard::openBetting() {
 
 void TwelveBoard::closeBetting() {
   if (shown()) betting_.close();
-  if (!table_.buttonLooks) return;
-  const auto& n = table_.names;
+  if (!t_.buttonLooks) return;
+  const auto& n = t_.names;
   c(n.win).setText({});
   if (!drawn_.received) drawn_.won = 0;
-  for (const GroupBet& g : table_.groups) c(g.button).gotoLook(2);
+  for (const GroupBet& g : t_.groups) c(g.button).gotoLook(2);
   for (const QString& b : {n.doubleButton, n.repeatButton, n.clearButton, n.buyButton, n.infoButton}) c(b).gotoLook(2);
 }
 
 void TwelveBoard::showHistory() {
-  for (int i = 0; i < table_.historyCells; ++i) {
-    auto cell = c(table_.names.historyCell.arg(i));
+  for (int i = 0; i < t_.historyCells; ++i) {
+    auto cell = c(t_.names.historyCell.arg(i));
     cell.setVisible(false);
     cell.child(QStringLiteral("txt_time")).setText({});
     cell.child(QStringLiteral("txt_bonus")).setText({});
@@ -224,23 +216,17 @@ void TwelveBoard::showHistory() {
 }
 
 void TwelveBoard::showNextDraw() {
-  if (table_.nextDrawChars == 0) {
-    c(table_.names.nextDraw).setText(table_.nextDrawPrefix + host_.state().next_draw_time);
+  if (t_.nextDrawChars == 0) {
+    c(t_.names.nextDraw).setText(t_.nextDrawPrefix + host_.state().next_draw_time);
     return;
   }
-  c(table_.names.nextDraw).setText(table_.nextDrawPrefix + shell::am_pm_fun(host_.state().next_draw_time));
+  c(t_.names.nextDraw).setText(t_.nextDrawPrefix + shell::am_pm_fun(host_.state().next_draw_time));
 }
 
-void TwelveBoard::leave(const QString& to) {
-  visit_.end();
-  result_.cancel();
-  countdown_.stop();
-  closeBetting();
-  host_.stopAllSounds();
+void TwelveBoard::leaving(const QString&) {
   // The server never had the stakes left on the board: they go back, so the balance stays the
   // server's.
   board_.clear(balance(), flight_);
-  host_.show(to);
 }
 
 void registerBoardGame(shell::Host& host, const std::shared_ptr<TwelveBoard>& game, platform::Design design) {

@@ -6,10 +6,10 @@
 namespace games {
 
 void TwelveBoard::selectCoin(int value) {
-  for (int v : kernel_.coins) c(table_.names.coin.arg(v)).gotoLook(1);
-  play(table_.sounds.coinChoice);
+  for (int v : table_.coins) c(t_.names.coin.arg(v)).gotoLook(1);
+  play(t_.sounds.coinChoice);
   coin_ = value;
-  c(table_.names.coin.arg(value)).gotoLook(2);
+  c(t_.names.coin.arg(value)).gotoLook(2);
 }
 
 void TwelveBoard::showPosition(int i, int stakedLook) {
@@ -19,21 +19,21 @@ void TwelveBoard::showPosition(int i, int stakedLook) {
     pos.gotoLook(1);
   else if (stakedLook > 0)
     pos.gotoLook(stakedLook);
-  pos.child(table_.names.positionText).setText(v > 0 ? plain(v) : QString());
+  pos.child(t_.names.positionText).setText(v > 0 ? plain(v) : QString());
 }
 
 void TwelveBoard::showBoard() {
-  for (int i = 0; i < kBoardPositions; ++i) showPosition(i, table_.stakedLook);
+  for (int i = 0; i < kBoardPositions; ++i) showPosition(i, t_.stakedLook);
 }
 
 void TwelveBoard::showTotals() {
-  c(table_.names.total).setText(board_.total() > 0 ? plain(board_.total()) : table_.emptyTotalText);
-  c(table_.names.balance).setText(money(balance()));
+  c(t_.names.total).setText(board_.total() > 0 ? plain(board_.total()) : t_.emptyTotalText);
+  c(t_.names.balance).setText(money(balance()));
 }
 
 void TwelveBoard::refreshButtons() {
-  if (!table_.buttonLooks) return;
-  const auto& n = table_.names;
+  if (!t_.buttonLooks) return;
+  const auto& n = t_.names;
   const bool staked = board_.total() > 0;
   c(n.repeatButton).gotoLook(2);
   c(n.doubleButton).gotoLook(staked && board_.total() <= balance() ? 1 : 2);
@@ -42,7 +42,7 @@ void TwelveBoard::refreshButtons() {
 }
 
 void TwelveBoard::stakeRefused(StakeOutcome outcome) {
-  if (kernel_.stakes.isSilent(outcome)) return;
+  if (table_.stakes.isSilent(outcome)) return;
   switch (outcome) {
     case StakeOutcome::Placed:
     case StakeOutcome::Gated:
@@ -51,10 +51,10 @@ void TwelveBoard::stakeRefused(StakeOutcome outcome) {
       notice(Notice::Popup, QStringLiteral("Draw limit reached."));
       return;
     case StakeOutcome::TopUp:
-      notice(table_.topUpNotice, table_.texts.topUp);
+      notice(t_.topUpNotice, t_.texts.topUp);
       return;
     case StakeOutcome::TableLimit:
-      notice(Notice::Popup, QStringLiteral("Maximum allowed = ") + plain(kernel_.stakes.tableLimit));
+      notice(Notice::Popup, QStringLiteral("Maximum allowed = ") + plain(table_.stakes.tableLimit));
       return;
   }
 }
@@ -65,37 +65,37 @@ void TwelveBoard::stakeOne(int i) {
     stakeRefused(out);
     return;
   }
-  showPosition(i, table_.stakedLook);
+  showPosition(i, t_.stakedLook);
   showTotals();
-  if (table_.singleStakeClearsWin) c(table_.names.win).setText({});
-  if (table_.stakeClearsStrip) hideStrip();
-  play(table_.sounds.stake);
-  shell::clips::hideMessage(c(table_.names.popup));
+  if (t_.singleStakeClearsWin) c(t_.names.win).setText({});
+  if (t_.stakeClearsStrip) hideStrip();
+  play(t_.sounds.stake);
+  shell::clips::hideMessage(c(t_.names.popup));
   refreshButtons();
 }
 
 void TwelveBoard::stakeGroup(const GroupBet& group) {
-  const QList<StakeOutcome>& order = table_.groupOrder.isEmpty() ? kernel_.stakes.order : table_.groupOrder;
+  const QList<StakeOutcome>& order = t_.groupOrder.isEmpty() ? table_.stakes.order : t_.groupOrder;
   for (int i : group.members) {
     const StakeOutcome out = board_.stake(i, coin_, balance(), order);
     if (out == StakeOutcome::Placed) {
-      if (table_.stakeClearsStrip) hideStrip();
-      showPosition(i, table_.stakedLook);
-      play(table_.sounds.groupStake);
-      shell::clips::hideMessage(c(table_.names.popup));
+      if (t_.stakeClearsStrip) hideStrip();
+      showPosition(i, t_.stakedLook);
+      play(t_.sounds.groupStake);
+      shell::clips::hideMessage(c(t_.names.popup));
       refreshButtons();
-    } else if (!(out == StakeOutcome::TopUp && table_.groupSkipsShortBalance)) {
+    } else if (!(out == StakeOutcome::TopUp && t_.groupSkipsShortBalance)) {
       stakeRefused(out);
     }
   }
   showTotals();
-  c(table_.names.win).setText({});
+  c(t_.names.win).setText({});
 }
 
 void TwelveBoard::removeStake(int i) {
   if (board_.at(i).value <= 0) return;
-  play(table_.sounds.removal);
-  if (table_.rightPressTakesLast)
+  play(t_.sounds.removal);
+  if (t_.rightPressTakesLast)
     board_.takeBackLast(i, balance());
   else
     board_.takeBack(i, balance());
@@ -108,7 +108,7 @@ void TwelveBoard::removeStake(int i) {
 void TwelveBoard::doubleBoard() {
   QList<double> before;
   for (int i = 0; i < kBoardPositions; ++i) before << board_.at(i).value;
-  const DoubleOutcome out = board_.multiply(kernel_.doubling, balance());
+  const DoubleOutcome out = board_.multiply(table_.doubling, balance());
   switch (out.kind) {
     case DoubleOutcome::Ignored:
       return;
@@ -116,15 +116,15 @@ void TwelveBoard::doubleBoard() {
       stakeRefused(StakeOutcome::TableLimit);
       return;
     case DoubleOutcome::TopUp:
-      if (table_.doubleTellsTopUp) stakeRefused(StakeOutcome::TopUp);
+      if (t_.doubleTellsTopUp) stakeRefused(StakeOutcome::TopUp);
       return;
     case DoubleOutcome::Doubled:
       break;
   }
   for (int i = 0; i < kBoardPositions; ++i)
-    showPosition(i, board_.at(i).value != before.at(i) ? table_.doubledLook : 0);
+    showPosition(i, board_.at(i).value != before.at(i) ? t_.doubledLook : 0);
   if (!out.refused.isEmpty()) stakeRefused(StakeOutcome::DrawLimit);
-  play(table_.sounds.boardButton);
+  play(t_.sounds.boardButton);
   showTotals();
   refreshButtons();
 }
@@ -133,30 +133,30 @@ void TwelveBoard::clearBoard() {
   if (board_.total() <= 0) return;
   board_.clear(balance(), flight_);
   for (int i = 0; i < kBoardPositions; ++i) showPosition(i, 0);
-  play(table_.sounds.clear.isEmpty() ? table_.sounds.boardButton : table_.sounds.clear);
+  play(t_.sounds.clear.isEmpty() ? t_.sounds.boardButton : t_.sounds.clear);
   showTotals();
-  c(table_.names.total).setText(table_.clearedTotalText);
-  if (!table_.texts.cleared.isEmpty()) notice(Notice::Strip, table_.texts.cleared);
-  if (table_.buttonLooks) {
-    const auto& n = table_.names;
+  c(t_.names.total).setText(t_.clearedTotalText);
+  if (!t_.texts.cleared.isEmpty()) notice(Notice::Strip, t_.texts.cleared);
+  if (t_.buttonLooks) {
+    const auto& n = t_.names;
     c(n.repeatButton).gotoLook(board_.repeatShown(balance()) ? 1 : 2);
     for (const QString& b : {n.doubleButton, n.clearButton, n.buyButton}) c(b).gotoLook(2);
   }
 }
 
 void TwelveBoard::repeatBoard() {
-  const bool due = remaining() >= kernel_.reopenFrom;
+  const bool due = remaining() >= table_.reopenFrom;
   const RepeatOutcome out = due ? board_.repeat(balance()) : RepeatOutcome{};
   if (!out.done) {
-    if (table_.repeatTellsTopUp && board_.previousTotal() > balance()) stakeRefused(StakeOutcome::TopUp);
+    if (t_.repeatTellsTopUp && board_.previousTotal() > balance()) stakeRefused(StakeOutcome::TopUp);
     return;
   }
   showBoard();
   if (!out.refused.isEmpty()) stakeRefused(StakeOutcome::DrawLimit);
-  c(table_.names.win).setText({});
-  play(table_.sounds.boardButton);
+  c(t_.names.win).setText({});
+  play(t_.sounds.boardButton);
   showTotals();
-  c(table_.names.total).setText(plain(board_.total()));
+  c(t_.names.total).setText(plain(board_.total()));
   refreshButtons();
 }
 
@@ -169,8 +169,8 @@ void TwelveBoard::returnUnsentStakes() {
 void TwelveBoard::resetBoard() {
   board_.empty();
   for (int i = 0; i < kBoardPositions; ++i) showPosition(i, 0);
-  c(table_.names.total).setText(table_.emptyTotalText);
-  c(table_.names.balance).setText(money(balance()));
+  c(t_.names.total).setText(t_.emptyTotalText);
+  c(t_.names.balance).setText(money(balance()));
 }
 
 }  // namespace games

@@ -91,7 +91,6 @@ struct TwelveBoardTable {
   bool togglesFollowSwitches = true;  // start from the terminal's switches and write them back
   bool stripIsText = false;           // the strip is a plain text line that keeps its message
   bool coinsAlwaysLive = false;       // coins answer with betting closed too
-  bool expiredToLogin = true;         // a ticket refused as "Expired" shows the login screen
   QString emptyTotalText;             // the total text of an empty board
   bool singleStakeClearsWin = true;   // a stake on one position empties the win text (groups always do)
   bool stakeClearsStrip = false;      // an accepted stake empties the strip

@@ -90,7 +90,6 @@ const TwelveBoardTable& horseRaceTable() {
     g.stakeClearsStrip = true;
     g.singleStakeClearsWin = false;
     g.coinsAlwaysLive = true;
-    g.expiredToLogin = false;
     g.sendFrom = 2;
     g.tellMinimumBelow = 2;
     g.clockText = [](int r) { return QString::number(std::max(r, 0)); };
@@ -133,7 +132,7 @@ void HorseRace::stakeRandom(int n) {
 }
 
 void HorseRace::showDrawNumber() {
-  c(table_.names.drawNumber).setText(plain(shell::gameGroups(host_).hrs.hrs_game_count));
+  c(t_.names.drawNumber).setText(plain(shell::gameGroups(host_).hrs.hrs_game_count));
 }
 
 void HorseRace::showSetUp() {
@@ -148,10 +147,10 @@ void HorseRace::showSetUp() {
   scene.setX(3000);
   scene.child(QStringLiteral("winner_icon")).setVisible(false);
   c(QStringLiteral("race_start")).setVisible(false);
-  c(table_.names.total).setText(QStringLiteral("0"));
-  c(table_.names.win).setText(QStringLiteral("0"));
+  c(t_.names.total).setText(QStringLiteral("0"));
+  c(t_.names.win).setText(QStringLiteral("0"));
   showDrawNumber();
-  c(table_.names.time).setText(table_.clockText(remaining()));
+  c(t_.names.time).setText(t_.clockText(remaining()));
   auto pointer = c(QStringLiteral("pointer_winner"));
   c(QStringLiteral("pointer_winner_txt")).setText({});
   pointer.gotoLook(2);
@@ -165,15 +164,15 @@ void HorseRace::bettingOpened() {
   c(QStringLiteral("hrs_bettingWindow")).setVisible(true);
   showDrawNumber();
   showNextDraw();
-  for (int v : kernel_.coins) c(table_.names.coin.arg(v)).setVisible(true);
-  c(table_.names.total).setText(QStringLiteral("0"));
-  c(table_.names.win).setText(QStringLiteral("0"));
-  c(table_.names.balance).setText(money(balance()));
+  for (int v : table_.coins) c(t_.names.coin.arg(v)).setVisible(true);
+  c(t_.names.total).setText(QStringLiteral("0"));
+  c(t_.names.win).setText(QStringLiteral("0"));
+  c(t_.names.balance).setText(money(balance()));
 }
 
 void HorseRace::closingTick(int r) {
-  c(table_.names.win).setText(QStringLiteral("0"));
-  c(table_.names.total).setText(plain(board_.total()));
+  c(t_.names.win).setText(QStringLiteral("0"));
+  c(t_.names.total).setText(plain(board_.total()));
   auto window = c(QStringLiteral("hrs_bettingWindow"));
   if (window.visible()) play(QStringLiteral("horse_start_sound"));
   window.setVisible(false);
@@ -191,7 +190,7 @@ void HorseRace::closingTick(int r) {
 
 void HorseRace::markClose() {
   // The terminal-wide switch decides, not this screen's toggle.
-  if (!host_.state().print_enabled && !flight_.busy() && board_.total() >= table_.sendFrom) sendTicket();
+  if (!host_.state().print_enabled && !flight_.busy() && board_.total() >= t_.sendFrom) sendTicket();
   if (phase_ == Phase::Betting) setPhase(Phase::Closed);
 }
 
@@ -232,8 +231,8 @@ void HorseRace::showHistory() {
     for (const QString& t : lastTexts) c(t).setText({});
     if (h.isEmpty()) return;
   }
-  for (int i = 0; i < table_.historyCells; ++i) {
-    auto box = c(table_.names.historyCell.arg(i));
+  for (int i = 0; i < t_.historyCells; ++i) {
+    auto box = c(t_.names.historyCell.arg(i));
     box.setVisible(false);
     if (i >= h.size() || std::isnan(h.at(i))) continue;  // no draw: the box stays hidden
     // A drawing that cannot go on stops where it is.
@@ -268,13 +267,13 @@ void HorseRace::restart() {
   RestartActions a;
   a.taken = [this] {
     host_.state().time_fix = 0;
-    c(table_.names.time).setText(table_.clockText(remaining()));
+    c(t_.names.time).setText(t_.clockText(remaining()));
     showDrawNumber();
     startPeriod(remaining(), false);
   };
   a.refused = [this](const QString&) { leave(shell::screens::lobby); };
   a.leave = [this] { leave(shell::screens::lobby); };
-  sendRestart(host_, visit_, *kernel_.launch, board_, flight_, a, keys);
+  sendRestart(host_, visit_, *table_.launch, board_, flight_, a, keys);
 }
 
 void installHorseRace(shell::Host& host) {

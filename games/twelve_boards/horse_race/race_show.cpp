@@ -126,7 +126,7 @@ void HorseRace::raceEnded() {
   returnUnsentStakes();
   finishDraw();
   g_.winPosition = race_.position;
-  c(table_.names.balance).setText(money(balance()));
+  c(t_.names.balance).setText(money(balance()));
   visit_.delay(kResultShowMs, onThisVisit([this] { restart(); }));
 }
 

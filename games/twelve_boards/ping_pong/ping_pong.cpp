@@ -83,6 +83,7 @@ const TwelveBoardTable& pingPongTable() {
     // The claim's balance leaves the stakes still on the board debited.
     g.game.claimBalanceKey = QStringLiteral("balance");
     g.game.resync.marks = {90, 30};
+    g.game.expiredToLogin = true;  // a ticket refused as "Expired" shows the login screen
     g.game.lastCallAt = 20;
     g.clockText = [](int r) {
       r = std::max(r, 0);
@@ -151,14 +152,14 @@ void PingPong::countdownEnded() {
   setPhase(Phase::Show);
   closeBetting();
   startShow();
-  countdown_.replace(kernel_.period());
+  countdown_.replace(table_.period());
   host_.state().time_fix = 0;
   beginPeriod();
 }
 
 void PingPong::startShow() {
   hideStrip();
-  c(table_.names.nextDraw).setText({});
+  c(t_.names.nextDraw).setText({});
   c(QStringLiteral("pingpong_fade_bg")).setVisible(false);
   auto cheer = c(QStringLiteral("pingpong_cheergirl"));
   cheer.stop();
@@ -187,9 +188,9 @@ void PingPong::symbolArrived(const BoardResult& drawn) {
   returnUnsentStakes();
   finishDraw();
   g_.winPosition = -1;
-  c(table_.names.balance).setText(money(balance()));
+  c(t_.names.balance).setText(money(balance()));
   showHistory();
-  c(table_.names.win).setText(plain(drawn.won));
+  c(t_.names.win).setText(plain(drawn.won));
   if (drawn.won > 0) {
     auto popup = c(QStringLiteral("pingpong_win_popup"));
     popup.child(QStringLiteral("win_txt")).setText(QStringLiteral("You Have Won: ") + plain(drawn.won));
@@ -207,11 +208,11 @@ void PingPong::showEnded() {
   auto clip = c(QStringLiteral("pingpong_result_clip"));
   clip.setVisible(false);
   clip.setX(-1000);
-  if (remaining() >= kernel_.reopenFrom) {
+  if (remaining() >= table_.reopenFrom) {
     setPhase(Phase::Betting);
     openBetting();
     play(QStringLiteral("place_bet_sound"));
-    notice(Notice::Strip, table_.texts.placeBets);
+    notice(Notice::Strip, t_.texts.placeBets);
   } else {
     setPhase(Phase::Closed);
   }

@@ -94,6 +94,7 @@ const TwelveBoardTable& titliSoratTable() {
     g.tellMinimumBelow = 5;
     g.game.claimBalanceKey = QStringLiteral("credit");
     g.game.resync.marks = {60, 30};
+    g.game.expiredToLogin = true;  // a ticket refused as "Expired" shows the login screen
     g.game.lastCallAt = -1;
     g.clockText = [](int r) { return QStringLiteral("%1").arg(std::max(r, 0), 2, 10, QLatin1Char('0')); };
     g.clockColour = QColor(0xff, 0xff, 0xff);
@@ -137,11 +138,11 @@ void TitliSorat::showSetUp() {
   auto popup = c(QStringLiteral("LJ_youWin_popup"));
   popup.setVisible(false);
   popup.gotoLook(1);
-  c(QStringLiteral("LJ_time_txt")).setTextColor(table_.clockColour);
+  c(QStringLiteral("LJ_time_txt")).setTextColor(t_.clockColour);
 }
 
 void TitliSorat::countdownEnded() {
-  shell::clips::hideMessage(c(table_.names.strip));
+  shell::clips::hideMessage(c(t_.names.strip));
   setPhase(Phase::Show);
   closeBetting();
   auto window = c(QStringLiteral("LJ_lot_anim_window"));
@@ -180,7 +181,7 @@ void TitliSorat::showWin() {
   light.setY(target.y());
   light.setVisible(true);
   host_.stopAllSounds();
-  c(table_.names.win).setText(plain(drawn_.won));
+  c(t_.names.win).setText(plain(drawn_.won));
   if (drawn_.won > 0) {
     play(QStringLiteral("finalbell"));
     auto popup = c(QStringLiteral("LJ_youWin_popup"));
@@ -211,7 +212,7 @@ void TitliSorat::winDisplayEnded() {
   light.child(QStringLiteral("txt_bonus")).setText({});
   auto& st = host_.state();
   st.game_count += 1;
-  c(table_.names.drawNumber).setText(table_.texts.drawNumberPrefix + plain(st.game_count));
+  c(t_.names.drawNumber).setText(t_.texts.drawNumberPrefix + plain(st.game_count));
   returnUnsentStakes();
   // The ticket in flight, if any, is cleared by its own reply.
   finishDraw();
@@ -224,13 +225,13 @@ void TitliSorat::restart() {
   RestartActions a;
   a.taken = [this] {
     host_.state().time_fix = 0;
-    c(table_.names.time).setText({});
-    c(table_.names.balance).setText(money(balance()));
+    c(t_.names.time).setText({});
+    c(t_.names.balance).setText(money(balance()));
     startPeriod(remaining());
   };
   a.refused = [this](const QString&) { leave(shell::screens::lobby); };
   a.leave = [this] { leave(shell::screens::lobby); };
-  sendRestart(host_, visit_, *kernel_.launch, board_, flight_, a, {}, true);
+  sendRestart(host_, visit_, *table_.launch, board_, flight_, a, {}, true);
 }
 
 void installTitliSorat(shell::Host& host) {
