@@ -48,7 +48,7 @@ inline constexpr int display = 64;  // countdown digits, wins
 inline constexpr int title = 36;    // screen and pop-up titles
 inline constexpr int heading = 26;  // panel headings, big buttons
 inline constexpr int body = 20;     // labels, messages
-inline constexpr int small = 15;    // captions, history
+inline constexpr int small = 16;    // captions, history: the least a player reads from a step away
 }  // namespace size
 
 enum class FontRole { Display, Title, Heading, Body, Small, Condensed, Symbol };

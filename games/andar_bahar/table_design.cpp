@@ -185,9 +185,9 @@ void addTotalsAndTime(Node& root, const QRectF& totals, const QRectF& time, cons
   const qreal half = (totals.width() - 24) / 2;
   const QRectF bet(totals.left() + 12, totals.top() + 14, half - 6, 22);
   const QRectF win = bet.translated(half + 6, 0);
-  ui::addCaption(root, QStringLiteral("bet_caption"), bet, QStringLiteral("TOTAL BET"), 15, colour::gold,
+  ui::addCaption(root, QStringLiteral("bet_caption"), bet, QStringLiteral("TOTAL BET"), 16, colour::gold,
                  Qt::AlignCenter);
-  ui::addCaption(root, QStringLiteral("win_caption"), win, QStringLiteral("WIN"), 15, colour::gold, Qt::AlignCenter);
+  ui::addCaption(root, QStringLiteral("win_caption"), win, QStringLiteral("WIN"), 16, colour::gold, Qt::AlignCenter);
   ui::addText(root, betText, QRectF(bet.left(), bet.top() + 26, bet.width(), 60), 28, colour::white);
   ui::addText(root, winText, QRectF(win.left(), win.top() + 26, win.width(), 60), 28, colour::lit);
   auto* panel = ui::addDrawing(root, QStringLiteral("time_panel"), time, [](QPainter& p, const QRectF& r) {

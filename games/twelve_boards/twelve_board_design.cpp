@@ -6,6 +6,8 @@
 #include "shell/clips/coin_shower.h"
 #include "shell/clips/message_box.h"
 #include "shell/clips/scan_button.h"
+#include "shell/design/controls.h"
+#include "shell/design/game_kit.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -22,40 +24,19 @@ constexpr int kColumns = 6;
 constexpr QRectF kRight{950, 78, 400, 0};
 
 void topBar(Node& root, const TwelveBoardTable& t, const BoardTheme& theme) {
-  addPainted(root, QStringLiteral("top_bar"), QRectF(0, 0, 1366, 64), [theme](QPainter& p, const QRectF& r) {
-    QLinearGradient g(r.topLeft(), r.bottomLeft());
-    g.setColorAt(0, shade(theme.edge, 0.15));
-    g.setColorAt(1, colour::ink);
-    p.fillRect(r, g);
-    p.fillRect(QRectF(r.left(), r.bottom() - 3, r.width(), 3), theme.accent);
-    drawOutlinedText(p, QRectF(430, 4, 440, 56), theme.title, font(FontRole::Title, 40), theme.accent,
-                     colour::textOutline, 3);
-  });
-  addPainted(root, QStringLiteral("player_plate"), QRectF(10, 9, 412, 46), [theme](QPainter& p, const QRectF& r) {
-    const QRectF b = r.adjusted(1, 1, -1, -1);
-    p.setPen(QPen(withAlpha(theme.accent, 0.85), 2));
-    p.setBrush(withAlpha(colour::ink, 0.7));
-    p.drawRoundedRect(b, 12, 12);
-    p.setPen(QPen(withAlpha(theme.accent, 0.5), 2));
-    p.drawLine(QPointF(132, b.top() + 9), QPointF(132, b.bottom() - 9));
-    drawOutlinedText(p, QRectF(140, 0, 84, r.height()), QStringLiteral("BALANCE"), font(FontRole::Small), theme.accent,
-                     colour::textOutline, 0, Qt::AlignLeft | Qt::AlignVCenter);
-  });
-  addText(root, t.names.player, QRectF(18, 9, 114, 46), size::body, colour::goldLight);
-  addText(root, t.names.balance, QRectF(238, 9, 180, 46), size::heading, colour::white,
-          Qt::AlignLeft | Qt::AlignVCenter);
+  shell::kit::addTopBar(root, {theme.title, t.names.player, t.names.balance, shade(theme.edge, 0.15)});
 
   addBoardToggle(root, t.names.printToggle, QRectF(900, 10, 170, 44), QStringLiteral("PRINT"));
   addBoardToggle(root, t.names.claimToggle, QRectF(1076, 10, 200, 44), QStringLiteral("AUTO CLAIM"));
   // The close button stands apart at the corner, a plain round cross; a second close control,
-  // where the game has one, is a labelled pill under the claim field.
+  // where the game has one, is the labelled way back at the foot of the right column.
   auto close = root.add(t.names.closeButtons.value(0));
   close->setPos(1306, 8);
   close->addLook(Look{{}, QRectF(0, 0, 48, 48), [](QPainter& p) { drawCloseButton(p, QRectF(0, 0, 48, 48)); }});
   close->gotoLook(1);
   if (t.names.closeButtons.size() > 1)
-    addBoardButton(root, t.names.closeButtons.at(1), QRectF(1210, 706, 140, 44), QStringLiteral("LOBBY"), colour::steel,
-                   1);
+    shell::ui::addButton(root, t.names.closeButtons.at(1), QRectF(kRight.left(), 704, 160, 48), QStringLiteral("LOBBY"),
+                         colour::royal);
 }
 
 void history(Node& root, const TwelveBoardTable& t, const BoardTheme& theme) {
@@ -117,11 +98,12 @@ void positions(Node& root, const TwelveBoardTable& t, const BoardTheme& theme) {
                           drawGloss(p, shape, r, 0.25);
                           const qreal side = r.width() - 34;
                           theme.symbol(p, QRectF(-side / 2, r.top() + 26, side, side), i);
-                          drawOutlinedText(p, QRectF(r.left() + 8, r.top() + 4, 40, 26), QString::number(i + 1),
-                                           font(FontRole::Heading, 22), colour::white, colour::textOutline, 3,
-                                           Qt::AlignLeft | Qt::AlignVCenter);
+                          if (theme.numbered)
+                            drawOutlinedText(p, QRectF(r.left() + 8, r.top() + 4, 40, 26), QString::number(i + 1),
+                                             font(FontRole::Heading, 22), colour::white, colour::textOutline, 3,
+                                             Qt::AlignLeft | Qt::AlignVCenter);
                           drawOutlinedText(p, QRectF(r.left(), r.top() + 26 + side, r.width(), 18), theme.caption(i),
-                                           font(FontRole::Small, 13), colour::goldLight, colour::textOutline, 2);
+                                           font(FontRole::Small), colour::goldLight, colour::textOutline, 2);
                         }});
     }
     pos->gotoLook(1);
@@ -168,23 +150,12 @@ void rightColumn(Node& root, const TwelveBoardTable& t, const BoardTheme& theme)
                                   Qt::AlignLeft | Qt::AlignVCenter);
              });
   addText(root, t.names.time, QRectF(x + 10, 106, w - 20, 62), size::display, colour::white);
-  addText(root, t.names.nextDraw, QRectF(x + (labelNextDraw ? 122 : 16), 170, 260, 28), size::body, colour::white,
+  addText(root, t.names.nextDraw, QRectF(x + (labelNextDraw ? 134 : 16), 170, 250, 28), size::body, colour::white,
           Qt::AlignLeft | Qt::AlignVCenter);
   addText(root, t.names.drawNumber, QRectF(x + 16, 198, w - 32, 24), size::small, colour::silver,
           Qt::AlignLeft | Qt::AlignVCenter);
 
-  addPainted(root, QStringLiteral("totals_panel"), QRectF(x, 240, w, 104), [theme](QPainter& p, const QRectF& r) {
-    drawPanel(p, r, PanelStyle{shade(theme.edge, 0.12), colour::ink, theme.accent, colour::cyan, 18, 4, false, {}});
-    const QFont f = font(FontRole::Small);
-    drawOutlinedText(p, QRectF(r.left() + 20, r.top() + 10, 170, 24), QStringLiteral("TOTAL BET"), f, theme.accent,
-                     colour::textOutline, 0);
-    drawOutlinedText(p, QRectF(r.left() + 210, r.top() + 10, 170, 24), QStringLiteral("WIN"), f, theme.accent,
-                     colour::textOutline, 0);
-    p.setPen(QPen(withAlpha(theme.accent, 0.5), 2));
-    p.drawLine(QPointF(r.center().x(), r.top() + 14), QPointF(r.center().x(), r.bottom() - 14));
-  });
-  addText(root, t.names.total, QRectF(x + 10, 272, 190, 60), size::title, colour::white);
-  addText(root, t.names.win, QRectF(x + 200, 272, 190, 60), size::title, colour::lit);
+  shell::kit::addTotals(root, {QRectF(x, 240, w, 104), t.names.total, t.names.win, QStringLiteral("0"), theme.accent});
 
   const int looks = t.buttonLooks ? 2 : 1;
   const qreal bw = (w - 12) / 2;
@@ -195,26 +166,22 @@ void rightColumn(Node& root, const TwelveBoardTable& t, const BoardTheme& theme)
   addBoardButton(root, t.names.buyButton, QRectF(x + bw + 12, 422, bw, 54), QStringLiteral("BUY TICKET"), colour::green,
                  looks);
 
-  addPainted(root, QStringLiteral("claim_panel"), QRectF(x, 494, w, 110), [theme](QPainter& p, const QRectF& r) {
+  addPainted(root, QStringLiteral("claim_panel"), QRectF(x, 490, w, 136), [theme](QPainter& p, const QRectF& r) {
     drawPanel(p, r,
               PanelStyle{shade(theme.edge, 0.12), colour::ink, theme.accent, colour::cyan, 18, 3, false,
                          QStringLiteral("CLAIM A TICKET")});
   });
-  platform::TextInputStyle ts;
-  ts.font = font(FontRole::Body);
-  ts.color = colour::ink;
-  ts.background = colour::cream;
-  ts.border = theme.accent;
-  auto* field = root.add<platform::TextInput>(t.names.claimField, QSizeF(170, 48), ts);
-  field->setPos(x + 14, 534);
-  field->edit()->setPlaceholderText(QStringLiteral("Ticket id"));
-  shell::clips::addScanButton(root, QRectF(x + 190, 532, 92, 52));
-  addBoardButton(root, t.names.claimButton, QRectF(x + 290, 532, 100, 52), QStringLiteral("CLAIM"), colour::purple, 1);
+  shell::kit::ClaimRow claim;
+  claim.box = QRectF(x + 14, 522, w - 28, 94);
+  claim.field = t.names.claimField;
+  claim.button = t.names.claimButton;
+  claim.stacked = true;
+  shell::kit::addClaimRow(root, claim);
 
-  if (!t.names.infoLine.isEmpty()) addText(root, t.names.infoLine, QRectF(x, 612, w, 28), size::small, colour::silver);
+  if (!t.names.infoLine.isEmpty()) addText(root, t.names.infoLine, QRectF(x, 630, w, 28), size::small, colour::silver);
   if (!t.names.infoButton.isEmpty()) {
     auto* info = root.add(t.names.infoButton);
-    info->setPos(x, 614);
+    info->setPos(x, 632);
     const QRectF r(0, 0, w, 34);
     for (bool open : {true, false})
       info->addLook(Look{{}, r, [r, open](QPainter& p) {
@@ -233,7 +200,12 @@ void rightColumn(Node& root, const TwelveBoardTable& t, const BoardTheme& theme)
 
 void messages(Node& root, const TwelveBoardTable& t) {
   // Beside the message strip, under the right column.
-  placeTicketLine(root, QRectF(kRight.left(), 656, kRight.width(), 40), Qt::AlignCenter);
+  // Under the status line; beside the way back to the lobby where the game has one, else above
+  // the corner the bonus art may take.
+  if (t.names.closeButtons.size() > 1)
+    placeTicketLine(root, QRectF(kRight.left() + 170, 712, kRight.width() - 170, 32), Qt::AlignCenter);
+  else
+    placeTicketLine(root, QRectF(kRight.left(), 660, kRight.width(), 36), Qt::AlignCenter);
   auto* strip = shell::clips::addTextMessageBox(root, t.names.strip, QRectF(160, 676, 770, 76));
   strip->setMouseEnabled(false);
   auto* popup = shell::clips::addContentsMessageBox(root, t.names.popup, QRectF(300, 220, 490, 150));

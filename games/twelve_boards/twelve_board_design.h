@@ -24,6 +24,7 @@ struct BoardTheme {
   int positionLooks = 2;
   int doubledLook = 0;      // a look drawn with the doubled ring; 0: none
   QStringList groupLabels;  // one per group button, in the table's order
+  bool numbered = true;     // the position's number in the tile's corner; off where the symbol shows it
 };
 
 // Where the board's tiles lie, for draw shows that move over them.

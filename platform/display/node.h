@@ -52,6 +52,7 @@ class Node : public QGraphicsObject {
   // Text.
   void setTextStyle(const TextStyle& style);
   bool hasText() const { return style_.has_value(); }
+  const TextStyle* textStyle() const { return style_ ? &*style_ : nullptr; }
   virtual QString text() const { return text_; }
   virtual void setText(const QString& text);
   void setTextColor(const QColor& color);

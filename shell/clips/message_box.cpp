@@ -3,6 +3,7 @@
 #include "art/paint_kit.h"
 #include "art/palette.h"
 #include "art/panel.h"
+#include "shell/design/controls.h"
 
 namespace shell::clips {
 
@@ -18,6 +19,7 @@ platform::Node* addBoxFrame(platform::Node& parent, const QString& name, const Q
   for (int look = 2; look <= kMessageBoxLooks; ++look)
     n->addLook({{}, local, [local, frame](QPainter& p) { art::drawPanel(p, local, frame); }});
   n->setLookAction(1, {.stop = true, .hide = true});
+  ui::markCover(*n, local);
   n->setLookAction(2, {.call = [](platform::Node& self) { self.setVisible(true); }});
   n->gotoLook(1);
   return n;

@@ -131,8 +131,8 @@ Node* addTitleBar(Node& parent, const QString& title, const QRectF& titleBox, co
                     });
 }
 
-Node* addPlayerPlate(Node& parent, const QRectF& box, qreal dividerX, bool ruled) {
-  return addDrawing(parent, QStringLiteral("player_plate"), box, [dividerX, ruled](QPainter& p, const QRectF& r) {
+Node* addPlayerPlate(Node& parent, const QRectF& box, qreal dividerX, bool ruled, bool caption) {
+  return addDrawing(parent, QStringLiteral("player_plate"), box, [dividerX, ruled, caption](QPainter& p, const QRectF& r) {
     const QRectF b = r.adjusted(1, 1, -1, -1);
     p.setPen(QPen(art::withAlpha(art::colour::gold, 0.85), 2));
     p.setBrush(art::withAlpha(art::colour::ink, 0.7));
@@ -141,6 +141,7 @@ Node* addPlayerPlate(Node& parent, const QRectF& box, qreal dividerX, bool ruled
       p.setPen(QPen(art::withAlpha(art::colour::gold, 0.5), 2));
       p.drawLine(QPointF(dividerX, b.top() + 9), QPointF(dividerX, b.bottom() - 9));
     }
+    if (!caption) return;
     art::drawOutlinedText(p, QRectF(dividerX + 8, 0, 84, r.height()), QStringLiteral("BALANCE"),
                           art::font(art::FontRole::Small), art::colour::gold, art::colour::textOutline, 0,
                           Qt::AlignLeft | Qt::AlignVCenter);
@@ -152,6 +153,7 @@ void addShade(Node& parent, const QString& name) {
   const QRectF r(0, 0, 1366, 768);
   s->addLook({{}, r, [r](QPainter& p) { p.fillRect(r, art::withAlpha(art::colour::ink, 0.72)); }});
   s->gotoLook(1);
+  markCover(*s, r);
 }
 
 }  // namespace shell::ui

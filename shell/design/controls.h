@@ -14,6 +14,10 @@
 
 namespace shell::ui {
 
+// Item data of a panel that hides what lies beneath it from the player (a wash over the whole
+// stage, a notice, a pop-up): the rectangle it covers, in the item's own coordinates.
+inline constexpr int kCoverKey = 0x5348;
+
 // A push button: look 1 its face; placed at `box` (position in the parent).
 platform::Node* addButton(platform::Node& parent, const QString& name, const QRectF& box, const QString& label,
                           const QColor& colour, qreal radius = -1);
@@ -52,9 +56,13 @@ platform::Node* addTitleBar(platform::Node& parent, const QString& title, const 
                             const TitleBarStyle& style = {});
 // The plate behind a game screen's player name and balance: the name left of `dividerX`, a
 // "BALANCE" caption right of it, the amount after the caption. Unruled, the plate draws no line
-// at `dividerX` (a plate holding the balance alone).
-platform::Node* addPlayerPlate(platform::Node& parent, const QRectF& box, qreal dividerX, bool ruled = true);
+// at `dividerX` (a plate holding the balance alone). Without `caption` the plate leaves "BALANCE"
+// to a text of the screen.
+platform::Node* addPlayerPlate(platform::Node& parent, const QRectF& box, qreal dividerX, bool ruled = true,
+                               bool caption = true);
 // A clear dark wash over the whole stage, catching presses meant for what lies below.
 void addShade(platform::Node& parent, const QString& name);
+// Marks `node` as covering `local` (its own coordinates) with a panel the player cannot see through.
+inline void markCover(platform::Node& node, const QRectF& local) { node.setData(kCoverKey, local); }
 
 }  // namespace shell::ui

@@ -5,6 +5,7 @@
 #include "games/andar_bahar/table_design.h"
 #include "games/kernel/ticket_line.h"
 #include "shell/design/controls.h"
+#include "shell/design/game_kit.h"
 
 #include <QPainterPath>
 #include <QtMath>
@@ -41,14 +42,10 @@ void background(Node& root) {
   addDrawing(root, QStringLiteral("bg"), QRectF(0, 0, 1366, 768), [](QPainter& p, QRectF r) {
     drawBackground(p, r, {kFelt, colour::ink, BackgroundPattern::Rays, colour::gold, 0.06, true});
   })->setOpaque(true);
-  ui::addTitleBar(root, QStringLiteral("ANDAR BAHAR"), QRectF(444, 4, 480, 56));
 }
 
 void topBar(Node& root) {
-  ui::addPlayerPlate(root, QRectF(10, 9, 412, 46), 150);
-  ui::addText(root, QStringLiteral("ab_player_txt"), QRectF(18, 9, 130, 46), 20, colour::goldLight);
-  ui::addText(root, QStringLiteral("ab_Balance_txt"), QRectF(250, 9, 168, 46), 26, colour::white,
-              Qt::AlignLeft | Qt::AlignVCenter);
+  shell::kit::addTopBar(root, {QStringLiteral("ANDAR BAHAR"), QStringLiteral("ab_player_txt"), QStringLiteral("ab_Balance_txt")});
   // Wide enough for labels a player can read beside the info and music buttons.
   ui::addToggle(root, QStringLiteral("ab_print_enable_btn"), QRectF(874, 10, 150, 44), QStringLiteral("PRINT"));
   ui::addToggle(root, QStringLiteral("ab_autoclaim_enable_btn"), QRectF(1028, 10, 144, 44), QStringLiteral("AUTO"));
@@ -58,18 +55,13 @@ void topBar(Node& root) {
 void infoPanels(Node& root) {
   ui::addPanel(root, QStringLiteral("history_panel"), QRectF(14, 72, 330, 128), QStringLiteral("LAST 5"));
   ui::addPanel(root, QStringLiteral("draw_panel"), QRectF(352, 72, 192, 128));
-  ui::addCaption(root, QStringLiteral("draw_caption"), QRectF(366, 86, 170, 22), QStringLiteral("NEXT DRAW"), 15,
+  ui::addCaption(root, QStringLiteral("draw_caption"), QRectF(366, 86, 170, 22), QStringLiteral("NEXT DRAW"), 16,
                  colour::gold, Qt::AlignCenter);
   ui::addText(root, QStringLiteral("ab_DrawTime"), QRectF(366, 108, 170, 40), 32, colour::white);
-  ui::addText(root, QStringLiteral("ab_unique_id_txt"), QRectF(358, 152, 182, 34), 15, colour::goldLight);
+  ui::addText(root, QStringLiteral("ab_unique_id_txt"), QRectF(358, 152, 182, 34), 16, colour::goldLight);
 
-  ui::addPanel(root, QStringLiteral("totals_panel"), QRectF(824, 72, 292, 128));
-  ui::addCaption(root, QStringLiteral("bet_caption"), QRectF(836, 86, 130, 22), QStringLiteral("TOTAL BET"), 15,
-                 colour::gold, Qt::AlignCenter);
-  ui::addCaption(root, QStringLiteral("win_caption"), QRectF(974, 86, 130, 22), QStringLiteral("WIN"), 15, colour::gold,
-                 Qt::AlignCenter);
-  ui::addText(root, QStringLiteral("ab_total_bet_txt"), QRectF(836, 112, 130, 60), 30, colour::white);
-  ui::addText(root, QStringLiteral("ab_total_win_txt"), QRectF(974, 112, 130, 60), 30, colour::lit);
+  shell::kit::addTotals(root, {QRectF(824, 72, 292, 128), QStringLiteral("ab_total_bet_txt"),
+                               QStringLiteral("ab_total_win_txt")});
 
   addDrawing(root, QStringLiteral("time_panel"), QRectF(1124, 72, 228, 128), [](QPainter& p, QRectF r) {
     drawPanel(p, r,

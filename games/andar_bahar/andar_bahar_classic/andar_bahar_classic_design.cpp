@@ -3,6 +3,7 @@
 #include "art/art.h"
 #include "games/andar_bahar/table_design.h"
 #include "shell/design/controls.h"
+#include "shell/design/game_kit.h"
 
 #include <QPainterPath>
 #include <QtMath>
@@ -35,16 +36,12 @@ void background(Node& root) {
   decoration(root, QStringLiteral("bg"), QRectF(0, 0, 1366, 768), [](QPainter& p, QRectF r) {
     drawBackground(p, r, {kFelt, colour::ink, BackgroundPattern::Diamonds, colour::gold, 0.05, true});
   })->setOpaque(true);
-  ui::addTitleBar(root, QStringLiteral("ANDAR BAHAR"), QRectF(440, 4, 488, 56));
   ui::addCaption(root, QStringLiteral("table_caption"), QRectF(560, 172, 248, 24), QStringLiteral("CLASSIC LIVE TABLE"),
                  16, colour::goldLight, Qt::AlignCenter);
 }
 
 void topBar(Node& root) {
-  ui::addPlayerPlate(root, QRectF(10, 9, 412, 46), 200);
-  ui::addText(root, QStringLiteral("Txt_Player"), QRectF(16, 9, 182, 46), 15, colour::goldLight);
-  ui::addText(root, QStringLiteral("Txt_Balance1"), QRectF(300, 9, 120, 46), 22, colour::white,
-              Qt::AlignLeft | Qt::AlignVCenter);
+  shell::kit::addTopBar(root, {QStringLiteral("ANDAR BAHAR"), QStringLiteral("Txt_Player"), QStringLiteral("Txt_Balance1")});
   ui::addCloseButton(root, QStringLiteral("abc_Clos_btn"), QPointF(1306, 8), 48);
 }
 

@@ -6,6 +6,7 @@
 #include "shell/clips/message_box.h"
 #include "shell/clips/scan_button.h"
 #include "shell/design/controls.h"
+#include "shell/design/game_kit.h"
 
 #include <QPainterPath>
 #include <QtMath>
@@ -133,12 +134,12 @@ void infoPanels(Node& root, const CardWheelTable& t) {
   const qreal infoLeft = t.motion == WheelMotion::TwoWheelsSteady ? 150 : 20;
   const qreal infoWidth = 560 - infoLeft;
   if (t.history == HistoryKind::SlotsTimed) {
-    text(root, n.info, QRectF(infoLeft, 636, infoWidth, 30), 20, colour::goldLight);
+    shell::kit::addFitText(root, n.info, QRectF(infoLeft, 636, infoWidth, 30), font(FontRole::Body), colour::goldLight);
     placeTicketLine(root, QRectF(infoLeft, 668, infoWidth, 30), Qt::AlignCenter);
   } else {
     // The strip below leaves the status line one row: the id stands at the wheel's foot, above
     // the line's right end.
-    text(root, n.info, QRectF(infoLeft, 636, infoWidth, 30), 20, colour::goldLight);
+    shell::kit::addFitText(root, n.info, QRectF(infoLeft, 636, infoWidth, 30), font(FontRole::Body), colour::goldLight);
     placeTicketLine(root, QRectF(450, 588, 142, 46), Qt::AlignCenter);
   }
 }
@@ -427,7 +428,7 @@ void board(Node& root, const CardWheelTable& t) {
         PanelStyle{
             withAlpha(colour::night, 0.9), withAlpha(colour::ink, 0.95), colour::gold, colour::cyan, 18, 4, true, {}});
   });
-  const QFont valueFont = font(FontRole::Heading, t.cells.size() == 52 ? 15 : 22);
+  const QFont valueFont = font(FontRole::Heading, t.cells.size() == 52 ? 16 : 22);
   for (int s = 0; s < t.cells.size(); ++s) {
     const QPoint at = g.at.value(s);
     const QRectF box(g.origin.x() + at.x() * (g.cell.width() + g.gap),
@@ -521,7 +522,7 @@ void history(Node& root, const CardWheelTable& t) {
       cardLooks(*cell, t, QRectF(0, 0, 34, 50));
       auto* time = cell->add(QStringLiteral("tme"));
       time->setPos(-4, 54);
-      time->setTextStyle({QRectF(0, 0, 42, 32), font(FontRole::Small, 11), colour::silver, Qt::AlignCenter, true,
+      time->setTextStyle({QRectF(0, 0, 42, 32), font(FontRole::Condensed, 16), colour::silver, Qt::AlignCenter, true,
                           withAlpha(colour::textOutline, 0.7)});
       time->setMouseEnabled(false);
     }
@@ -539,10 +540,10 @@ void history(Node& root, const CardWheelTable& t) {
     cell->setPos(x, 680);
     cell->setMouseEnabled(false);
     cardLooks(*cell, t, QRectF(QPointF(0, 0), card));
-    text(root, n.historyBonus + QString::number(i), QRectF(x - 6, 676, card.width() + 12, 20), 15, colour::lit,
+    text(root, n.historyBonus + QString::number(i), QRectF(x - 6, 676, card.width() + 12, 20), 16, colour::lit,
          Qt::AlignRight | Qt::AlignTop);
     if (i < t.historyTimes)
-      text(root, n.historyTime + QString::number(i), QRectF(x - 8, 744, card.width() + 16, 18), 13, colour::silver);
+      text(root, n.historyTime + QString::number(i), QRectF(x - 8, 744, card.width() + 16, 18), 16, colour::silver);
   }
 }
 

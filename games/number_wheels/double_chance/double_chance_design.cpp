@@ -9,6 +9,7 @@
 #include "shell/clips/message_box.h"
 #include "shell/clips/scan_button.h"
 #include "shell/design/controls.h"
+#include "shell/design/game_kit.h"
 
 #include <QPainter>
 #include <QtMath>
@@ -91,7 +92,7 @@ Node* stakeCell(Node& parent, const QString& clip, int cell, const QRectF& box, 
   auto* no = label(*n, QStringLiteral("no_txt"), QRectF(0, 0, r.width(), r.height() - (number ? 6 : 4)),
                    font(FontRole::Heading, number ? 19 : 24), colour::white);
   no->setText(dc::cellLabel(cell));
-  label(*n, QStringLiteral("value_txt"), QRectF(r.width() - 31, r.height() - 15, 29, 13), font(FontRole::Small, 11),
+  label(*n, QStringLiteral("value_txt"), QRectF(r.width() - 30, -11, 36, 19), font(FontRole::Small),
         colour::lit);
   return n;
 }
@@ -101,14 +102,11 @@ void background(Node& root) {
     drawBackground(p, r, {QColor(0x0e, 0x3a, 0x6e), colour::ink, BackgroundPattern::Rays, colour::cyan, 0.06, true});
   });
   bg->setOpaque(true);
-  shell::ui::addTitleBar(root, QStringLiteral("DOUBLE CHANCE"), QRectF(430, 4, 440, 56));
 }
 
 void topBar(Node& root) {
-  shell::ui::addPlayerPlate(root, QRectF(10, 9, 412, 46), 132);
-  label(root, QStringLiteral("player_txt"), QRectF(18, 9, 114, 46), font(FontRole::Body), colour::goldLight);
-  label(root, QStringLiteral("double_balance_txt"), QRectF(238, 9, 180, 46), font(FontRole::Heading), colour::white,
-        Qt::AlignLeft | Qt::AlignVCenter);
+  shell::kit::addTopBar(root,
+                        {QStringLiteral("DOUBLE CHANCE"), QStringLiteral("player_txt"), QStringLiteral("double_balance_txt")});
   shell::ui::addToggle(root, QStringLiteral("double_print_enable_btn"), QRectF(880, 10, 170, 44),
                        QStringLiteral("PRINT"));
   shell::ui::addToggle(root, QStringLiteral("double_autoclaim_enable_btn"), QRectF(1060, 10, 220, 44),
@@ -189,10 +187,16 @@ void centre(Node& root) {
       p.setPen(QPen(colour::gold, 3));
       p.setBrush(g);
       p.drawRoundedRect(plate, 14, 14);
-      // At rest the plate waits for the next number.
+      // At rest the plate shows its two empty digit wells, waiting for the wheels.
       if (l == 1)
-        drawOutlinedText(p, plate, QStringLiteral("? ?"), font(FontRole::Display, 40), withAlpha(colour::gold, 0.45),
-                         colour::textOutline, 0);
+        for (qreal x : {-34.0, 4.0}) {
+          QLinearGradient well(0, -22, 0, 22);
+          well.setColorAt(0, colour::ink);
+          well.setColorAt(1, shade(colour::night, 0.1));
+          p.setPen(QPen(withAlpha(colour::gold, 0.45), 1.5));
+          p.setBrush(well);
+          p.drawRoundedRect(QRectF(x, -22, 30, 44), 6, 6);
+        }
     });
   }
   c->setLookAction(kBurst + 1, LookAction{true, false, {}});
@@ -238,7 +242,7 @@ void history(Node& root) {
     drawPanel(p, r,
               PanelStyle{shade(colour::night, 0.12), colour::ink, colour::gold, colour::cyan, 14, 3, false,
                          QStringLiteral("LAST 8 DRAWS")});
-    const QFont f = font(FontRole::Small, 14);
+    const QFont f = font(FontRole::Small);
     const qreal y = 55;  // just under the title ribbon
     drawOutlinedText(p, QRectF(20, y, 80, 20), QStringLiteral("BAHAR"), f, shade(kBaharColour, 0.45),
                      colour::textOutline, 0);
@@ -316,9 +320,8 @@ void lineButton(Node& parent, const dc::Line& line, const QRectF& box) {
 void board(Node& root) {
   addDrawing(root, QStringLiteral("board_panel"), QRectF(462, 74, 688, 500), [](QPainter& p, const QRectF& r) {
     drawPanel(p, r, PanelStyle{shade(colour::night, 0.12), colour::ink, colour::gold, colour::cyan, 18, 4, true, {}});
-    const QFont f = font(FontRole::Small, 13);
-    drawOutlinedText(p, QRectF(4, 6, 60, 30), QStringLiteral("BAHAR"), f, shade(kBaharColour, 0.5), colour::textOutline,
-                     0);
+    drawOutlinedText(p, QRectF(4, 2, 110, 40), QStringLiteral("BAHAR ▼"), font(FontRole::Heading, 18),
+                     shade(kBaharColour, 0.5), colour::textOutline, 0);
     drawOutlinedText(p, QRectF(4, kAndarY - 74, 110, 42), QStringLiteral("ANDAR ▶"), font(FontRole::Heading, 18),
                      shade(kAndarColour, 0.45), colour::textOutline, 0);
   });
@@ -366,12 +369,10 @@ void coinsAndButtons(Node& root) {
       {"double_previous_btn", "REPEAT", colour::orange, {742, 660, 128, 46}},
       {"double_clear_btn", "CLEAR", colour::red, {878, 660, 128, 46}},
       {"double_buy_btn", "BUY", colour::green, {1014, 660, 136, 46}},
-      {"double_claim_btn", "CLAIM", colour::teal, {1014, 712, 136, 46}},
   };
   for (const B& b : buttons) shell::ui::addButton(root, QLatin1String(b.name), b.box, QLatin1String(b.text), b.colour);
-  auto* field = shell::ui::addInput(root, QStringLiteral("double_claim_txt"), QRectF(470, 712, 400, 46), false, 22);
-  shell::clips::addScanButton(root, QRectF(878, 712, 128, 46));
-  field->edit()->setPlaceholderText(QStringLiteral("Ticket id"));
+  shell::kit::addClaimRow(root, {QRectF(470, 712, 680, 46), QStringLiteral("double_claim_txt"),
+                                 QStringLiteral("double_claim_btn")});
 }
 
 void sidePanel(Node& root) {
@@ -415,16 +416,10 @@ void sidePanel(Node& root) {
   bar->gotoLook(1);
   label(root, QStringLiteral("double_nextDraw_time1"), QRectF(1166, 196, 184, 24), font(FontRole::Body, 18),
         colour::gold);
-  label(root, QStringLiteral("double_unique_id_txt"), QRectF(1166, 220, 184, 24), font(FontRole::Small, 14),
+  label(root, QStringLiteral("double_unique_id_txt"), QRectF(1166, 220, 184, 24), font(FontRole::Small),
         colour::silver);
 
-  addDrawing(root, QStringLiteral("total_panel"), QRectF(1160, 258, 196, 84), [](QPainter& p, const QRectF& r) {
-    drawPanel(p, r, PanelStyle{shade(colour::night, 0.12), colour::ink, colour::gold, colour::cyan, 16, 3, false, {}});
-    drawOutlinedText(p, QRectF(0, 8, r.width(), 20), QStringLiteral("TOTAL BET"), font(FontRole::Small), colour::gold,
-                     colour::textOutline, 0);
-  });
-  label(root, QStringLiteral("double_total_bet_txt"), QRectF(1166, 286, 184, 48), font(FontRole::Title, 34),
-        colour::white);
+  shell::kit::addTotals(root, {QRectF(1160, 258, 196, 84), QStringLiteral("double_total_bet_txt"), {}, QStringLiteral("0")});
 
   addDrawing(root, QStringLiteral("random_panel"), QRectF(1160, 350, 196, 224), [](QPainter& p, const QRectF& r) {
     drawPanel(p, r,
@@ -464,13 +459,14 @@ void tooltip(Node& root) {
     p.setPen(QPen(colour::gold, 2));
     p.setBrush(withAlpha(colour::ink, 0.92));
     p.drawRoundedRect(r, 10, 10);
-    const QFont f = font(FontRole::Small, 13);
+    const QFont f = font(FontRole::Small);
     drawOutlinedText(p, QRectF(r.left() + 8, r.top() + 38, 50, 20), QStringLiteral("BET"), f, colour::silver,
                      colour::textOutline, 0, Qt::AlignLeft | Qt::AlignVCenter);
     drawOutlinedText(p, QRectF(r.left() + 8, r.top() + 60, 50, 20), QStringLiteral("WIN"), f, colour::lit,
                      colour::textOutline, 0, Qt::AlignLeft | Qt::AlignVCenter);
   });
   tip->gotoLook(1);
+  shell::ui::markCover(*tip, r);
   label(*tip, QStringLiteral("tool_no"), QRectF(r.left(), r.top() + 4, r.width(), 30), font(FontRole::Heading, 24),
         colour::gold);
   label(*tip, QStringLiteral("tool_play"), QRectF(r.left() + 50, r.top() + 38, 74, 20), font(FontRole::Body, 18),
@@ -487,16 +483,13 @@ void overlays(Node& root) {
     txt->setTextStyle({QRectF(14, 10, kDoubleMessageBox.width() - 28, kDoubleMessageBox.height() - 20),
                        font(FontRole::Heading, 28), colour::white, Qt::AlignCenter, true, colour::textOutline});
 
-  auto* popup = root.add(QStringLiteral("doublewin_popup"));
-  popup->setPos(806, 320);
-  popup->setMouseEnabled(false);
-  const QRectF box(-250, -105, 500, 210);
-  look(*popup, box.adjusted(-30, -30, 30, 30), [box](QPainter& p) {
-    drawMessagePanel(p, box, {QStringLiteral("YOU WIN"), {}, MessageKind::Win});
-  });
-  popup->gotoLook(1);
-  label(*popup, QStringLiteral("win_txt"), QRectF(-230, -55, 460, 130), font(FontRole::Display, 80), colour::lit);
-  popup->setVisible(false);
+  // Over the chips and buttons, which do nothing while the win shows: the wheels with the drawn
+  // number and the board with its winning cell stay in full light.
+  QPainterPath spared;
+  spared.addRoundedRect(QRectF(10, 74, 444, 362), 18, 18);
+  spared.addRoundedRect(QRectF(462, 74, 688, 500), 18, 18);
+  shell::kit::addWinPopup(root, {QStringLiteral("doublewin_popup"), QStringLiteral("win_txt"), QPointF(810, 668),
+                                 {640, 180}, QStringLiteral("YOU WIN"), 72, spared});
   shell::clips::addCoinShower(root, QRectF(0, 0, 1366, 768));
 }
 

@@ -77,6 +77,7 @@ void DoubleChance::double_claim_fn(const QString& id) {
   a.paid = [this](const QString& won, double credit, const shell::ServerReply& r) {
     const QString text = QStringLiteral("Win points : ") + won;
     c(QStringLiteral("double_info_txt")).setText(text);
+    c(QStringLiteral("doublewin_popup")).setVisible(false);
     showMessage(text);
     balance() = credit;
     g_.double_gamePlay = r.number(QStringLiteral("game_play"));
@@ -84,6 +85,7 @@ void DoubleChance::double_claim_fn(const QString& id) {
   };
   a.refused = [this](const QString& msg) {
     c(QStringLiteral("double_info_txt")).setText(msg);
+    c(QStringLiteral("doublewin_popup")).setVisible(false);
     showMessage(msg);
   };
   sendClaim(id, std::move(a));

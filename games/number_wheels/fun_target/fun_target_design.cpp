@@ -7,6 +7,7 @@
 #include "shell/clips/message_box.h"
 #include "shell/clips/scan_button.h"
 #include "shell/design/controls.h"
+#include "shell/design/game_kit.h"
 
 #include <QtMath>
 
@@ -52,16 +53,10 @@ void background(Node& root) {
   addDrawing(root, QStringLiteral("bg"), QRectF(0, 0, 1366, 768), [](QPainter& p, const QRectF& r) {
     drawBackground(p, r, {QColor(0x3a, 0x1c, 0x8a), colour::ink, BackgroundPattern::Rays, colour::gold, 0.07, true});
   })->setOpaque(true);
-  shell::ui::addTitleBar(root, QStringLiteral("FUN TARGET"), QRectF(380, 4, 420, 56));
 }
 
 void topBar(Node& root) {
-  // One plate: the greeting on its left, the balance beside it, so it reads whole with or
-  // without a greeting written.
-  shell::ui::addPlayerPlate(root, QRectF(10, 9, 412, 46), 132);
-  textNode(root, QStringLiteral("player_txt"), QRectF(18, 9, 114, 46), font(FontRole::Body), colour::goldLight);
-  textNode(root, QStringLiteral("balance_txt"), QRectF(238, 9, 180, 46), font(FontRole::Heading), colour::white,
-           Qt::AlignLeft | Qt::AlignVCenter);
+  shell::kit::addTopBar(root, {QStringLiteral("FUN TARGET"), QStringLiteral("player_txt"), QStringLiteral("balance_txt")});
   // The corner cross closes the game; the labelled button at the foot says where it goes.
   auto* close = root.add(QStringLiteral("fortune_closeGame"));
   close->setPos(1306, 8);
@@ -140,7 +135,7 @@ void countdown(Node& root) {
               PanelStyle{shade(colour::night, 0.12), colour::ink, colour::gold, colour::cyan, 18, 4, false,
                          QStringLiteral("TIME LEFT")});
     drawOutlinedText(p, QRectF(r.left() + 16, r.bottom() - 38, 110, 30), QStringLiteral("NEXT DRAW"),
-                     font(FontRole::Small, 13), colour::silver, colour::textOutline, 0,
+                     font(FontRole::Small), colour::silver, colour::textOutline, 0,
                      Qt::AlignLeft | Qt::AlignVCenter);
   });
   auto* blink = root.add(QStringLiteral("timer_blink"));
@@ -157,7 +152,7 @@ void countdown(Node& root) {
   blink->gotoLook(20);
   textNode(root, QStringLiteral("fortune_time_txt"), QRectF(1120, 104, 220, 56), font(FontRole::Display, 48),
            colour::white);
-  textNode(root, QStringLiteral("nextDraw_time"), QRectF(1206, 158, 132, 30), font(FontRole::Body), colour::gold,
+  textNode(root, QStringLiteral("nextDraw_time"), QRectF(1236, 158, 102, 30), font(FontRole::Body, 18), colour::gold,
            Qt::AlignRight | Qt::AlignVCenter);
 }
 
@@ -188,9 +183,9 @@ void history(Node& root) {
     }
     tile->gotoLook(1);
     textNode(root, QStringLiteral("hst_%1").arg(i), QRectF(24, y + 4, 44, 44), font(FontRole::Heading), colour::white);
-    textNode(root, QStringLiteral("hst_time_%1").arg(i), QRectF(70, y + 4, 58, 22), font(FontRole::Small, 13),
+    textNode(root, QStringLiteral("hst_time_%1").arg(i), QRectF(70, y + 4, 58, 22), font(FontRole::Small),
              colour::silver);
-    textNode(root, QStringLiteral("hst_bns_%1").arg(i), QRectF(70, y + 26, 58, 22), font(FontRole::Small, 14),
+    textNode(root, QStringLiteral("hst_bns_%1").arg(i), QRectF(70, y + 26, 58, 22), font(FontRole::Small),
              colour::lit);
   }
 }
@@ -256,30 +251,10 @@ void controls(Node& root) {
          colour::orange);
   button(root, QStringLiteral("fortune_bet_btn"), QRectF(1186, 612, 164, 52), QStringLiteral("BUY"), colour::green);
 
-  addDrawing(root, QStringLiteral("totals_panel"), QRectF(690, 76, 404, 120), [](QPainter& p, const QRectF& r) {
-    drawPanel(p, r, PanelStyle{shade(colour::night, 0.12), colour::ink, colour::gold, colour::cyan, 18, 4, false, {}});
-    const QFont f = font(FontRole::Small);
-    drawOutlinedText(p, QRectF(r.left() + 20, r.top() + 14, 170, 24), QStringLiteral("TOTAL BET"), f, colour::gold,
-                     colour::textOutline, 0);
-    drawOutlinedText(p, QRectF(r.left() + 214, r.top() + 14, 170, 24), QStringLiteral("WIN"), f, colour::gold,
-                     colour::textOutline, 0);
-    p.setPen(QPen(withAlpha(colour::gold, 0.5), 2));
-    p.drawLine(QPointF(r.center().x(), r.top() + 16), QPointF(r.center().x(), r.bottom() - 16));
-  });
-  textNode(root, QStringLiteral("fortune_total_bet"), QRectF(710, 112, 170, 60), font(FontRole::Title), colour::white);
-  textNode(root, QStringLiteral("fortune_totalwin"), QRectF(904, 112, 170, 60), font(FontRole::Title), colour::lit);
-
-  platform::TextInputStyle ts;
-  ts.font = font(FontRole::Body);
-  ts.color = colour::ink;
-  ts.background = colour::cream;
-  ts.border = colour::gold;
-  auto* field = root.add<platform::TextInput>(QStringLiteral("fortune_claim_txt"), QSizeF(336, 48), ts);
-  field->setPos(700, 688);
-  field->edit()->setPlaceholderText(QStringLiteral("Ticket id"));
-  shell::clips::addScanButton(root, QRectF(1046, 686, 132, 52));
-  button(root, QStringLiteral("fortune_claim_btn"), QRectF(1186, 686, 164, 52), QStringLiteral("CLAIM"),
-         colour::purple);
+  shell::kit::addTotals(root, {shell::kit::zone::totals, QStringLiteral("fortune_total_bet"),
+                               QStringLiteral("fortune_totalwin")});
+  shell::kit::addClaimRow(root, {QRectF(700, 686, 650, 52), QStringLiteral("fortune_claim_txt"),
+                                 QStringLiteral("fortune_claim_btn")});
 
   auto toggle = [&root](const QString& name, const QRectF& box, const QString& label) {
     auto* t = root.add(name);
@@ -321,25 +296,12 @@ constexpr QPointF kAt{1022, 632};  // the win pop-up's centre
 void winDisplay(Node& root) {
   // Over the chips and buttons, which do nothing during the win display: the wheel's result,
   // the board and the totals stay in view, everything else is dimmed behind the pop-up.
-  auto* popup = root.add(QStringLiteral("fortune_win_popup"));
-  popup->setPos(kAt);
-  popup->setMouseEnabled(false);
-  const QRectF box(-300, -100, 600, 200);
-  const QRectF screen = QRectF(0, 0, 1366, 768).translated(-kAt);
-  paintedLook(*popup, screen, [box, screen](QPainter& p, const QRectF&) {
-    QPainterPath dim;
-    dim.addRect(screen);
-    QPainterPath spared;
-    // The wheel with its pointer on top.
-    spared.addEllipse(kWheelCentre - QPointF(0, 12) - kAt, kWheelRadius + 24, kWheelRadius + 30);
-    spared.addRoundedRect(QRectF(QPointF(686, 72) - kAt, QSizeF(668, 440)), 22, 22);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillPath(dim.subtracted(spared), QColor(6, 0, 20, 150));
-    drawMessagePanel(p, box, {QStringLiteral("YOU WIN"), {}, MessageKind::Win});
-  });
-  popup->gotoLook(1);
-  textNode(*popup, QStringLiteral("win_txt"), QRectF(-280, -52, 560, 136), font(FontRole::Display, 80), colour::lit);
-  popup->setVisible(false);
+  QPainterPath spared;
+  // The wheel with its pointer on top, and the board with the totals.
+  spared.addEllipse(kWheelCentre - QPointF(0, 12), kWheelRadius + 24, kWheelRadius + 30);
+  spared.addRoundedRect(QRectF(686, 72, 668, 440), 22, 22);
+  shell::kit::addWinPopup(root, {QStringLiteral("fortune_win_popup"), QStringLiteral("win_txt"), kAt, {600, 200},
+                                 QStringLiteral("YOU WIN"), 80, spared});
 
   shell::clips::addCoinShower(root, QRectF(0, 0, 1366, 768));
 }

@@ -4,6 +4,9 @@
 #include "games/twelve_boards/ping_pong/ping_pong.h"
 #include "games/twelve_boards/twelve_board_design.h"
 #include "shell/clips/coin_shower.h"
+#include "shell/design/game_kit.h"
+
+#include <QPainterPath>
 
 #include <QPainter>
 #include <QtMath>
@@ -42,6 +45,7 @@ BoardTheme theme() {
   t.positionLooks = 5;
   t.doubledLook = 5;
   t.groupLabels = {QStringLiteral("ODD"), QStringLiteral("EVEN")};
+  t.numbered = false;  // the ball carries it
   return t;
 }
 
@@ -96,17 +100,13 @@ void resultSymbol(Node& root) {
 }
 
 void winPopup(Node& root) {
-  auto* popup = root.add(QStringLiteral("pingpong_win_popup"));
-  popup->setPos(kPingPongResultX, 650);
-  popup->setMouseEnabled(false);
-  const QRectF box(-300, -70, 600, 140);
-  popup->addLook(Look{{}, box.adjusted(-30, -30, 30, 30), [box](QPainter& p) {
-                        drawGlow(p, roundedRect(box, 24), withAlpha(colour::gold, 0.9), 26);
-                        drawMessagePanel(p, box, {QStringLiteral("WINNER"), {}, MessageKind::Win});
-                      }});
-  popup->gotoLook(1);
-  addText(*popup, QStringLiteral("win_txt"), QRectF(-280, -24, 560, 84), size::title + 8, colour::lit);
-  popup->setVisible(false);
+  // Under the board, over the coins that rest while the win shows: the board with its lit
+  // position stays in full light.
+  QPainterPath spared;
+  spared.addRoundedRect(kBoardArea, 20, 20);
+  shell::kit::addWinPopup(root, {QStringLiteral("pingpong_win_popup"), QStringLiteral("win_txt"),
+                                 QPointF(kPingPongResultX, 650), {600, 150}, QStringLiteral("WINNER"), size::title + 8,
+                                 spared});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "games/twelve_boards/titli_sorat/titli_sorat.h"
 #include "games/twelve_boards/twelve_board_design.h"
 #include "shell/clips/coin_shower.h"
+#include "shell/design/game_kit.h"
 
 #include <QPainter>
 #include <QtMath>
@@ -104,20 +105,14 @@ void winHighlight(Node& root) {
 }
 
 void winPopup(Node& root) {
-  auto* popup = root.add(QStringLiteral("LJ_youWin_popup"));
-  popup->setPos(kBoardArea.center().x(), 596);  // below the board: the lit position stays in view
-  popup->setMouseEnabled(false);
-  const QRectF box(-250, -100, 500, 200);
-  for (int k = 0; k < kPulseLooks; ++k) {
-    const qreal a = 0.5 + 0.5 * std::abs(std::sin(k * M_PI / 12));
-    popup->addLook(Look{{}, box.adjusted(-40, -40, 40, 40), [box, a](QPainter& p) {
-                          drawGlow(p, roundedRect(box, 24), withAlpha(colour::gold, a), 30);
-                          drawMessagePanel(p, box, {QStringLiteral("YOU WIN"), {}, MessageKind::Win});
-                        }});
-  }
-  popup->gotoLook(1);
-  addText(*popup, QStringLiteral("win_txt"), QRectF(-230, -46, 460, 130), size::display + 16, colour::lit);
-  popup->setVisible(false);
+  // Below the board, over the coins that rest while the win shows: the lit position stays in view.
+  QPainterPath spared;
+  spared.addRoundedRect(kBoardArea, 20, 20);
+  shell::kit::WinPopup w{QStringLiteral("LJ_youWin_popup"), QStringLiteral("win_txt"),
+                         QPointF(kBoardArea.center().x(), 596), {500, 200}, QStringLiteral("YOU WIN"),
+                         size::display + 16, spared};
+  w.pulseLooks = kPulseLooks;
+  shell::kit::addWinPopup(root, w);
 }
 
 // Four bursts in a row under the ticket line, shown when the draw carries a multiplier. They

@@ -289,6 +289,7 @@ void TestDoubleChanceTickets::claims() {
   QCOMPARE(t.http.last().field("unique_id"), QStringLiteral("AB-30 7"));
   QCOMPARE(t.http.last().field("game_id"), QStringLiteral("30"));
   QCOMPARE(text(t, "double_claim_txt"), QString());
+  t.find("doublewin_popup").setVisible(true);  // the last draw's win, still up when the claim answers
   QVERIFY(t.answerLast("take", reply));
   if (shown == "lobby") {
     QVERIFY(onLobby(t));
@@ -297,7 +298,10 @@ void TestDoubleChanceTickets::claims() {
   QCOMPARE(text(t, "double_info_txt"), shown);
   // The server's credit knows nothing of the stakes on the board.
   QCOMPARE(t.state().game_balance, balance);
-  if (!shown.isEmpty()) QCOMPARE(t.find("double_msg").child("contents").child("txt_msg").text(), shown);
+  if (shown.isEmpty()) return;
+  QCOMPARE(t.find("double_msg").child("contents").child("txt_msg").text(), shown);
+  // The claim's answer takes the place of the win pop-up, never opens over it.
+  QVERIFY(!t.find("doublewin_popup").visible());
 }
 
 void TestDoubleChanceTickets::gamePlayFromAPaidClaimGoesWithLaterTickets() {

@@ -1,0 +1,185 @@
+#include "shell/design/game_kit.h"
+
+#include "art/art.h"
+#include "shell/clips/scan_button.h"
+#include "shell/design/controls.h"
+
+#include <QtMath>
+
+namespace shell::kit {
+
+using platform::Node;
+using namespace art;
+
+namespace {
+
+Node* text(Node& parent, const QString& name, const QRectF& box, const QFont& f, const QColor& c,
+           Qt::Alignment align = Qt::AlignCenter) {
+  auto* n = parent.add(name);
+  n->setPos(box.topLeft());
+  n->setTextStyle({QRectF(QPointF(0, 0), box.size()), f, c, align, false, withAlpha(colour::textOutline, 0.8)});
+  n->setMouseEnabled(false);
+  return n;
+}
+
+QFont captionFont() { return font(FontRole::Small, kMinTextPixels + 1); }
+
+PanelStyle plainPanel(const QString& title = {}) {
+  return PanelStyle{shade(colour::night, 0.12), colour::ink, colour::gold, colour::cyan, 18, 4, false, title};
+}
+
+}  // namespace
+
+FitText* addFitText(Node& parent, const QString& name, const QRectF& box, const QFont& largest, const QColor& c,
+                    Qt::Alignment align, const QString& placeholder) {
+  auto* n = parent.add<FitText>(name, placeholder);
+  n->setPos(box.topLeft());
+  n->setFitStyle({QRectF(QPointF(0, 0), box.size()), largest, c, align, false, withAlpha(colour::textOutline, 0.8)});
+  n->setMouseEnabled(false);
+  return n;
+}
+
+void FitText::setFitStyle(const platform::TextStyle& style) {
+  largest_ = style.font;
+  setTextStyle(style);
+  setText(text());
+}
+
+void FitText::setText(const QString& value) {
+  if (const platform::TextStyle* style = textStyle()) {
+    const QString shown = value.isEmpty() ? placeholder_ : value;
+    QFont f = fittedFont(largest_, shown, style->box.size());
+    if (f.pixelSize() > 0 && f.pixelSize() < kMinTextPixels) f.setPixelSize(kMinTextPixels);
+    if (f.pointSizeF() > 0 && f.pointSizeF() * 96 / 72 < kMinTextPixels) f.setPixelSize(kMinTextPixels);
+    if (f != style->font) {
+      platform::TextStyle fitted = *style;
+      fitted.font = f;
+      setTextStyle(fitted);
+    }
+  }
+  Node::setText(value);
+}
+
+void FitText::paint(QPainter* p, const QStyleOptionGraphicsItem* option, QWidget* widget) {
+  Node::paint(p, option, widget);
+  const platform::TextStyle* style = textStyle();
+  if (!text().isEmpty() || !style || placeholder_.isEmpty()) return;
+  p->setFont(style->font);
+  p->setPen(withAlpha(style->color, 0.45));
+  p->drawText(style->box, int(style->align), placeholder_);
+}
+
+void addTopBar(Node& root, const TopBar& bar) {
+  ui::addTitleBar(root, bar.title, zone::title, {bar.top, bar.titleSize});
+  const QRectF plate = zone::playerPlate;
+  const bool named = !bar.player.isEmpty();
+  // With a greeting: the name left of the rule, "BALANCE" and its amount right of it.
+  const qreal divider = named ? 160 : 0;
+  ui::addPlayerPlate(root, plate, divider, named, false);
+  if (named)
+    addFitText(root, bar.player, QRectF(plate.left() + 8, plate.top(), divider - 12, plate.height()),
+               font(FontRole::Body), colour::goldLight);
+  const QRectF caption(plate.left() + divider + 12, plate.top(), 92, plate.height());
+  text(root, QStringLiteral("balance_caption"), caption, captionFont(), colour::gold, Qt::AlignLeft | Qt::AlignVCenter);
+  addFitText(root, bar.balance,
+             QRectF(caption.right() + 6, plate.top(), plate.right() - caption.right() - 14, plate.height()),
+             font(FontRole::Heading), colour::white, Qt::AlignLeft | Qt::AlignVCenter);
+  root.child(u"balance_caption")->setText(QStringLiteral("BALANCE"));
+}
+
+void addTotals(Node& root, const Totals& t) {
+  const QColor accent = t.accent.isValid() ? t.accent : colour::gold;
+  const bool both = !t.win.isEmpty();
+  ui::addDrawing(root, QStringLiteral("totals_panel"), t.box, [both](QPainter& p, const QRectF& r) {
+    drawPanel(p, r, plainPanel());
+    if (!both) return;
+    p.setPen(QPen(withAlpha(colour::gold, 0.5), 2));
+    p.drawLine(QPointF(r.center().x(), r.top() + 16), QPointF(r.center().x(), r.bottom() - 16));
+  });
+  const qreal half = both ? t.box.width() / 2 : t.box.width();
+  const qreal h = t.box.height();
+  auto column = [&](qreal x, const QString& caption, const QString& name, const QColor& c) {
+    auto* cap = text(root, name + QStringLiteral("_caption"), QRectF(x + 12, t.box.top() + h * 0.1, half - 24, 24),
+                     captionFont(), accent);
+    cap->setText(caption);
+    addFitText(root, name, QRectF(x + 12, t.box.top() + h * 0.1 + 26, half - 24, h * 0.9 - 38),
+               font(FontRole::Title, int(std::min(36.0, h * 0.36))), c, Qt::AlignCenter, t.placeholder);
+  };
+  column(t.box.left(), QStringLiteral("TOTAL BET"), t.bet, colour::white);
+  if (both) column(t.box.left() + half, QStringLiteral("WIN"), t.win, colour::lit);
+}
+
+Node* addCountdown(Node& root, const Countdown& c) {
+  const QString caption = c.caption;
+  ui::addDrawing(root, QStringLiteral("time_panel"), c.box, [caption](QPainter& p, const QRectF& r) {
+    drawPanel(p, r, plainPanel(caption));
+  });
+  const QRectF box = c.box;
+  return text(root, c.time, QRectF(box.left() + 8, box.top() + 26, box.width() - 16, box.height() - 34),
+              font(FontRole::Display, c.digits), c.colour.isValid() ? c.colour : colour::white);
+}
+
+platform::TextInput* addClaimRow(Node& root, const ClaimRow& row) {
+  // The buttons keep their labels whole (SCAN beside its barcode); the field takes what is left.
+  if (row.stacked) {
+    const qreal gap = 10, h = (row.box.height() - gap) / 2, half = (row.box.width() - gap) / 2;
+    const QRectF top(row.box.topLeft(), QSizeF(row.box.width(), h));
+    auto* field = ui::addInput(root, row.field, top, false, 22);
+    field->edit()->setPlaceholderText(row.placeholder);
+    clips::addScanButton(root, QRectF(row.box.left(), top.bottom() + gap, half, h));
+    ui::addButton(root, row.button, QRectF(row.box.right() - half, top.bottom() + gap, half, h),
+                  QStringLiteral("CLAIM"), colour::purple);
+    return field;
+  }
+  const qreal h = row.box.height(), gap = 10;
+  const qreal scanW = std::max(136.0, row.box.width() * 0.2), claimW = std::max(150.0, row.box.width() * 0.24);
+  const qreal fieldW = row.box.width() - scanW - claimW - 2 * gap;
+  auto* field = ui::addInput(root, row.field, QRectF(row.box.left(), row.box.top() + 2, fieldW, h - 4), false, 22);
+  field->edit()->setPlaceholderText(row.placeholder);
+  clips::addScanButton(root, QRectF(row.box.left() + fieldW + gap, row.box.top(), scanW, h));
+  ui::addButton(root, row.button, QRectF(row.box.right() - claimW, row.box.top(), claimW, h), QStringLiteral("CLAIM"),
+                colour::purple);
+  return field;
+}
+
+Node* addWinPopup(Node& root, const WinPopup& w) {
+  auto* popup = root.add(w.name);
+  popup->setPos(w.centre);
+  popup->setMouseEnabled(false);
+  const QRectF box(QPointF(-w.size.width() / 2, -w.size.height() / 2), w.size);
+  // The dim is drawn once, behind the panel, so a pulsing panel redraws only itself.
+  auto* dim = popup->add(w.name + QStringLiteral("_dim"));
+  dim->setFlag(QGraphicsItem::ItemStacksBehindParent);
+  dim->setMouseEnabled(false);
+  const QRectF stage = zone::stage.translated(-w.centre);
+  const QPainterPath spared = w.spared.translated(-w.centre);
+  dim->addLook({{}, stage, [stage, spared](QPainter& p) {
+                  QPainterPath shade;
+                  shade.addRect(stage);
+                  p.setRenderHint(QPainter::Antialiasing);
+                  p.fillPath(shade.subtracted(spared), QColor(6, 0, 20, 150));
+                }});
+  dim->gotoLook(1);
+  const QString title = w.title;
+  const int looks = std::max(1, w.pulseLooks);
+  for (int k = 0; k < looks; ++k) {
+    const qreal glow = w.pulseLooks > 0 ? 0.5 + 0.5 * std::abs(std::sin(k * M_PI / 12)) : 0;
+    popup->addLook({{}, box.adjusted(-40, -40, 40, 40), [box, title, glow](QPainter& p) {
+                      if (glow > 0) drawGlow(p, roundedRect(box, 24), withAlpha(colour::gold, glow), 30);
+                      drawMessagePanel(p, box, {title, {}, MessageKind::Win});
+                    }});
+  }
+  popup->gotoLook(1);
+  ui::markCover(*popup, box);
+  text(*popup, w.amount, box.adjusted(20, box.height() * 0.24, -20, -box.height() * 0.08),
+       font(FontRole::Display, w.amountSize), colour::lit);
+  popup->setVisible(false);
+  return popup;
+}
+
+Node* addHistoryPanel(Node& root, const QRectF& box, const QString& title) {
+  return ui::addDrawing(root, QStringLiteral("history_panel"), box,
+                        [title](QPainter& p, const QRectF& r) { drawPanel(p, r, plainPanel(title)); });
+}
+
+}  // namespace shell::kit

@@ -1,0 +1,115 @@
+#pragma once
+// The pieces every game screen shows, drawn and placed one way: the top bar with the player
+// plate, the totals panel, the countdown panel, the claim row with its scan button, the win
+// pop-up over a dimmed stage and the history panel. A game gives each
+// piece its box (or takes the zone below) and its control names; the kit gives the look.
+#include "platform/display/node.h"
+#include "platform/display/widget_node.h"
+
+#include <QColor>
+#include <QPainterPath>
+#include <QRectF>
+#include <QString>
+
+#include <vector>
+
+namespace shell::kit {
+
+// Zones of the 1366 x 768 game stage the pieces take when a game has no reason to move them.
+namespace zone {
+inline constexpr QRectF stage{0, 0, 1366, 768};
+inline constexpr QRectF topBar{0, 0, 1366, 64};
+inline constexpr QRectF playerPlate{10, 9, 412, 46};
+inline constexpr QRectF title{430, 4, 506, 56};
+inline constexpr QRectF closeCross{1306, 8, 48, 48};
+inline constexpr QRectF printToggle{850, 10, 170, 44};
+inline constexpr QRectF claimToggle{1030, 10, 220, 44};
+// A right-hand column of panels under the top bar: totals beside the countdown.
+inline constexpr QRectF totals{690, 76, 404, 120};
+inline constexpr QRectF countdown{1110, 76, 240, 120};
+inline constexpr QRectF claimRow{690, 686, 660, 56};
+}  // namespace zone
+
+// The least text a player reads from a step away, in stage pixels: labels, buttons and values.
+inline constexpr int kMinTextPixels = 16;
+
+// A text that shrinks what is written into it until it fits its box, never under
+// kMinTextPixels, and shows `placeholder`, dimmed, while nothing is written, so a panel's value
+// never stands blank and a long status line stays whole.
+class FitText : public platform::Node {
+ public:
+  FitText(const QString& name, QString placeholder) : Node(name), placeholder_(std::move(placeholder)) {}
+  // The style's font is the largest the text is drawn at.
+  void setFitStyle(const platform::TextStyle& style);
+  void setText(const QString& text) override;
+  void paint(QPainter* p, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+ private:
+  QFont largest_;
+  QString placeholder_;
+};
+
+FitText* addFitText(platform::Node& parent, const QString& name, const QRectF& box, const QFont& largest,
+                    const QColor& colour, Qt::Alignment align = Qt::AlignCenter, const QString& placeholder = {});
+
+struct TopBar {
+  QString title;
+  QString player;   // the greeting's text control; empty: the plate holds the balance alone
+  QString balance;  // the balance's text control
+  QColor top;       // the band's top colour; invalid: the night's
+  int titleSize = 40;
+};
+// The band with the game's name, and the plate with the greeting and "BALANCE" and its amount.
+void addTopBar(platform::Node& root, const TopBar& bar);
+
+struct Totals {
+  QRectF box = zone::totals;
+  QString bet;  // the total bet's text control
+  QString win;  // the win's text control; empty: the panel holds the total bet alone
+  QString placeholder = QStringLiteral("0.00");
+  QColor accent;  // captions; invalid: gold
+};
+// The panel of the visit's sums, each value under its caption and never blank.
+void addTotals(platform::Node& root, const Totals& totals);
+
+struct Countdown {
+  QRectF box = zone::countdown;
+  QString time;  // the countdown's text control
+  QString caption = QStringLiteral("TIME LEFT");
+  int digits = 48;
+  QColor colour;  // of the digits; invalid: white
+};
+// The countdown panel: the caption on its ribbon, the digits under it; returns the digits.
+platform::Node* addCountdown(platform::Node& root, const Countdown& countdown);
+
+struct ClaimRow {
+  QRectF box = zone::claimRow;
+  QString field;   // the claim field's input control
+  QString button;  // the claim button
+  QString placeholder = QStringLiteral("Ticket id");
+  // In a narrow column the field takes the upper half of the box, the buttons the lower.
+  bool stacked = false;
+};
+// The claim field, the scan button and the claim button in one row, their labels at full size.
+platform::TextInput* addClaimRow(platform::Node& root, const ClaimRow& row);
+
+struct WinPopup {
+  QString name;    // the pop-up's control, hidden until the behaviour shows it
+  QString amount;  // its text control inside it
+  QPointF centre;
+  QSizeF size{600, 200};
+  QString title = QStringLiteral("YOU WIN");
+  int amountSize = 80;
+  // What stays undimmed around the pop-up: the drawn result and the winning cell, in stage
+  // coordinates. The pop-up itself must lie clear of them.
+  QPainterPath spared;
+  // Looks of a glow pulsing round the panel (the behaviour plays them); 0: one still look.
+  int pulseLooks = 0;
+};
+// The win pop-up over the dimmed stage, the result and the winning cell left in full light.
+platform::Node* addWinPopup(platform::Node& root, const WinPopup& popup);
+
+// A panel with its title on a ribbon, for the history of draws.
+platform::Node* addHistoryPanel(platform::Node& root, const QRectF& box, const QString& title);
+
+}  // namespace shell::kit
