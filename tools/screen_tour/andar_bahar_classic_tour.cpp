@@ -10,17 +10,8 @@
 #include <cstdio>
 #include <functional>
 
-int andarBaharClassicTour(testsupport::LiveTerminal& t, const QString& out) {
-  auto shot = [&](const char* step, bool ok) {
-    if (!ok) {
-      std::fprintf(stderr, "screen_tour: andar-bahar-classic: the step before %s failed\n", step);
-      return false;
-    }
-    const QString path = QStringLiteral("%1/andar-bahar-classic-%2.png").arg(out, QLatin1String(step));
-    if (!t.stage.renderToFile(path)) return false;
-    std::printf("%s\n", qPrintable(path));
-    return true;
-  };
+int andarBaharClassicTour(testsupport::LiveTerminal& t, TourShots& shots) {
+  auto shot = [&](const char* step, bool ok) { return shots.take(QStringLiteral("andar-bahar-classic"), QLatin1String(step), ok); };
   // The stand-in's table runs on the real clock: the terminal's clock follows it.
   QElapsedTimer real;
   real.start();
@@ -56,13 +47,13 @@ int andarBaharClassicTour(testsupport::LiveTerminal& t, const QString& out) {
   ok = ok && t.enterFromLobby(QStringLiteral("AB_Prime_icon"), shell::screens::abc) &&
        follow([&] { return open(1); }, 10000) && follow({}, 2200);
   ok = ok && stake("Andar", 100) && stake("Andar", 50) && stake("Bahar", 10) && follow({}, 300);
-  if (!shot("01-betting-open", ok)) return 1;
+  if (!shot("betting-open", ok)) return 1;
   ok = follow([&] { return table->state().dealing; }, 25000) && follow({}, 1100);
-  if (!shot("02-deal-mid-way", ok)) return 1;
+  if (!shot("deal-mid-way", ok)) return 1;
   ok = follow([&] { return open(2); }, 15000) && stake("Bet_Round2.Bahar", 100) && follow({}, 1500);
-  if (!shot("03-round-two", ok)) return 1;
+  if (!shot("round-two", ok)) return 1;
   ok = follow([&] { return t.find(QStringLiteral("ab_youwin")).visible(); }, 30000) && follow({}, 900);
-  if (!shot("04-win", ok)) return 1;
+  if (!shot("win", ok)) return 1;
   // Left in the next game's round 1, where the close buttons work.
   if (follow([&] { return open(1); }, 15000)) t.press(QStringLiteral("abc_Clos_btn"));
   return 0;

@@ -5,21 +5,16 @@
 
 #include <cstdio>
 
-int cardWheelsTour(testsupport::LiveTerminal& t, const QString& out) {
+int cardWheelsTour(testsupport::LiveTerminal& t, TourShots& shots) {
   const QList<QPair<QString, QString>> games{{QStringLiteral("joker"), QStringLiteral("jeeto-joker")},
                                              {QStringLiteral("ace"), QStringLiteral("16-card")},
                                              {QStringLiteral("card52"), QStringLiteral("52-card")}};
   for (const auto& [prefix, name] : games) {
     if (!t.host->isShown(shell::screens::lobby)) t.host->show(shell::screens::lobby);
     t.quiet();
-    int step = 0;
     bool written = true;
-    const QString failed = cardvisit::playWinningDraw(t, prefix, [&](const QString& what) {
-      const QString path =
-          QStringLiteral("%1/%2-%3-%4.png").arg(out, name).arg(++step, 2, 10, QLatin1Char('0')).arg(what);
-      written = t.stage.renderToFile(path) && written;
-      std::printf("%s\n", qPrintable(path));
-    });
+    const QString failed =
+        cardvisit::playWinningDraw(t, prefix, [&](const QString& what) { written = shots.take(name, what) && written; });
     if (!failed.isEmpty() || !written) {
       std::fprintf(stderr, "screen_tour: %s: %s\n", qPrintable(name), qPrintable(failed));
       return 1;

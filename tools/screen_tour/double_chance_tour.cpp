@@ -20,18 +20,8 @@ bool hold(testsupport::LiveTerminal& t, const QString& cell, int repeats) {
 
 }  // namespace
 
-int doubleChanceTour(testsupport::LiveTerminal& t, const QString& out) {
-  int step = 0;
-  auto shot = [&](const QString& what, bool ok) {
-    if (!ok) {
-      std::fprintf(stderr, "screen_tour: double chance: the step before %s failed\n", qPrintable(what));
-      return false;
-    }
-    const QString path =
-        QStringLiteral("%1/double-chance-%2-%3.png").arg(out).arg(++step, 2, 10, QLatin1Char('0')).arg(what);
-    std::printf("%s\n", qPrintable(path));
-    return t.stage.renderToFile(path);
-  };
+int doubleChanceTour(testsupport::LiveTerminal& t, TourShots& shots) {
+  auto shot = [&](const QString& what, bool ok) { return shots.take(QStringLiteral("double-chance"), what, ok); };
   if (!t.host->isShown(shell::screens::lobby)) t.host->show(shell::screens::lobby);
   t.quiet();
   bool ok = t.alignServer(180, 150) &&

@@ -10,20 +10,8 @@ namespace {
 
 // A twelve-position board from the lobby through one winning draw to its claims; the pictures
 // are named after the game ("titli-sorat-01-entry").
-bool boardTour(testsupport::LiveTerminal& t, const QString& out, const QString& game,
-               const testsupport::BoardVisit& v) {
-  int taken = 0;
-  auto shot = [&](const char* step, bool ok) {
-    if (!ok) {
-      std::fprintf(stderr, "screen_tour: %s: the step before %s failed\n", qPrintable(game), step);
-      return false;
-    }
-    const QString path =
-        QStringLiteral("%1/%2-%3-%4.png").arg(out, game).arg(++taken, 2, 10, QLatin1Char('0')).arg(QLatin1String(step));
-    if (!t.stage.renderToFile(path)) return false;
-    std::printf("%s\n", qPrintable(path));
-    return true;
-  };
+bool boardTour(testsupport::LiveTerminal& t, TourShots& shots, const QString& game, const testsupport::BoardVisit& v) {
+  auto shot = [&](const char* step, bool ok) { return shots.take(game, QLatin1String(step), ok); };
   auto runUntil = [&](const std::function<bool()>& done, int seconds) {
     for (int s = 0; s < seconds && !done(); ++s)
       if (!t.run(1)) return false;
@@ -79,12 +67,12 @@ bool boardTour(testsupport::LiveTerminal& t, const QString& out, const QString& 
 
 }  // namespace
 
-int twelveBoardsTour(testsupport::LiveTerminal& t, const QString& out) {
-  if (!boardTour(t, out, QStringLiteral("titli-sorat"), testsupport::titliSoratVisit())) return 1;
-  if (!boardTour(t, out, QStringLiteral("ping-pong"), testsupport::pingPongVisit())) return 1;
+int twelveBoardsTour(testsupport::LiveTerminal& t, TourShots& shots) {
+  if (!boardTour(t, shots, QStringLiteral("titli-sorat"), testsupport::titliSoratVisit())) return 1;
+  if (!boardTour(t, shots, QStringLiteral("ping-pong"), testsupport::pingPongVisit())) return 1;
   t.press(testsupport::pingPongVisit().close);
   t.quiet();
-  if (!boardTour(t, out, QStringLiteral("horse-race"), testsupport::horseRaceVisit())) return 1;
+  if (!boardTour(t, shots, QStringLiteral("horse-race"), testsupport::horseRaceVisit())) return 1;
   t.press(testsupport::horseRaceVisit().close);
   t.quiet();
   return 0;
