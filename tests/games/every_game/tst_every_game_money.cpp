@@ -645,11 +645,11 @@ void TestEveryGameMoney::limitsListsInForce_data() {
   const QJsonValue absent(QJsonValue::Undefined);
   for (const MoneyGame& g : everyGame()) {
     if (g.limitKeys.isEmpty()) continue;
-    auto row = [&g](const char* name) { return qPrintable(g.id + QStringLiteral(" ") + QLatin1String(name)); };
-    QTest::newRow(row("start, no list")) << g.id << "start" << absent << false;
-    QTest::newRow(row("start, null")) << g.id << "start" << QJsonValue() << false;
-    QTest::newRow(row("start, list short of the cell")) << g.id << "start" << QJsonValue(0) << false;
-    QTest::newRow(row("start, list just covering the cell")) << g.id << "start" << QJsonValue(1) << true;
+    auto row = [&g](const char* name) { return (g.id + QStringLiteral(" ") + QLatin1String(name)).toLocal8Bit(); };
+    QTest::newRow(row("start, no list").constData()) << g.id << "start" << absent << false;
+    QTest::newRow(row("start, null").constData()) << g.id << "start" << QJsonValue() << false;
+    QTest::newRow(row("start, list short of the cell").constData()) << g.id << "start" << QJsonValue(0) << false;
+    QTest::newRow(row("start, list just covering the cell").constData()) << g.id << "start" << QJsonValue(1) << true;
     for (const char* reply : {"result", "bet"}) {
       const QString r = QLatin1String(reply);
       QTest::newRow(qPrintable(g.id + " " + r + ", no list")) << g.id << r << absent << true;
