@@ -24,25 +24,45 @@ TimedGame::~TimedGame() { visit_.end(); }
 
 bool TimedGame::shown() const { return host_.isShown(table_.screen()); }
 
+int TimedGame::period() const {
+  return table_.period() > 0 ? table_.period() : static_cast<int>(host_.state().game_time);
+}
+
 void TimedGame::wireDrawCycle(std::vector<CountdownMark> own) {
   countdown_.setHandlers([this](int r) { tick(r); }, [this] { periodEnd(); });
-  std::vector<CountdownMark> marks;
-  for (int at : table_.resync.marks) marks.push_back({at, [this] { timeFix(); }});
-  if (table_.lastCallAt >= 0) marks.push_back({table_.lastCallAt, [this] { lastCall(); }});
-  marks.push_back({table_.closeAt, [this] { closeOfBetting(); }});
-  marks.push_back({table_.askAt, [this] { askResult(); }});
-  for (auto& m : own) marks.push_back(std::move(m));
-  marks_.set(std::move(marks));
+  ownMarks_ = std::move(own);
+  setDrawMarks();
   result_.setActions({[this] {
                         syncGroup();
                         sendResult();
                       },
                       [this] {
                         syncGroup();
-                        leaveToLobby();
+                        resultFailed();
                       },
                       [this] { return shown(); }});
   result_.setVisit(&visit_);
+}
+
+void TimedGame::setDrawMarks() {
+  std::vector<CountdownMark> marks;
+  QList<int> resyncs = table_.resync.marks;
+  if (table_.resyncEveryMinute && period() > 60)
+    for (int m = 60; m < period(); m += 60) resyncs << m;
+  for (int at : resyncs) marks.push_back({at, [this] { timeFix(); }});
+  if (table_.lastCallAt >= 0) marks.push_back({table_.lastCallAt, [this] { lastCall(); }});
+  marks.push_back({table_.closeAt, [this] { closeOfBetting(); }});
+  marks.push_back({table_.askAt, [this] { askResult(); }});
+  for (const auto& m : ownMarks_) marks.push_back(m);
+  marks_.set(std::move(marks));
+}
+
+void TimedGame::resultFailed() {
+  if (!table_.resultFailureSignsOut) {
+    leaveToLobby();
+    return;
+  }
+  if (shown()) leave(shell::screens::login);
 }
 
 void TimedGame::tick(int r) {
@@ -95,10 +115,11 @@ void TimedGame::timeFix() {
     if (!table_.resyncBelongsToPeriod || period == period_) leaveToLobby();
   };
   if (table_.resyncElapsed)
-    h.elapsed = [read = table_.resyncElapsed, period = table_.period()](const shell::ServerReply& r) {
+    h.elapsed = [read = table_.resyncElapsed, period = period()](const shell::ServerReply& r) {
       return read(r, period);
     };
-  sendResync(host_, visit_, table_.resync, table_.gameId(), table_.period(), std::move(h));
+  sendResync(host_, visit_, table_.resync, table_.gameId(), period(), std::move(h),
+             table_.resyncBelongsToDraw ? Belongs::Draw : Belongs::Visit);
 }
 
 void TimedGame::askResult() {
@@ -108,9 +129,15 @@ void TimedGame::askResult() {
 }
 
 void TimedGame::sendResult() {
+  resultAsked();
   sendResultRequest(host_, visit_, result_, table_.gameId(),
                     {[this, serial = flight_.serial()](const shell::ServerReply& r) { resultShow(r, serial); },
-                     [this] { leaveToLobby(); }});
+                     [this] {
+                       if (table_.resultFailureSignsOut)
+                         leave(shell::screens::login);
+                       else
+                         leaveToLobby();
+                     }});
 }
 
 bool TimedGame::enterPeriod() {

@@ -53,6 +53,10 @@ class TimedGame {
   // Hooks the countdown and sets its marks: the re-sync marks, the last call (where the table
   // has one), the close, the ask, and the game's `own`. Called once by the game's constructor.
   void wireDrawCycle(std::vector<CountdownMark> own = {});
+  // The marks again for a period whose length may have changed (the re-sync's whole minutes).
+  void setDrawMarks();
+  // The period in seconds: the launcher row's, or the one the server gave with the start reply.
+  int period() const;
 
   // --- What a game does itself.
   virtual void tickText(int /*remaining*/) {}  // each tick, before the marks
@@ -60,6 +64,7 @@ class TimedGame {
   virtual void lastCall() {}
   virtual void closeOfBetting() = 0;  // the close mark
   virtual void resultDue() {}         // the ask mark, before the first request
+  virtual void resultAsked() {}       // before each result request
   // A result whose status applies; `ticketSerialAtAsk` for the credit rule. May throw
   // shell::ReplyError: the reply is then unreadable and the game leaves.
   virtual void resultShow(const shell::ServerReply& reply, int ticketSerialAtAsk) = 0;
@@ -127,6 +132,8 @@ class TimedGame {
 
  private:
   int period_ = 0;  // numbers each period, for the re-sync replies that belong to one
+  std::vector<CountdownMark> ownMarks_;
+  void resultFailed();
   void ticketLanded(const SentTicket& sent);
   void ticketReply(const SentTicket& sent, const shell::ServerReply& reply);
 };

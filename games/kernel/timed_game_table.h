@@ -69,6 +69,9 @@ struct TimedGameTable {
   bool resyncBelongsToPeriod = false;    // a re-sync reply of an earlier period is dropped
   bool askStartsNextDraw = true;         // the ask mark starts the visit's next draw (else the show's end does)
   bool nextPeriodByTheGame = false;      // the countdown's end leaves the next period to the game
+  bool resyncEveryMinute = false;        // a period longer than a minute re-syncs at each whole minute too
+  bool resyncBelongsToDraw = false;      // a re-sync reply of an earlier draw is dropped
+  bool resultFailureSignsOut = false;    // a spent or unreadable result leaves for the login screen
   // The re-sync reply's seconds into the period, throwing where they are unreadable; unset:
   // `seconds` brought into the period.
   std::function<int(const shell::ServerReply&, int period)> resyncElapsed;

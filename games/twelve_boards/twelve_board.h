@@ -73,7 +73,7 @@ class TwelveBoard : public TimedGame {
  protected:
   // The game's own draw show.
   virtual void showSetUp() {}         // its controls at each visit
-  virtual void resultDue() {}         // the result is asked at its mark
+  void resultDue() override {}        // the result is asked at its mark
   virtual void countdownEnded() = 0;  // the draw begins
   virtual bool clockShown() const { return true; }
   virtual void resultTaken() {}  // a result has been stored

@@ -34,6 +34,15 @@ TimedGameTable abTable() {
                                       ResultAction::Ignore, ResultAction::Ignore};
   t.result.leaveOnFailMessage = true;
   t.resync.marks = {30};  // and every whole minute of a period longer than one, set per period
+  t.resyncEveryMinute = true;
+  t.resyncBelongsToDraw = true;  // a reply from before a restart is the old draw's
+  t.resyncClearsTimeFix = true;  // only ever shortened; the marks it jumps over run on the next tick
+  t.ticksOnlyWhenShown = true;
+  t.periodEndOnlyWhenShown = true;
+  t.nextPeriodByTheGame = true;  // the restart after the deal
+  t.askStartsNextDraw = false;   // the restart starts it
+  t.resultFailureSignsOut = true;
+  t.expiredToLogin = true;
   t.lastCallAt = 15;
   t.closeAt = 10;
   t.askAt = 5;
@@ -57,21 +66,13 @@ TimedGameTable abTable() {
 }  // namespace
 
 AndarBahar::AndarBahar(shell::Host& host)
-    : host_(host),
-      table_(bindLaunchRow(host, abTable())),
-      visit_(host.scheduler(), [this] { return shown(); }),
+    : TimedGame(host, abTable(),
+                {shell::gameGroups(host).ab.ab_timer, shell::gameGroups(host).ab.ab_time_left,
+                 shell::gameGroups(host).ab.ab_time_remaining},
+                QStringLiteral("ab_win_wait")),
       g_(shell::gameGroups(host).ab),
-      board_(table_.positions, table_.stakes),
-      countdown_(host.scheduler(), g_.ab_timer, g_.ab_time_left, g_.ab_time_remaining),
-      result_(host.scheduler(), table_.result, QStringLiteral("ab_win_wait")),
-      betting_(host),
       cards_(host, visit_, kSounds) {
-  countdown_.setHandlers([this](int r) { ab_timer_fn(r); }, [this] { ab_complete_timer_fn(); });
-  result_.setActions({[this] { access_ab_win_value(); },
-                      [this] {
-                        if (shown()) leaveTo(shell::screens::login);
-                      },
-                      [this] { return shown(); }});
+  wireDrawCycle();
   QList<double> limits;
   for (const auto& row : ab_positions()) limits << row.limit;
   board_.setLimits(limits);
@@ -79,8 +80,6 @@ AndarBahar::AndarBahar(shell::Host& host)
 }
 
 AndarBahar::~AndarBahar() = default;
-
-bool AndarBahar::shown() const { return host_.isShown(table_.screen()); }
 
 void AndarBahar::wireBetting() {
   const auto& rows = ab_positions();
@@ -98,13 +97,8 @@ void AndarBahar::wireBetting() {
 
 void AndarBahar::resetState() {
   // The group itself is put back by the launcher's reset, which runs first.
-  countdown_.stop();
+  resetCore();
   s_ = AndarBaharState{};
-  board_.empty();
-  board_.forgetRepeat();
-  flight_.reset();
-  result_.cancel();
-  result_.resetBudget();
 }
 
 void AndarBahar::setUp() {
@@ -165,39 +159,23 @@ void AndarBahar::setUp() {
   toggle(QStringLiteral("ab_autoclaim_enable_btn"), host_.state().autoClaim_enabled);
 }
 
-void AndarBahar::setMarks() {
-  std::vector<CountdownMark> marks{
-      {table_.lastCallAt,
-       [this] {
-         auto m = c(QStringLiteral("ab_lastchance"));
-         m.setVisible(true);
-         m.play(1);
-         info(QStringLiteral("Place your bets"));
-         cards_.play(TableSound::LastChance);
-       }},
-      {table_.closeAt,
-       [this] {
-         info(QStringLiteral("No more play !"));
-         auto m = c(QStringLiteral("ab_nomore"));
-         m.setVisible(true);
-         m.play(1);
-         disable_betting_ab_fn();
-         if (c(QStringLiteral("ab_print_enable_btn")).look() == 1 && !flight_.busy() && board_.total() >= 1)
-           ab_purchase_ticket_fn();
-         cards_.play(TableSound::NoMoreBets);
-       }},
-      {table_.askAt,
-       [this] {
-         info({});
-         result_.begin();
-       }},
-  };
-  QList<int> resyncs = table_.resync.marks;
-  const int period = static_cast<int>(host_.state().game_time);
-  if (period > 60)
-    for (int m = 60; m < period; m += 60) resyncs << m;
-  for (int at : resyncs) marks.push_back({at, [this] { ab_timefix_fn(); }});
-  marks_.set(std::move(marks));
+void AndarBahar::lastCall() {
+  auto m = c(QStringLiteral("ab_lastchance"));
+  m.setVisible(true);
+  m.play(1);
+  info(QStringLiteral("Place your bets"));
+  cards_.play(TableSound::LastChance);
+}
+
+void AndarBahar::closeOfBetting() {
+  info(QStringLiteral("No more play !"));
+  auto m = c(QStringLiteral("ab_nomore"));
+  m.setVisible(true);
+  m.play(1);
+  disable_betting_ab_fn();
+  if (c(QStringLiteral("ab_print_enable_btn")).look() == 1 && !flight_.busy() && board_.total() >= 1)
+    ab_purchase_ticket_fn();
+  cards_.play(TableSound::NoMoreBets);
 }
 
 void AndarBahar::init_andar_bahar_game() {
@@ -208,7 +186,7 @@ void AndarBahar::init_andar_bahar_game() {
   const int r = countdown_.remaining();
   // The seconds show from entry on, not only from the first tick.
   showSeconds(r);
-  setMarks();
+  setDrawMarks();
   marks_.skipFrom(r);
   if (r > 11) {
     info(QStringLiteral("Place your bets"));
@@ -255,20 +233,7 @@ void AndarBahar::ab_displayhistory_fn() {
   }
 }
 
-void AndarBahar::close_ab_game() {
-  cards_.leave();
-  visit_.end();
-  disable_betting_ab_fn();
-  result_.cancel();
-  countdown_.stop();
-}
-
-void AndarBahar::leaveTo(const QString& screen) {
-  close_ab_game();
-  host_.show(screen);
-}
-
-void AndarBahar::ab_backtolobby_fn() { leaveTo(shell::screens::lobby); }
+void AndarBahar::ab_backtolobby_fn() { leaveToLobby(); }
 
 void installAndarBahar(shell::Host& host) {
   auto game = std::make_shared<AndarBahar>(host);

@@ -4,13 +4,7 @@
 // rank comes; the next period starts with a fresh start request. Tickets are printed by the
 // terminal through the system print service.
 #include "games/andar_bahar/card_table.h"
-#include "games/kernel/betting_switch.h"
-#include "games/kernel/board.h"
-#include "games/kernel/draw_countdown.h"
-#include "games/kernel/result_request.h"
-#include "games/kernel/ticket_flight.h"
-#include "games/kernel/timed_game_table.h"
-#include "games/kernel/visit.h"
+#include "games/kernel/timed_game.h"
 #include "shell/host/host.h"
 #include "shell/launchers/game_groups.h"
 #include "shell/server/server_reply.h"
@@ -45,22 +39,18 @@ struct SentAbTicket {
 QStringList ab_ticketLines(const QString& agent, double gameCount, const QJsonArray& playDetails,
                            const QString& drawTime, const QString& betTime, double totalBet);
 
-class AndarBahar {
+class AndarBahar : public TimedGame {
  public:
   explicit AndarBahar(shell::Host& host);
-  ~AndarBahar();
-  AndarBahar(const AndarBahar&) = delete;
-  AndarBahar& operator=(const AndarBahar&) = delete;
+  ~AndarBahar() override;
 
   void resetState();
   void setUp();
 
   shell::AbGroup& group() { return g_; }
   const AndarBaharState& state() const { return s_; }
-  const Board& board() const { return board_; }
   const CardTable& table() const { return cards_; }
   const TimedGameTable& gameTable() const { return table_; }
-  bool bettingOpen() const { return betting_.isOpen(); }
   bool ab_buy_send() const { return flight_.busy(); }
   int triesLeft() const { return result_.triesLeft(); }
 
@@ -69,7 +59,6 @@ class AndarBahar {
   void enable_betting_ab_fn();
   void disable_betting_ab_fn();
   void ab_displayhistory_fn();
-  void close_ab_game();
   void ab_backtolobby_fn();
   // Betting and purchase.
   void ab_betting_fn(int position);
@@ -91,39 +80,37 @@ class AndarBahar {
   void ab_take_Clicked_fn();
 
  private:
-  bool shown() const;
-  platform::Control c(const QString& name) const { return host_.find(name); }
-  double& balance() { return host_.state().game_balance; }
+  // The core's hooks.
+  void tickText(int remaining) override { showSeconds(remaining); }
+  void lastCall() override;
+  void closeOfBetting() override;
+  void resultDue() override { info({}); }
+  void resultAsked() override { s_.ab_win_recieved = false; }
+  void resultShow(const shell::ServerReply& r, int ticketSerialAtAsk) override { applyResult(r, ticketSerialAtAsk); }
+  void endOfDraw() override;
+  void ticketAccepted(const SentTicket& sent, const shell::ServerReply& r) override;
+  void ticketRefused(const shell::ServerReply& r) override;
+  void closeBetting() override { disable_betting_ab_fn(); }
+  void leaving(const QString&) override { cards_.leave(); }
+
   static QString money(double v) { return QString::number(v, 'f', 2); }
   void info(const QString& text) { c(QStringLiteral("ab_info_txt")).setText(text); }
   void showSeconds(int r);
   void wireBetting();
-  void setMarks();
   void showTotals();
   void display_ab_coins_fn(int position);
   void emptyBoard();  // no refund
   void refundBoard();
   void playButton(const QString& button);
-  void leaveTo(const QString& screen);
   void applyResult(const shell::ServerReply& r, int ticketSerialAtAsk);
-  // A server amount that replaces the balance, asked when `ticketSerialAtAsk` was the last send.
-  double serverBalance(double amount, int ticketSerialAtAsk) const;
   void applyTicket(const SentAbTicket& sent, const shell::ServerReply& r);
   void dealLanded(platform::Node* flying, bool andar, int card);
   void dealEnded(int side);  // 0: the deal ran out before a match
   void takeRestart();
 
-  shell::Host& host_;
-  TimedGameTable table_;
-  Visit visit_;
   shell::AbGroup& g_;
   AndarBaharState s_;
-  Board board_;
-  DrawCountdown countdown_;
-  CountdownMarks marks_;
-  ResultRequest result_;
-  BettingSwitch betting_;
-  TicketFlight flight_;
+  SentAbTicket lastSent_;  // the one ticket under way, with what its reply needs beside the stakes
   CardTable cards_;
   std::array<std::vector<QPointer<platform::Node>>, 24> coins_;  // each position's chips
 };

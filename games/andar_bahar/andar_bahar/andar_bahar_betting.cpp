@@ -121,7 +121,7 @@ void AndarBahar::ab_purchase_ticket_fn() {
     return;
   }
   SentAbTicket sent;
-  sent.flight = flight_.send(visit_.number(), board_.generation(), board_.stakes());
+  sent.flight = boardTicket();
   sent.gameCount = host_.state().game_count;
   sent.tag = visit_.tag();
   disable_betting_ab_fn();
@@ -136,26 +136,19 @@ void AndarBahar::ab_purchase_ticket_fn() {
   v.values.insert(QStringLiteral("game_play"), shell::numberText(host_.state().game_count));
   v.totalBet = board_.total();
   v.printStat = c(QStringLiteral("ab_autoclaim_enable_btn")).look() == 2 ? 2 : 1;
-  const shell::ServerRequest req = ticketRequest(host_.state(), table_.gameId(), table_.bet, v);
+  lastSent_ = sent;
+  sendTicket(sent.flight, ticketRequest(host_.state(), table_.gameId(), table_.bet, v));
+}
 
-  shell::GuardedHandlers h;
-  h.reply = [this, sent](const shell::ServerReply& r) {
-    const QJsonValue status = r.status();
-    if (shell::statusIsTrue(status)) {
-      applyTicket(sent, r);
-    } else if (shell::statusIsFalse(status) && r.json().value(QStringLiteral("msg")) == QLatin1String("Expired")) {
-      leaveTo(shell::screens::login);
-    } else if (shell::statusIsFalse(status)) {
-      info(QStringLiteral("Your Bet not Accepted"));
-      leaveTo(shell::screens::lobby);
-    } else {
-      leaveTo(shell::screens::lobby);
-    }
-  };
-  h.unreadable = [this] { leaveTo(shell::screens::lobby); };
-  h.failure = [this](const QString&) { leaveTo(shell::screens::lobby); };
-  // The in-flight mark clears on any outcome; the rest acts only on the visit it was sent from.
-  sendTicket(host_, req, visit_.guard(h, Belongs::Visit, [this, sent] { flight_.landed(sent.flight); }));
+void AndarBahar::ticketAccepted(const SentTicket& sent, const shell::ServerReply& r) {
+  // One ticket is under way at a time: the last sent is this reply's.
+  SentAbTicket ab = lastSent_;
+  ab.flight = sent;
+  applyTicket(ab, r);
+}
+
+void AndarBahar::ticketRefused(const shell::ServerReply& r) {
+  if (shell::statusIsFalse(r.status())) info(QStringLiteral("Your Bet not Accepted"));
 }
 
 void AndarBahar::applyTicket(const SentAbTicket& sent, const shell::ServerReply& r) {

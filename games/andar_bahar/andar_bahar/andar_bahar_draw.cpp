@@ -43,33 +43,11 @@ void AndarBahar::showSeconds(int r) {
   c(QStringLiteral("ab_time_txt")).setText(r < 10 ? QStringLiteral("0%1").arg(r) : QString::number(r));
 }
 
-void AndarBahar::ab_timer_fn(int r) {
-  if (!shown()) return;
-  showSeconds(r);
-  marks_.pass(r);
-}
+void AndarBahar::ab_timer_fn(int r) { tick(r); }
 
-void AndarBahar::ab_timefix_fn() {
-  ResyncHandlers h;
-  h.remaining = [this] { return countdown_.remaining(); };
-  h.adopt = [this](int s) {
-    // Only ever shortened; the marks it jumps over run on the next tick.
-    countdown_.replace(s);
-    host_.state().time_fix = 0;
-  };
-  h.close = [this] { leaveTo(shell::screens::lobby); };
-  // The period is the start reply's game_time; a reply from before a restart is the old draw's.
-  sendResync(host_, visit_, table_.resync, table_.gameId(), static_cast<int>(host_.state().game_time), h,
-             Belongs::Draw);
-}
+void AndarBahar::ab_timefix_fn() { timeFix(); }
 
-void AndarBahar::access_ab_win_value() {
-  s_.ab_win_recieved = false;
-  ResultHandlers h;
-  h.apply = [this, serial = flight_.serial()](const shell::ServerReply& r) { applyResult(r, serial); };
-  h.leave = [this] { leaveTo(shell::screens::login); };
-  sendResultRequest(host_, visit_, result_, table_.gameId(), h);
-}
+void AndarBahar::access_ab_win_value() { sendResult(); }
 
 void AndarBahar::applyResult(const shell::ServerReply& r, int ticketSerialAtAsk) {
   // Everything is read and checked before anything is written.
@@ -100,8 +78,9 @@ void AndarBahar::applyResult(const shell::ServerReply& r, int ticketSerialAtAsk)
   }
 }
 
-void AndarBahar::ab_complete_timer_fn() {
-  if (!shown()) return;
+void AndarBahar::ab_complete_timer_fn() { periodEnd(); }
+
+void AndarBahar::endOfDraw() {
   s_.ab_time_completed = true;
   // A board whose ticket is in flight is the ticket's: its reply decides.
   if (board_.total() > 0 && !flight_.busy()) refundBoard();
@@ -208,11 +187,11 @@ void AndarBahar::andarBahar_restart_fn() {
   if (!shown()) return;
   RestartActions a;
   a.taken = [this] { takeRestart(); };
-  a.refused = [this](const QString&) { leaveTo(shell::screens::lobby); };
+  a.refused = [this](const QString&) { leaveToLobby(); };
   // An unreadable reply or another status leaves too: ignored, it would leave the screen with no
   // countdown and nothing asked, for good.
-  a.leave = [this] { leaveTo(shell::screens::lobby); };
-  sendRestart(host_, visit_, *table_.launch, board_, flight_, a);
+  a.leave = [this] { leaveToLobby(); };
+  restart(std::move(a));
 }
 
 void AndarBahar::takeRestart() {
@@ -231,7 +210,7 @@ void AndarBahar::takeRestart() {
   c(QStringLiteral("ab_unique_id_txt"))
       .setText(QStringLiteral("Game ID: ") + shell::numberText(host_.state().game_count));
   const int left = countdown_.remaining();
-  setMarks();
+  setDrawMarks();
   marks_.skipFrom(left + 1);
   if (left > table_.reopenFrom) {
     info(QStringLiteral("Place your bets"));

@@ -56,12 +56,6 @@ void AndarBahar::print_ab_purchased_ticket_fn(const shell::ServerReply& r, doubl
   if (!printed) info(ticketNotPrinted(id));
 }
 
-double AndarBahar::serverBalance(double amount, int ticketSerialAtAsk) const {
-  // Stakes still on the board were debited here and are unknown to the server, but for those of
-  // a ticket sent before the amount was asked: the server booked them, and its reply decides.
-  return board_.creditLessBoard(amount, flight_, ticketSerialAtAsk);
-}
-
 void AndarBahar::ab_take_Clicked_fn() {
   auto field = c(QStringLiteral("ab_Claim_txt"));
   const QString id = field.text();
@@ -70,18 +64,14 @@ void AndarBahar::ab_take_Clicked_fn() {
     return;
   }
   ClaimActions a;
-  a.screenShown = visit_.stillCurrent();
   a.wonKey.clear();
-  a.rule = table_.claimRule;
-  a.balanceKey = table_.claimBalanceKey;
   a.paid = [this](const QString&, double newBalance, const shell::ServerReply&) {
     info(QStringLiteral("Win Added Successfully"));
     balance() = newBalance;
     showTotals();
   };
   a.refused = [this](const QString& msg) { info(msg); };
-  a.leave = [this] { leaveTo(shell::screens::lobby); };
-  sendClaim(host_, table_.gameId(), id, board_, flight_, a);
+  sendClaim(id, std::move(a));
   field.setText({});
 }
 

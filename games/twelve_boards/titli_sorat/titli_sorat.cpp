@@ -197,12 +197,12 @@ void TitliSorat::showWin() {
   } else {
     play(QStringLiteral("win_sound"));
   }
-  winDisplay_ = visit_.timer(1000, 4);
-  winDisplay_->onComplete(QStringLiteral("LJ_winpop_timercomplete_fn"), onThisVisit([this] { winDisplayEnded(); }));
-  winDisplay_->start();
+  winPopTimer_ = visit_.timer(1000, 4);
+  winPopTimer_->onComplete(QStringLiteral("LJ_winpop_timercomplete_fn"), onThisVisit([this] { winPopEnded(); }));
+  winPopTimer_->start();
 }
 
-void TitliSorat::winDisplayEnded() {
+void TitliSorat::winPopEnded() {
   auto popup = c(QStringLiteral("LJ_youWin_popup"));
   popup.setVisible(false);
   popup.child(QStringLiteral("win_txt")).setText({});

@@ -21,11 +21,11 @@ class TitliSorat : public TwelveBoard {
  private:
   void slotEnded();
   void showWin();
-  void winDisplayEnded();
+  void winPopEnded();
   void restart();
 
   SlotCycle slot_;
-  std::shared_ptr<platform::RepeatTimer> winDisplay_;  // LJ_winpop_timer
+  std::shared_ptr<platform::RepeatTimer> winPopTimer_;  // LJ_winpop_timer
 };
 
 void installTitliSorat(shell::Host& host);
