@@ -1,6 +1,7 @@
 // Andar Bahar's busiest phase: the deal, card after card flown to the table, to the match with
 // its glow and the win banner.
 #include "bench/support/phase_bench.h"
+#include "games/andar_bahar/andar_bahar/andar_bahar_definition.h"
 #include "shell/host/screens.h"
 
 #include <QJsonArray>
@@ -28,7 +29,7 @@ bool deal(testsupport::TestTerminal& t) {
                                              {"winNumber", 40},
                                              {"shuffled_cards", QJsonArray{2, 3, 4, 5, 27, 1}}});
   t.host->show(shell::screens::lobby);
-  return benchsupport::enter(t, QStringLiteral("94"), shell::screens::ab, start) &&
+  return benchsupport::enter(t, QStringLiteral("94"), games::screens::ab, start) &&
          benchsupport::runUntil(t, result, [&t] { return t.find(QStringLiteral("ab_ab_notification")).visible(); });
 }
 

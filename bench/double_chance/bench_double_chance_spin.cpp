@@ -3,6 +3,7 @@
 // period ended, so the twin spin runs; each iteration runs one frame and repaints the view. A
 // spin that lands starts again, so every measured frame turns both wheels.
 #include "shell/host/screens.h"
+#include "games/number_wheels/double_chance/double_chance_definition.h"
 #include "tests/games/double_chance/double_chance_fixture.h"
 
 #include <QApplication>
@@ -26,7 +27,7 @@ struct SpinningScreen {
     if (!t.answerLast(QStringLiteral("win"), resultReply(47, 0, 1000))) return;
     t.advance(5100);  // the period ends and both wheels turn
     view.viewport()->repaint();
-    ready = t.host->isShown(shell::screens::doubles) && game(t).wheels().turning();
+    ready = t.host->isShown(games::screens::doubles) && game(t).wheels().turning();
   }
 
   void frame() {

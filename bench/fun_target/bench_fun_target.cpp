@@ -1,5 +1,6 @@
 // Fun Target's busiest phase: the win, its pop-up over the landed wheel and the coin shower.
 #include "bench/support/phase_bench.h"
+#include "games/number_wheels/fun_target/fun_target_definition.h"
 #include "shell/host/screens.h"
 
 #include <QJsonArray>
@@ -29,7 +30,7 @@ bool win(testsupport::TestTerminal& t) {
                                              {"history", QJsonArray{7, 4, 2}},
                                              {"fortune_history_time", QJsonArray{"13:08", "13:05", "00:02"}},
                                              {"fortune_history_bonus", QJsonArray{2, 1, 3}}});
-  return benchsupport::enter(t, QStringLiteral("118"), shell::screens::fortune, start) &&
+  return benchsupport::enter(t, QStringLiteral("118"), games::screens::fortune, start) &&
          benchsupport::runUntil(t, result, [&t] { return t.find(QStringLiteral("winCoins")).visible(); });
 }
 

@@ -2,6 +2,7 @@
 // virtual time, the screen entered one second before the draw, the result still out so the
 // wheel keeps turning; each iteration runs one frame of the terminal and repaints the view.
 #include "shell/host/screens.h"
+#include "games/number_wheels/fun_target/fun_target_definition.h"
 #include "tests/support/terminal/test_terminal.h"
 
 #include <QApplication>
@@ -40,7 +41,7 @@ struct SpinningScreen {
   explicit SpinningScreen(QSize size = platform::kDesignSize) {
     const auto* entry = t.host->gameById(QStringLiteral("118"));
     if (!entry || !entry->takeStartReply(startReply(179))) return;
-    t.host->show(shell::screens::fortune);
+    t.host->show(games::screens::fortune);
     view.resize(size);
     view.show();
     QApplication::processEvents();
@@ -48,7 +49,7 @@ struct SpinningScreen {
     view.viewport()->repaint();
     const std::uint64_t before = t.scheduler.framesShown();
     frame();
-    ready = t.host->isShown(shell::screens::fortune) && t.scheduler.framesShown() == before + 1;
+    ready = t.host->isShown(games::screens::fortune) && t.scheduler.framesShown() == before + 1;
   }
 
   // Runs virtual time up to and through the next displayed frame.

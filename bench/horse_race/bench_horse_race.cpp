@@ -1,6 +1,7 @@
 // Horse Race's busiest phase: the race, twelve horses on their legs over the streaming rails
 // with the leader board sorting the field.
 #include "bench/support/phase_bench.h"
+#include "games/twelve_boards/horse_race/horse_race_definition.h"
 #include "shell/host/screens.h"
 
 #include <QJsonArray>
@@ -44,7 +45,7 @@ bool race(testsupport::TestTerminal& t) {
                                              {"pos", pos},
                                              {"times", times}});
   t.host->show(shell::screens::lobby);
-  return benchsupport::enter(t, QStringLiteral("69"), shell::screens::hrs, start) &&
+  return benchsupport::enter(t, QStringLiteral("69"), games::screens::hrs, start) &&
          benchsupport::runUntil(t, result, [&t] { return t.find(QStringLiteral("movingBaground")).playing(); });
 }
 

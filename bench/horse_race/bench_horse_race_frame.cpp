@@ -3,6 +3,7 @@
 // horses move on their legs, the rails stream past and the leader board sorts the field; each
 // iteration runs one frame and repaints the view. A race near its finish is run again.
 #include "shell/host/screens.h"
+#include "games/twelve_boards/horse_race/horse_race_definition.h"
 #include "tests/support/terminal/test_terminal.h"
 
 #include <QApplication>
@@ -71,7 +72,7 @@ struct RacingScreen {
                             {"time", 115}};
     const auto* e = t.host->gameById(QStringLiteral("69"));
     if (!e || !e->takeStartReply(start)) return false;
-    t.host->show(shell::screens::hrs);
+    t.host->show(games::screens::hrs);
     if (!t.answerLast(QStringLiteral("win"), result())) return false;
     t.advance(5100);
     view.viewport()->repaint();

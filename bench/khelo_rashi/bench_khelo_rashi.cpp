@@ -1,5 +1,6 @@
 // Khelo Rashi's busiest phase: the win after the sign wheel lands, with the coin shower.
 #include "bench/support/phase_bench.h"
+#include "games/sign_wheels/khelo_rashi/khelo_rashi_definition.h"
 #include "shell/host/screens.h"
 
 #include <QJsonArray>
@@ -28,7 +29,7 @@ bool win(testsupport::TestTerminal& t) {
                                              {"history", QJsonArray{5, 4, 2}},
                                              {"history_time", QJsonArray{"13:08", "13:05", "00:02"}},
                                              {"history_bonus", QJsonArray{2, 1, 2}}});
-  return benchsupport::enter(t, QStringLiteral("102"), shell::screens::kr, start) &&
+  return benchsupport::enter(t, QStringLiteral("102"), games::screens::kr, start) &&
          benchsupport::runUntil(t, result, [&t] { return t.find(QStringLiteral("winCoins")).visible(); });
 }
 

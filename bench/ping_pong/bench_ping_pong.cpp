@@ -1,6 +1,7 @@
 // Ping Pong's busiest phase: the highlight run round the board from the countdown's end, the
 // drawn symbol's flight and the win with the coin shower.
 #include "bench/support/phase_bench.h"
+#include "games/twelve_boards/ping_pong/ping_pong_definition.h"
 #include "shell/host/screens.h"
 
 #include <QJsonArray>
@@ -30,7 +31,7 @@ bool run(testsupport::TestTerminal& t) {
                                              {"winAmount", 100}});
   // The cheering clip shows while the result is due and goes when the run starts.
   bool cheered = false;
-  return benchsupport::enter(t, QStringLiteral("205"), shell::screens::pingpong, start) &&
+  return benchsupport::enter(t, QStringLiteral("205"), games::screens::pingpong, start) &&
          benchsupport::runUntil(t, result, [&] {
            const bool cheering = t.find(QStringLiteral("pingpong_cheergirl")).visible();
            cheered = cheered || cheering;

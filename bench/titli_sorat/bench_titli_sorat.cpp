@@ -1,5 +1,6 @@
 // Titli Sorat's busiest phase: the win after the slot run, its pop-up, bonus and coin shower.
 #include "bench/support/phase_bench.h"
+#include "games/twelve_boards/titli_sorat/titli_sorat_definition.h"
 #include "shell/host/screens.h"
 
 #include <QJsonArray>
@@ -28,7 +29,7 @@ bool win(testsupport::TestTerminal& t) {
                                              {"fortune_history_bonus", QJsonArray{2, 1, 2}},
                                              {"won", 100},
                                              {"bonus", 2}});
-  return benchsupport::enter(t, QStringLiteral("100"), shell::screens::lj, start) &&
+  return benchsupport::enter(t, QStringLiteral("100"), games::screens::lj, start) &&
          benchsupport::runUntil(t, result, [&t] { return t.find(QStringLiteral("winCoins")).visible(); });
 }
 

@@ -7,7 +7,8 @@
 #include "platform/sound/sound_library.h"
 #include "shell/host/game_entry.h"
 #include "shell/host/host.h"
-#include "shell/launchers/game_groups.h"
+#include "shell/launchers/countdown.h"
+#include "shell/launchers/reply_keys.h"
 #include "shell/server/server_reply.h"
 
 #include <memory>

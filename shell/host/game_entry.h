@@ -9,9 +9,9 @@
 namespace shell {
 
 struct GameEntry {
-  QString prefix;      // the game's name prefix: "fortune", "double", "joker" ...
-  QString screen;      // its screen id (shell/host/screens.h)
-  QString gameId;      // the server's game id ("118" for Fun Target); empty for none
+  QString prefix;      // the game's name prefix, which its control names start with
+  QString screen;      // its screen id
+  QString gameId;      // the server's game id; empty for none
   QString claimField;  // the ticket id field a scanned code goes into
   // Puts the game's state group back to its start values (start-up); it also stops any
   // countdown of the group that still runs.
@@ -21,7 +21,7 @@ struct GameEntry {
   std::function<bool(const QJsonObject& reply)> takeStartReply;
   // Shows the print agent's error text in the game's status line (a ticket was not printed).
   std::function<void(const QString& error)> showPrintError;
-  // Shows the print agent's reply to a printed ticket (Fun Target's info line); empty: nothing.
+  // Shows the print agent's reply to a printed ticket (a game's info line); empty: nothing.
   std::function<void(const QString& reply)> showPrintReply;
 };
 

@@ -9,8 +9,19 @@ namespace shell {
 
 Host::Host(platform::Scheduler& scheduler, platform::Stage& stage, Services services)
     : scheduler_(scheduler), stage_(stage), tweens_(scheduler), services_(std::move(services)) {
-  for (const QString& s : screens::all())
-    if (!stage_.hasDesign(s)) stage_.addDesign(s, placeholderDesign(s));
+  nameScreen(screens::login, QStringLiteral("Login"));
+  nameScreen(screens::lobby, QStringLiteral("Lobby"));
+}
+
+void Host::nameScreen(const QString& screen, const QString& title) {
+  if (!screenIds_.contains(screen)) screenIds_ << screen;
+  titles_[screen] = title;
+  if (!stage_.hasDesign(screen)) stage_.addDesign(screen, placeholderDesign(title));
+}
+
+QString Host::screenTitle(const QString& screen) const {
+  auto it = titles_.find(screen);
+  return it == titles_.end() ? screen : it->second;
 }
 
 Host::~Host() {
@@ -55,8 +66,8 @@ const GameEntry* Host::gameById(const QString& gameId) const {
   return nullptr;
 }
 
-platform::Design placeholderDesign(const QString& screen) {
-  return [screen](platform::Node& root) {
+platform::Design placeholderDesign(const QString& title) {
+  return [title](platform::Node& root) {
     auto* bg = root.add("background");
     bg->setOpaque(true);
     bg->addLook({{}, QRectF(0, 0, 1366, 768), [](QPainter& p) {
@@ -65,12 +76,12 @@ platform::Design placeholderDesign(const QString& screen) {
                    g.setColorAt(1, QColor(0x0b, 0x0e, 0x1a));
                    p.fillRect(QRectF(0, 0, 1366, 768), g);
                  }});
-    auto* title = root.add("screen_name");
+    auto* name = root.add("screen_name");
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPixelSize(48);
     f.setBold(true);
-    title->setTextStyle({QRectF(0, 0, 1366, 768), f, QColor(0xf2, 0xb6, 0x32)});
-    title->setText(screens::title(screen));
+    name->setTextStyle({QRectF(0, 0, 1366, 768), f, QColor(0xf2, 0xb6, 0x32)});
+    name->setText(title);
   };
 }
 

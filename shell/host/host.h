@@ -10,6 +10,8 @@
 #include "shell/host/services.h"
 #include "shell/state/terminal_state.h"
 
+#include <QStringList>
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -30,6 +32,13 @@ class Host {
   platform::Scheduler& scheduler() { return scheduler_; }
   platform::Stage& stage() { return stage_; }
   platform::Tweener& tweens() { return tweens_; }
+
+  // Names a screen the host knows (its title on the placeholder) and gives it the placeholder
+  // until a design of its own is added.
+  void nameScreen(const QString& screen, const QString& title);
+  const QStringList& screenIds() const { return screenIds_; }
+  // The name a player knows the screen by; the id itself for a screen never named.
+  QString screenTitle(const QString& screen) const;
 
   // A screen: its design (placed controls) and its set-up, run each time it is shown. A screen
   // without a design shows its name on a plain background.
@@ -79,12 +88,14 @@ class Host {
   Services services_;
   TerminalState state_;
   std::map<QString, std::function<void()>> setUps_;
+  QStringList screenIds_;
+  std::map<QString, QString> titles_;
   std::vector<GameEntry> games_;
   std::function<void()> stopAllSounds_;
   std::vector<std::pair<std::type_index, std::shared_ptr<void>>> parts_;
 };
 
-// The plain background a screen shows before its own design exists.
-platform::Design placeholderDesign(const QString& screen);
+// The plain background a screen shows before its own design exists, with its title.
+platform::Design placeholderDesign(const QString& title);
 
 }  // namespace shell

@@ -1,13 +1,12 @@
 #pragma once
-// What differs between the ten timed games' launchers: one row per game.
+// What differs between the timed games' launchers: one row per game, from its definition.
+#include "shell/launchers/countdown.h"
 #include "shell/launchers/reply_keys.h"
 #include "shell/state/terminal_state.h"
 
 #include <QString>
 
 #include <functional>
-
-#include <vector>
 
 namespace shell {
 
@@ -32,9 +31,6 @@ struct LaunchRow {
   Countdown* countdown = nullptr;
   std::function<void(platform::Scheduler&)> resetGroup;  // back to the start values
 };
-
-// The ten rows, bound to `groups` and `state`.
-std::vector<LaunchRow> launchTable(GameGroups& groups, TerminalState& state);
 
 // The cut of a next_draw text ("YYYY-MM-DD HH:MM:SS"); throws ReplyError when it is too short.
 QString cutNextDraw(const QString& nextDraw, DrawCut cut);

@@ -2,6 +2,7 @@
 
 #include "platform/trace/trace.h"
 #include "shell/host/host.h"
+#include "shell/launchers/game_definition.h"
 #include "shell/server/game_server.h"
 #include "shell/server/reply_status.h"
 #include "shell/server/shell_calls.h"
@@ -13,7 +14,18 @@
 
 namespace shell {
 
-Launchers::Launchers(Host& host) : host_(host), table_(launchTable(gameGroups(host), host.state())) {}
+Launchers::Launchers(Host& host) : host_(host) {
+  for (const GameDefinition& g : gameDefinitions(host)) {
+    if (!g.launchRow) continue;
+    LaunchRow row = g.launchRow(host);
+    row.prefix = g.prefix;
+    row.screen = g.screen;
+    row.gameId = g.gameId;
+    row.icon = g.tile.icon;
+    row.claimField = g.claimField;
+    table_.push_back(std::move(row));
+  }
+}
 
 const LaunchRow* Launchers::row(const QString& prefix) const {
   for (const auto& s : table_)
@@ -96,10 +108,8 @@ void Launchers::showStatus(const QString& text) {
   if (host_.isShown(screens::lobby)) host_.find(QStringLiteral("error_txt")).setText(text);
 }
 
-Launchers& launchers(Host& host) {
-  gameGroups(host);  // made first, so the groups outlive the launchers bound to them
-  return host.part<Launchers>(host);
-}
+// The rows' groups are made while the launchers are, so they outlive the launchers bound to them.
+Launchers& launchers(Host& host) { return host.part<Launchers>(host); }
 
 GameEntry tableEntry(Host& host, const QString& prefix) {
   Launchers& l = launchers(host);

@@ -1,5 +1,5 @@
 #pragma once
-// The launchers of the ten timed games: one start request per icon press; a successful reply
+// The launchers of the defined timed games: one start request per icon press; a successful reply
 // fills the game's state group, replaces its countdown and, while the lobby is shown, shows the
 // game's screen. Every reply and error acts only while the lobby is shown.
 #include "shell/host/game_entry.h"
@@ -15,7 +15,7 @@ class Launchers {
  public:
   explicit Launchers(Host& host);
 
-  // Sends the start request of the game with this prefix ("fortune", "double" ...).
+  // Sends the start request of the game with this prefix.
   void launch(const QString& prefix);
   // The lobby's network-error pop-up, shown on transport failures.
   void setNetworkError(std::function<void()> fn) { networkError_ = std::move(fn); }
@@ -40,12 +40,12 @@ class Launchers {
   std::function<void()> networkError_;
 };
 
-// Registers the ten games' entries with the host and returns their launchers (kept with the
+// Registers the defined games' entries with the host and returns their launchers (kept with the
 // host's stage, like the groups).
 Launchers& installLaunchers(Host& host);
 Launchers& launchers(Host& host);
 
-// The table's entry of one game (prefix "fortune" ...): its group reset and start reply taken by
+// The table's entry of one game: its group reset and start reply taken by
 // the launcher. A game with its own screen code starts from this entry and adds its hooks, so
 // the host holds one entry per game whichever is installed first. Empty for an unknown prefix.
 GameEntry tableEntry(Host& host, const QString& prefix);

@@ -2,14 +2,18 @@
 // How a start reply's keys reach a game's state group. Each key is read first and written only
 // once every key of the reply has been read, so a reply that fails to read leaves the group as
 // it was.
-#include "shell/launchers/game_groups.h"
 #include "shell/server/server_reply.h"
+
+#include <QJsonArray>
+#include <QList>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
 
 namespace shell {
 
+using Numbers = QList<double>;
 using Commit = std::function<void()>;
 // Reads its key (throwing ReplyError when it cannot) and returns the write to do afterwards.
 using KeyBinding = std::function<Commit(const ServerReply& reply)>;

@@ -3,6 +3,7 @@
 #include "platform/kiosk/kiosk.h"
 #include "shell/account/balance_check.h"
 #include "shell/host/host.h"
+#include "shell/launchers/game_definition.h"
 #include "shell/launchers/launchers.h"
 #include "shell/lobby/lobby_design.h"
 
@@ -20,13 +21,12 @@ void Lobby::setUp() {
   showLobbyBalance(host_);
   host_.find(QStringLiteral("mainmarkup.markup.admin_message_txt")).setText(s.admin_message);
   host_.stopAllSounds();
-  GameGroups& groups = gameGroups(host_);
-  groups.abc.server_value_recieved = false;
-  groups.abc.socket_value_recieved = false;
+  for (const GameDefinition& g : gameDefinitions(host_))
+    if (g.lobbyVisit) g.lobbyVisit(host_);
 
-  const QStringList switchable = switchableIcons();
-  const double switches[] = {s.jokercard_active, s.sixteen_active, s.fiftytwo_active, s.doublechance_active,
-                             s.sorat_active};
+  const QStringList switchable = switchableIcons(host_);
+  QList<double> switches;
+  for (const QString& icon : switchable) switches << s.*definitionByIcon(host_, icon)->tile.switchedBy;
   active_games.clear();
   active_positions.clear();
   for (const QString& name : switchable) {
@@ -41,7 +41,7 @@ void Lobby::setUp() {
     }
   game_active_selection();
 
-  for (const QString& name : switchable + fixedIcons())
+  for (const QString& name : switchable + fixedIcons(host_))
     host_.find(name).on(Input::Press, QStringLiteral("game_selection_fn"),
                         [this, name](const platform::InputEvent&) { game_selection_fn(name); });
 
@@ -62,16 +62,13 @@ void Lobby::game_active_selection() {
 }
 
 void Lobby::game_selection_fn(const QString& icon) {
-  if (icon == QLatin1String("AB_Prime_icon")) {
-    host_.show(screens::abc);
-    return;
-  }
-  for (const LaunchRow& s : launchers_.table())
-    if (s.icon == icon) {
-      launchers_.launch(s.prefix);
-      return;
-    }
   // The card roulette icon starts nothing.
+  const GameDefinition* g = definitionByIcon(host_, icon);
+  if (!g) return;
+  if (g->launchRow)
+    launchers_.launch(g->prefix);
+  else
+    host_.show(g->screen);
 }
 
 void Lobby::displayNetworkError() {
@@ -99,7 +96,7 @@ Lobby* lobbyOf(Host& host) { return host.findPart<Lobby>(); }
 Lobby& installLobby(Host& host) {
   Launchers& l = installLaunchers(host);
   Lobby* lobby = &host.part<Lobby>(host, l);
-  host.addScreen(screens::lobby, lobbyDesign, [lobby] { lobby->setUp(); });
+  host.addScreen(screens::lobby, lobbyDesign(host), [lobby] { lobby->setUp(); });
   return *lobby;
 }
 

@@ -3,8 +3,11 @@
 #include "art/art.h"
 #include "shell/account/account_designs.h"
 #include "shell/design/controls.h"
+#include "shell/launchers/game_definition.h"
 
 #include <QPainterPath>
+
+#include <algorithm>
 
 namespace shell {
 
@@ -17,34 +20,31 @@ constexpr double kIconW = 178;
 constexpr double kIconH = 250;
 constexpr double kGap = 14;
 
-struct IconPlace {
-  const char* name;
-  art::GameIcon game;
-};
+const QString kCardRoulette = QStringLiteral("cardRoulette");
 
-const IconPlace kSwitchable[] = {{"Tamba_Jeetojoker", art::GameIcon::JeetoJoker},
-                                 {"Tamba_sixteenCard", art::GameIcon::SixteenCard},
-                                 {"Tamba_fiftytwoCard", art::GameIcon::FiftyTwoCard},
-                                 {"Tamba_DoubleChance", art::GameIcon::DoubleChance},
-                                 {"Tamba_Sorat", art::GameIcon::TitliSorat}};
-const IconPlace kFixed[] = {
-    {"funtarget_icon", art::GameIcon::FunTarget},   {"Tamba_Horse", art::GameIcon::HorseRace},
-    {"pingPong_btn", art::GameIcon::PingPong},      {"kheloRashi_icon", art::GameIcon::KheloRashi},
-    {"andarBahar_Icon", art::GameIcon::AndarBahar}, {"AB_Prime_icon", art::GameIcon::AndarBaharClassic}};
+std::vector<LobbyTile> tiles(Host& host, bool switched) {
+  std::vector<LobbyTile> out;
+  for (const GameDefinition& g : gameDefinitions(host))
+    if (!g.tile.icon.isEmpty() && (g.tile.switchedBy != nullptr) == switched) out.push_back(g.tile);
+  std::stable_sort(out.begin(), out.end(), [](const LobbyTile& a, const LobbyTile& b) { return a.place < b.place; });
+  return out;
+}
 
-void addGameIcon(Node& root, const QString& name, art::GameIcon game, QPointF at) {
-  auto* icon = root.add(name);
+void addGameIcon(Node& root, const LobbyTile& tile, QPointF at) {
+  auto* icon = root.add(tile.icon);
   icon->setPos(at);
   const QRectF r(0, 0, kIconW, kIconH);
-  Look tile{{}, r, [r, game](QPainter& p) { art::drawGameIcon(p, r, {game, false, true}); }};
-  tile.shared = QStringLiteral("lobby/") + name;
-  icon->addLook(std::move(tile));
+  Look look{{}, r, [r, draw = tile.draw](QPainter& p) {
+              if (draw) draw(p, r);
+            }};
+  look.shared = QStringLiteral("lobby/") + tile.icon;
+  icon->addLook(std::move(look));
   icon->gotoLook(1);
 }
 
 // The card roulette tile: a wheel of card suits; it starts nothing.
 void addCardRoulette(Node& root, QPointF at) {
-  auto* icon = root.add(QStringLiteral("cardRoulette"));
+  auto* icon = root.add(kCardRoulette);
   icon->setPos(at);
   const QRectF r(0, 0, kIconW, kIconH);
   Look tile{
@@ -198,19 +198,25 @@ void addNetworkErrorPopup(Node& root) {
 
 }  // namespace
 
-QStringList switchableIcons() {
+QStringList switchableIcons(Host& host) {
   QStringList out;
-  for (const auto& i : kSwitchable) out << QString::fromLatin1(i.name);
+  for (const LobbyTile& t : tiles(host, true)) out << t.icon;
   return out;
 }
 
-QStringList fixedIcons() {
+QStringList fixedIcons(Host& host) {
   QStringList out;
-  for (const auto& i : kFixed) out << QString::fromLatin1(i.name);
-  return out << QStringLiteral("cardRoulette");
+  for (const LobbyTile& t : tiles(host, false)) out << t.icon;
+  return out << kCardRoulette;
 }
 
-void lobbyDesign(Node& root) {
+void placeLobby(Node& root, const std::vector<LobbyTile>& switched, const std::vector<LobbyTile>& fixed);
+
+platform::Design lobbyDesign(Host& host) {
+  return [switched = tiles(host, true), fixed = tiles(host, false)](Node& root) { placeLobby(root, switched, fixed); };
+}
+
+void placeLobby(Node& root, const std::vector<LobbyTile>& switched, const std::vector<LobbyTile>& fixed) {
   auto* bg = root.add(QStringLiteral("background"));
   bg->setOpaque(true);
   Look backdrop{{}, QRectF(0, 0, 1366, 768), [](QPainter& p) {
@@ -225,16 +231,15 @@ void lobbyDesign(Node& root) {
   addTopBar(root);
   addBanner(root);
 
-  // Row one: the five switched games' slots, centred; row two: the games always offered.
+  // Row one: the switched games' slots, centred; row two: the games always offered and the card
+  // roulette.
   const double row1 = 156, row2 = 418;
-  const double x1 = (1366 - (5 * kIconW + 4 * kGap)) / 2;
-  for (int i = 0; i < 5; ++i)
-    addGameIcon(root, QString::fromLatin1(kSwitchable[i].name), kSwitchable[i].game,
-                QPointF(x1 + i * (kIconW + kGap), row1));
-  const double x2 = (1366 - (7 * kIconW + 6 * kGap)) / 2;
-  for (int i = 0; i < 6; ++i)
-    addGameIcon(root, QString::fromLatin1(kFixed[i].name), kFixed[i].game, QPointF(x2 + i * (kIconW + kGap), row2));
-  addCardRoulette(root, QPointF(x2 + 6 * (kIconW + kGap), row2));
+  const auto rowStart = [](qsizetype n) { return (1366 - (n * kIconW + (n - 1) * kGap)) / 2; };
+  const double x1 = rowStart(switched.size());
+  for (size_t i = 0; i < switched.size(); ++i) addGameIcon(root, switched[i], QPointF(x1 + i * (kIconW + kGap), row1));
+  const double x2 = rowStart(fixed.size() + 1);
+  for (size_t i = 0; i < fixed.size(); ++i) addGameIcon(root, fixed[i], QPointF(x2 + i * (kIconW + kGap), row2));
+  addCardRoulette(root, QPointF(x2 + fixed.size() * (kIconW + kGap), row2));
 
   ui::addText(root, QStringLiteral("error_txt"), QRectF(183, 676, 1000, 40), art::size::heading, art::colour::urgent);
   ui::addCaption(root, QStringLiteral("footer"), QRectF(0, 724, 1366, 36), QStringLiteral("For Amusement Only"),

@@ -27,23 +27,11 @@ int classicServerPort(Host& host) {
   return port >= 1 && port <= 65535 ? port : 1947;
 }
 
-void StartUp::resetGame(const QString& prefix) {
-  resetDone_ << prefix;
-  for (const auto& g : host_.games())
-    if (g.prefix == prefix && g.resetState) g.resetState();
-}
-
-void StartUp::resetOtherGames() {
-  for (const auto& g : host_.games())
-    if (!resetDone_.contains(g.prefix) && g.resetState) g.resetState();
-}
-
 void StartUp::run() {
   auto& s = host_.state();
   auto* kiosk = host_.services().kiosk;
   auto* library = host_.services().sounds;
   auto& sounds = sharedSounds(host_);
-  resetDone_.clear();
 
   // 1: the login screen stays as it is until an operation shows another.
   if (kiosk) kiosk->keepAwake();  // 2
@@ -74,21 +62,13 @@ void StartUp::run() {
   if (library) sounds.createGameSounds(*library);         // 16
   s.next_draw_time.clear();                               // 17
   if (library) sounds.createFortuneNoMoreBets(*library);  // 18
-  resetGame(QStringLiteral("fortune"));
-  s.next_draw_time2.clear();  // 19
-  resetGame(QStringLiteral("joker"));
-  resetGame(QStringLiteral("double"));  // 20
-  s.next_draw_time3.clear();            // 21
-  resetGame(QStringLiteral("ace"));
-  resetGame(QStringLiteral("card52"));  // 22
-  resetGame(QStringLiteral("LJ"));      // 23
-  s.time_fix = 0;                       // 24
-  resetGame(QStringLiteral("hrs"));
-  resetGame(QStringLiteral("pingpong"));  // 25
-  resetGame(QStringLiteral("kr"));        // 26
-  s.game_time = 90;                       // 27
-  resetGame(QStringLiteral("ab"));
-  resetOtherGames();                                  // games registered under other prefixes
+  s.next_draw_time2.clear();                              // 19
+  s.next_draw_time3.clear();                              // 21
+  s.time_fix = 0;                                         // 24
+  s.game_time = 90;                                       // 27
+  // Every game's state group back to its start values (20-26); no group reads the record.
+  for (const auto& g : host_.games())
+    if (g.resetState) g.resetState();
   if (library) sounds.createBettingVoices(*library);  // 28
   s.idPositions = tallyLabels();                      // 29
   s.server_ip = classicServerAddress(host_);          // 30

@@ -20,12 +20,8 @@ class StartUp {
   LoginScreen& login() { return login_; }
 
  private:
-  void resetGame(const QString& prefix);
-  void resetOtherGames();
-
   Host& host_;
   LoginScreen login_;
-  QStringList resetDone_;
 };
 
 // The Classic table server's address: the "classic-server" setting (a host, or an http:// or

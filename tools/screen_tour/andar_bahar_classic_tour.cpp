@@ -1,4 +1,5 @@
 #include "tools/screen_tour/andar_bahar_classic_tour.h"
+#include "games/andar_bahar/andar_bahar_classic/andar_bahar_classic_definition.h"
 
 #include "games/andar_bahar/andar_bahar_classic/andar_bahar_classic.h"
 #include "shell/host/screens.h"
@@ -44,7 +45,7 @@ int andarBaharClassicTour(testsupport::LiveTerminal& t, TourShots& shots) {
       !t.control(QStringLiteral("/classic/next"), {{"home_card", 40}, {"cards", QJsonArray{2, 3, 4, 5, 6, 7, 8, 27}}})
            .isNull() &&
       !t.control(QStringLiteral("/classic/start")).isNull();
-  ok = ok && t.enterFromLobby(QStringLiteral("AB_Prime_icon"), shell::screens::abc) &&
+  ok = ok && t.enterFromLobby(QStringLiteral("AB_Prime_icon"), games::screens::abc) &&
        follow([&] { return open(1); }, 10000) && follow({}, 2200);
   ok = ok && stake("Andar", 100) && stake("Andar", 50) && stake("Bahar", 10) && follow({}, 300);
   if (!shot("betting-open", ok)) return 1;

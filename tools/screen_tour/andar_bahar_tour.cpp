@@ -1,4 +1,5 @@
 #include "tools/screen_tour/andar_bahar_tour.h"
+#include "games/andar_bahar/andar_bahar/andar_bahar_definition.h"
 
 #include "shell/host/screens.h"
 
@@ -15,7 +16,7 @@ int andarBaharTour(testsupport::LiveTerminal& t, TourShots& shots) {
 
   t.host->show(shell::screens::lobby);
   if (!t.quiet() || !t.alignServer(90, 2)) return 1;
-  if (!shot("entry", t.enterFromLobby(QStringLiteral("andarBahar_Icon"), shell::screens::ab) && t.advance(600)))
+  if (!shot("entry", t.enterFromLobby(QStringLiteral("andarBahar_Icon"), games::screens::ab) && t.advance(600)))
     return 1;
   if (t.find(QStringLiteral("ab_autoclaim_enable_btn")).look() == 2) t.press(QStringLiteral("ab_autoclaim_enable_btn"));
   bool ok = t.press(QStringLiteral("ab_coin_50")) && t.press(QStringLiteral("ab_card1")) &&

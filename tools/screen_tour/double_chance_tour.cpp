@@ -1,4 +1,5 @@
 #include "tools/screen_tour/double_chance_tour.h"
+#include "games/number_wheels/double_chance/double_chance_definition.h"
 
 #include "shell/host/screens.h"
 
@@ -25,7 +26,7 @@ int doubleChanceTour(testsupport::LiveTerminal& t, TourShots& shots) {
   if (!t.host->isShown(shell::screens::lobby)) t.host->show(shell::screens::lobby);
   t.quiet();
   bool ok = t.alignServer(180, 150) &&
-            t.enterFromLobby(QStringLiteral("Tamba_DoubleChance"), shell::screens::doubles) && t.advance(800);
+            t.enterFromLobby(QStringLiteral("Tamba_DoubleChance"), games::screens::doubles) && t.advance(800);
   if (!shot(QStringLiteral("entry"), ok)) return 1;
   if (t.find(QStringLiteral("double_autoclaim_enable_btn")).look() == 2)
     t.press(QStringLiteral("double_autoclaim_enable_btn"));

@@ -5,6 +5,7 @@
 // terminal's virtual clock.
 //   screen_tour [--out DIR] [--text-exceptions FILE]
 #include "shell/host/screens.h"
+#include "games/number_wheels/fun_target/fun_target_definition.h"
 #include "tests/integration/live_terminal/live_terminal.h"
 #include "tools/screen_tour/andar_bahar_classic_tour.h"
 #include "tools/screen_tour/andar_bahar_tour.h"
@@ -65,7 +66,7 @@ int tour(const QString& out, std::vector<tourcheck::TextException> exceptions) {
                   t.signIn(QStringLiteral("demo"), QStringLiteral("demo123")) && t.advance(500)))
     return 1;
   if (!shots.take(fun, QStringLiteral("entry"),
-                  t.enterFromLobby(QStringLiteral("funtarget_icon"), screens::fortune) && t.advance(500)))
+                  t.enterFromLobby(QStringLiteral("funtarget_icon"), games::screens::fortune) && t.advance(500)))
     return 1;
 
   if (t.find(QStringLiteral("fortune_claim_enable_btn")).look() == 2)

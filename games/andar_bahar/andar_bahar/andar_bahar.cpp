@@ -67,10 +67,10 @@ TimedGameTable abTable() {
 
 AndarBahar::AndarBahar(shell::Host& host)
     : TimedGame(host, abTable(),
-                {shell::gameGroups(host).ab.ab_timer, shell::gameGroups(host).ab.ab_time_left,
-                 shell::gameGroups(host).ab.ab_time_remaining},
+                {abGroup(host).ab_timer, abGroup(host).ab_time_left,
+                 abGroup(host).ab_time_remaining},
                 QStringLiteral("ab_win_wait")),
-      g_(shell::gameGroups(host).ab),
+      g_(abGroup(host)),
       cards_(host, visit_, kSounds) {
   wireDrawCycle();
   QList<double> limits;

@@ -6,7 +6,7 @@
 #include "games/andar_bahar/card_table.h"
 #include "games/kernel/timed_game.h"
 #include "shell/host/host.h"
-#include "shell/launchers/game_groups.h"
+#include "games/andar_bahar/andar_bahar/andar_bahar_definition.h"
 #include "shell/server/server_reply.h"
 
 #include <QJsonArray>
@@ -17,7 +17,7 @@
 
 namespace games {
 
-// What the game keeps beside its state group (shell::AbGroup, which the launcher fills).
+// What the game keeps beside its state group (AbGroup, which the launcher fills).
 struct AndarBaharState {
   double ab_win_amount = 0;
   double ab_win_card_no = 1;
@@ -47,7 +47,7 @@ class AndarBahar : public TimedGame {
   void resetState();
   void setUp();
 
-  shell::AbGroup& group() { return g_; }
+  AbGroup& group() { return g_; }
   const AndarBaharState& state() const { return s_; }
   const CardTable& table() const { return cards_; }
   const TimedGameTable& gameTable() const { return table_; }
@@ -108,7 +108,7 @@ class AndarBahar : public TimedGame {
   void dealEnded(int side);  // 0: the deal ran out before a match
   void takeRestart();
 
-  shell::AbGroup& g_;
+  AbGroup& g_;
   AndarBaharState s_;
   SentAbTicket lastSent_;  // the one ticket under way, with what its reply needs beside the stakes
   CardTable cards_;

@@ -1,6 +1,7 @@
 // Screen and state: the screen set-up, shutting the table, leaving it for the lobby or, after a
 // failure, under a pop-up for the login screen.
 #include "games/andar_bahar/andar_bahar_classic/andar_bahar_classic.h"
+#include "games/andar_bahar/andar_bahar_classic/andar_bahar_classic_definition.h"
 
 #include "games/andar_bahar/andar_bahar_classic/andar_bahar_classic_design.h"
 #include "shell/host/screens.h"
@@ -31,7 +32,7 @@ AndarBaharClassic::~AndarBaharClassic() {
   if (socket_) socket_->close();
 }
 
-bool AndarBaharClassic::shown() const { return host_.isShown(shell::screens::abc); }
+bool AndarBaharClassic::shown() const { return host_.isShown(screens::abc); }
 
 void AndarBaharClassic::wire() {
   for (int side : {classic::Andar, classic::Bahar}) {
@@ -159,7 +160,7 @@ void AndarBaharClassic::showPlayClip(const QString& name, int from) {
 
 void installAndarBaharClassic(shell::Host& host) {
   AndarBaharClassic* table = &host.part<AndarBaharClassic>(host);
-  host.addScreen(shell::screens::abc, andarBaharClassicDesign(), [table] { table->setUp(); });
+  host.addScreen(screens::abc, andarBaharClassicDesign(), [table] { table->setUp(); });
 }
 
 }  // namespace games

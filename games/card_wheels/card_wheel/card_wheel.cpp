@@ -5,7 +5,6 @@
 #include "platform/trace/trace.h"
 #include "shell/clips/message_box.h"
 #include "shell/clips/scan_button.h"
-#include "shell/launchers/game_groups.h"
 #include "shell/launchers/launchers.h"
 #include "shell/startup/sounds/shared_sounds.h"
 #include "games/kernel/ticket_print.h"
@@ -34,10 +33,10 @@ CountdownFields countdownOf(const CardWheelGroup& g) { return {*g.timer, *g.left
 }  // namespace
 
 CardWheel::CardWheel(shell::Host& host, const CardWheelTable& table)
-    : TimedGame(host, kernelPart(table), countdownOf(table.group(shell::gameGroups(host), host.state())),
+    : TimedGame(host, kernelPart(table), countdownOf(table.group(host)),
                 table.prefix + QStringLiteral("_win_wait")),
       t_(bound(host, table)),
-      g_(table.group(shell::gameGroups(host), host.state())) {
+      g_(table.group(host)) {
   wireDrawCycle({{t_.popupHideAt, [this] { c(t_.names.popup).setVisible(false); }}});
   wireBetting();
 }
@@ -180,7 +179,7 @@ CardWheel* findCardWheel(shell::Host& host, const QString& prefix) {
 }
 
 void installCardWheel(shell::Host& host, const CardWheelTable& table) {
-  shell::gameGroups(host);  // made first, so it outlives the games that hold its fields
+  shell::launchers(host);  // made first, with the groups, so they outlive the games that hold their fields
   auto& all = host.part<CardWheels>();
   auto owned = std::make_shared<CardWheel>(host, table);
   all.games[table.prefix] = owned;

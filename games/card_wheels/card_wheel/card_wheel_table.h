@@ -11,9 +11,9 @@
 #include <functional>
 
 namespace shell {
-struct GameGroups;
 struct TerminalState;
 class Countdown;
+class Host;
 }  // namespace shell
 
 namespace games {
@@ -132,8 +132,8 @@ struct CardWheelTable : TimedGameTable {
   bool closingHidesPopup = false;          // every close of betting (52 Card)
   bool centreHiddenAtSpin = false;
   bool centreShowsCard = false;  // look = card number or slot + 1; inner `bonus` on the multiplier
-  // The game's state group in the launcher's groups, and the record's next-draw field.
-  std::function<CardWheelGroup(shell::GameGroups&, shell::TerminalState&)> group;
+  // The game's state group in the host, and the record's next-draw field.
+  std::function<CardWheelGroup(shell::Host&)> group;
 };
 
 // What the three games have alike: the stake rule's order, the result's unlimited waits, the

@@ -4,7 +4,7 @@
 #include "games/card_wheels/fifty_two_card/fifty_two_card.h"
 
 #include "games/card_wheels/card_wheel/card_wheel.h"
-#include "shell/launchers/game_groups.h"
+#include "games/card_wheels/fifty_two_card/fifty_two_card_definition.h"
 
 namespace games {
 
@@ -94,8 +94,9 @@ const CardWheelTable& fiftyTwoCardTable() {
     g.closingHidesPopup = true;
     g.centreHiddenAtSpin = true;
     g.centreShowsCard = true;
-    g.group = [](shell::GameGroups& groups, shell::TerminalState& state) {
-      auto& c = groups.card52;
+    g.group = [](shell::Host& host) {
+      auto& c = card52Group(host);
+      auto& state = host.state();
       return CardWheelGroup{&c.card52_timer,          &c.card52_time_left,       &c.card52_time_remaining,
                             &c.card52_win_position,   &c.card52_history,         &c.card52_history_time,
                             &c.card52_history_bonus,  &c.card52_maxValues,       &c.card52_game_count,

@@ -4,7 +4,7 @@
 #include "games/card_wheels/jeeto_joker/jeeto_joker.h"
 
 #include "games/card_wheels/card_wheel/card_wheel.h"
-#include "shell/launchers/game_groups.h"
+#include "games/card_wheels/jeeto_joker/jeeto_joker_definition.h"
 
 namespace games {
 
@@ -95,8 +95,9 @@ const CardWheelTable& jeetoJokerTable() {
     g.doubleSoundBeforeFunds = true;
     g.popupHideAt = 105;
     g.lightPlaysAtEnd = true;
-    g.group = [](shell::GameGroups& groups, shell::TerminalState& state) {
-      auto& j = groups.joker;
+    g.group = [](shell::Host& host) {
+      auto& j = jokerGroup(host);
+      auto& state = host.state();
       return CardWheelGroup{&j.jeetoJoker_timer,     &j.joker_time_left,       &j.jokerTime_remaining,
                             &j.joker_win_position,   &j.joker_history,         &j.joker_history_time,
                             &j.joker_history_bonus,  &j.joker_maxValues,       &j.joker_game_count,

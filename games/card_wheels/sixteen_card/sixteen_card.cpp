@@ -4,7 +4,7 @@
 #include "games/card_wheels/sixteen_card/sixteen_card.h"
 
 #include "games/card_wheels/card_wheel/card_wheel.h"
-#include "shell/launchers/game_groups.h"
+#include "games/card_wheels/sixteen_card/sixteen_card_definition.h"
 
 namespace games {
 
@@ -96,8 +96,9 @@ const CardWheelTable& sixteenCardTable() {
     g.closingHidesPopupAndLight = true;
     g.centreHiddenAtSpin = true;
     g.centreShowsCard = true;
-    g.group = [](shell::GameGroups& groups, shell::TerminalState& state) {
-      auto& a = groups.ace;
+    g.group = [](shell::Host& host) {
+      auto& a = aceGroup(host);
+      auto& state = host.state();
       return CardWheelGroup{&a.jeetoace_timer, &a.ace_time_left,      &a.ace_time_remaining,  &a.ace_win_position,
                             &a.ace_history,    &a.ace_history_time,   &a.ace_history_bonus,   &a.ace_maxValues,
                             &a.ace_game_count, &a.ace_previous_total, &a.ace_center_position, &state.next_draw_time3};

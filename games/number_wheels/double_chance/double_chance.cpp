@@ -76,10 +76,10 @@ const TimedGameTable& doubleChanceTable() {
 
 DoubleChance::DoubleChance(shell::Host& host)
     : TimedGame(host, doubleChanceTable(),
-                {shell::gameGroups(host).doubles.double_chance_timer, shell::gameGroups(host).doubles.double_time_left,
-                 shell::gameGroups(host).doubles.double_time_remaining},
+                {doubleGroup(host).double_chance_timer, doubleGroup(host).double_time_left,
+                 doubleGroup(host).double_time_remaining},
                 QStringLiteral("double_win_wait")),
-      g_(shell::gameGroups(host).doubles),
+      g_(doubleGroup(host)),
       single_(host.scheduler(), kRepeatMs, QStringLiteral("double_single_timer_fn")),
       row_(host.scheduler(), kRepeatMs, QStringLiteral("double_row_timer_fn")),
       column_(host.scheduler(), kRepeatMs, QStringLiteral("double_column_timer_fn")) {
@@ -250,7 +250,7 @@ void installDoubleChance(shell::Host& host) {
   shell::launchers(host);  // the groups and launchers first: the game's countdown hooks into them
   // Kept with the host, where tests and tools find it.
   auto game = host.part<std::shared_ptr<DoubleChance>>(std::make_shared<DoubleChance>(host));
-  registerTimedGame(host, QStringLiteral("double"), shell::screens::doubles, game, doubleChanceDesign());
+  registerTimedGame(host, QStringLiteral("double"), screens::doubles, game, doubleChanceDesign());
   // A start reply whose last result lies outside the wheels is unreadable; its history is only shown.
   shell::GameEntry e = *host.gameById(game->table().gameId());
   e.takeStartReply = [take = e.takeStartReply](const QJsonObject& reply) {

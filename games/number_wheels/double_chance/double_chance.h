@@ -9,7 +9,7 @@
 #include "games/number_wheels/double_chance/twin_wheels.h"
 #include "platform/sound/sound_library.h"
 #include "shell/host/host.h"
-#include "shell/launchers/game_groups.h"
+#include "games/number_wheels/double_chance/double_chance_definition.h"
 #include "shell/server/server_reply.h"
 
 #include <QPointF>
@@ -21,7 +21,7 @@ namespace games {
 
 const TimedGameTable& doubleChanceTable();
 
-// What Double Chance keeps beside its state group (shell::DoubleGroup, which the launcher fills).
+// What Double Chance keeps beside its state group (DoubleGroup, which the launcher fills).
 struct DoubleChanceState {
   bool double_win_recieved = false;
   bool double_rotation = false;
@@ -52,7 +52,7 @@ class DoubleChance : public TimedGame {
   void showPrintError(const QString& text);
   static bool startReplyInTable(const QJsonObject& reply);
 
-  shell::DoubleGroup& group() { return g_; }
+  DoubleGroup& group() { return g_; }
   const TimedGameTable& table() const { return table_; }
   DoubleChanceState& state() { return s_; }
   const ResultRequest& result() const { return result_; }
@@ -142,7 +142,7 @@ class DoubleChance : public TimedGame {
   void printTicket(const shell::ServerReply& r);
   bool ticketOnBoard() const;
 
-  shell::DoubleGroup& g_;
+  DoubleGroup& g_;
   DoubleChanceState s_;
   SentTicket sent_;  // the ticket under way
   HeldPress single_, row_, column_;

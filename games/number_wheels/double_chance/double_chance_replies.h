@@ -3,7 +3,7 @@
 // digit 0-9, a number 00-99, a whole multiplier of 1 or more) and a reply that fails is unreadable
 // (shell::ReplyError). History is only shown: its entries are never checked. Nothing here touches
 // the game.
-#include "shell/launchers/game_groups.h"
+#include "shell/launchers/reply_keys.h"
 #include "shell/server/server_reply.h"
 
 #include <optional>

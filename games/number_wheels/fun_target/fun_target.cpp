@@ -39,10 +39,10 @@ const TimedGameTable& funTargetTable() {
 
 FunTarget::FunTarget(shell::Host& host)
     : TimedGame(host, funTargetTable(),
-                {shell::gameGroups(host).fortune.fortuneTimer, shell::gameGroups(host).fortune.fortune_time_left,
-                 shell::gameGroups(host).fortune.fortune_time_remaining},
+                {fortuneGroup(host).fortuneTimer, fortuneGroup(host).fortune_time_left,
+                 fortuneGroup(host).fortune_time_remaining},
                 QStringLiteral("fortune_win")),
-      g_(shell::gameGroups(host).fortune),
+      g_(fortuneGroup(host)),
       spin_(table_.spin, {[this](double step) { turnWheel(step); }, [this] { spinMark(); }}) {
   wireDrawCycle();
   betTimer_ = host.scheduler().makeTimer(150, 0);
@@ -193,7 +193,7 @@ void FunTarget::leaving(const QString&) {
 
 void installFunTarget(shell::Host& host) {
   auto game = std::make_shared<FunTarget>(host);
-  registerTimedGame(host, funTargetTable().prefix, shell::screens::fortune, game, funTargetDesign(), true);
+  registerTimedGame(host, funTargetTable().prefix, screens::fortune, game, funTargetDesign(), true);
 }
 
 }  // namespace games

@@ -5,7 +5,7 @@
 #include "games/kernel/timed_game.h"
 #include "games/number_wheels/fun_target/fun_target_state.h"
 #include "shell/host/host.h"
-#include "shell/launchers/game_groups.h"
+#include "games/number_wheels/fun_target/fun_target_definition.h"
 #include "shell/server/server_reply.h"
 
 #include <memory>
@@ -29,7 +29,7 @@ class FunTarget : public TimedGame {
   // The print agent's reply or error text, in the info line while the screen is shown.
   void showPrintError(const QString& text);
 
-  shell::FortuneGroup& group() { return g_; }
+  FortuneGroup& group() { return g_; }
   FunTargetState& state() { return s_; }
   const ResultRequest& result() const { return result_; }
   bool betSend() const { return flight_.busy(); }
@@ -98,7 +98,7 @@ class FunTarget : public TimedGame {
   void applyTicket(const SentTicket& sent, const shell::ServerReply& r);
   void printTicket(const shell::ServerReply& r);
 
-  shell::FortuneGroup& g_;
+  FortuneGroup& g_;
   FunTargetState s_;
   SlowingSpin spin_;
   std::shared_ptr<platform::RepeatTimer> betTimer_;  // fortune_bet_timer, made each visit

@@ -1,5 +1,5 @@
 #pragma once
-// What Fun Target keeps beside its state group (shell::FortuneGroup, which the launcher fills):
+// What Fun Target keeps beside its state group (FortuneGroup, which the launcher fills):
 // the fields no launcher or start-up touches. The countdown, the board, the ticket flight and
 // the result tries live in their kernel objects.
 namespace games {

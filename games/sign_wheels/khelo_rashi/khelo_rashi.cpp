@@ -70,10 +70,10 @@ const QList<int>& kheloRashiLine(int line) {
 
 KheloRashi::KheloRashi(shell::Host& host)
     : TimedGame(host, kheloRashiTable(),
-                {shell::gameGroups(host).kr.kr_timer, shell::gameGroups(host).kr.kr_time_left,
-                 shell::gameGroups(host).kr.kr_time_remaining},
+                {krGroup(host).kr_timer, krGroup(host).kr_time_left,
+                 krGroup(host).kr_time_remaining},
                 QStringLiteral("kr_win_wait")),
-      g_(shell::gameGroups(host).kr),
+      g_(krGroup(host)),
       spin_({[this](double step) { turnWheel(step); }, [this] { return s_.kr_win_recieved; }}) {
   wireDrawCycle();
   wireBetting();
@@ -218,7 +218,7 @@ KheloRashi* kheloRashi(shell::Host& host) { return installed().value(&host).lock
 void installKheloRashi(shell::Host& host) {
   auto game = std::make_shared<KheloRashi>(host);
   installed().insert(&host, game);
-  registerTimedGame(host, kheloRashiTable().prefix, shell::screens::kr, game, kheloRashiDesign());
+  registerTimedGame(host, kheloRashiTable().prefix, screens::kr, game, kheloRashiDesign());
 }
 
 }  // namespace games

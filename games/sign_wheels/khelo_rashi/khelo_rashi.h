@@ -6,7 +6,7 @@
 #include "games/kernel/speed_up_spin.h"
 #include "games/kernel/timed_game.h"
 #include "shell/host/host.h"
-#include "shell/launchers/game_groups.h"
+#include "games/sign_wheels/khelo_rashi/khelo_rashi_definition.h"
 #include "shell/server/server_reply.h"
 
 namespace games {
@@ -37,7 +37,7 @@ class KheloRashi : public TimedGame {
   void setUp();
   void showPrintError(const QString& text);
 
-  shell::KrGroup& group() { return g_; }
+  KrGroup& group() { return g_; }
   KheloRashiState& state() { return s_; }
   const ResultRequest& result() const { return result_; }
   const SpeedUpSpin& spin() const { return spin_; }
@@ -105,7 +105,7 @@ class KheloRashi : public TimedGame {
   void printTicket(const shell::ServerReply& r);
   void printCancelReceipt(const shell::ServerReply& r);
 
-  shell::KrGroup& g_;
+  KrGroup& g_;
   KheloRashiState s_;
   SpeedUpSpin spin_;
   int limitsCovered_ = 0;  // cells the last limits list reached

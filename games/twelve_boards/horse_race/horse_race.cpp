@@ -3,7 +3,7 @@
 #include "games/kernel/draw_restart.h"
 #include "games/twelve_boards/horse_race/horse_race_design.h"
 #include "shell/host/screens.h"
-#include "shell/launchers/game_groups.h"
+#include "games/twelve_boards/horse_race/horse_race_definition.h"
 #include "shell/launchers/reply_keys.h"
 
 #include <algorithm>
@@ -110,8 +110,8 @@ const TwelveBoardTable& horseRaceTable() {
 
 namespace {
 
-BoardGroup hrsGroup(shell::Host& host) {
-  auto& g = shell::gameGroups(host).hrs;
+BoardGroup boardGroup(shell::Host& host) {
+  auto& g = hrsGroup(host);
   return {g.hrs_gameTimer, g.hrs_timeLeft,     g.hrs_remTime,      g.hrs_win_position,
           g.hrs_history,   g.hrs_history_time, g.hrs_historyBonus, g.hrs_maxValues};
 }
@@ -120,7 +120,7 @@ constexpr int kRandomPicks[] = {2, 4, 8, 10};
 
 }  // namespace
 
-HorseRace::HorseRace(shell::Host& host) : TwelveBoard(host, horseRaceTable(), hrsGroup(host)) {
+HorseRace::HorseRace(shell::Host& host) : TwelveBoard(host, horseRaceTable(), boardGroup(host)) {
   // Single, group and random stakes close with ten seconds left, whatever the board shows.
   board_.setGate([this] { return remaining() >= 10; });
   for (int n : kRandomPicks)
@@ -132,7 +132,7 @@ void HorseRace::stakeRandom(int n) {
 }
 
 void HorseRace::showDrawNumber() {
-  c(t_.names.drawNumber).setText(plain(shell::gameGroups(host_).hrs.hrs_game_count));
+  c(t_.names.drawNumber).setText(plain(hrsGroup(host_).hrs_game_count));
 }
 
 void HorseRace::showSetUp() {
@@ -258,7 +258,7 @@ void HorseRace::showHistory() {
 
 void HorseRace::restart() {
   setPhase(Phase::Starting);
-  auto& g = shell::gameGroups(host_).hrs;
+  auto& g = hrsGroup(host_);
   // The limits stay the result's; the restart carries none.
   const shell::KeyMap keys{shell::drawsKey(QStringLiteral("history"), g.hrs_history),
                            shell::drawsKey(QStringLiteral("history_bonus"), g.hrs_historyBonus),

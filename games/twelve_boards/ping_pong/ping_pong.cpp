@@ -1,4 +1,5 @@
 #include "games/twelve_boards/ping_pong/ping_pong.h"
+#include "games/twelve_boards/ping_pong/ping_pong_definition.h"
 
 #include "games/twelve_boards/ping_pong/ping_pong_design.h"
 #include "shell/clips/coin_shower.h"
@@ -105,15 +106,15 @@ const TwelveBoardTable& pingPongTable() {
 
 namespace {
 
-BoardGroup pingpongGroup(shell::Host& host) {
-  auto& g = shell::gameGroups(host).pingpong;
+BoardGroup boardGroup(shell::Host& host) {
+  auto& g = pingpongGroup(host);
   return {g.pingpongTimer,    g.pingpong_time_left,    g.pingpong_time_remaining, g.pingpong_win_position,
           g.pingpong_history, g.pingpong_history_time, g.pingpong_history_bonus,  g.pingpong_maxValues};
 }
 
 }  // namespace
 
-PingPong::PingPong(shell::Host& host) : TwelveBoard(host, pingPongTable(), pingpongGroup(host)), run_(host.tweens()) {
+PingPong::PingPong(shell::Host& host) : TwelveBoard(host, pingPongTable(), boardGroup(host)), run_(host.tweens()) {
   HighlightRunHooks h;
   h.position = [this](int i) { return position(i); };
   h.stopAt = [this]() -> std::optional<int> {

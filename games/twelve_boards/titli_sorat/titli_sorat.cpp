@@ -1,4 +1,5 @@
 #include "games/twelve_boards/titli_sorat/titli_sorat.h"
+#include "games/twelve_boards/titli_sorat/titli_sorat_definition.h"
 
 #include "games/kernel/draw_restart.h"
 #include "games/twelve_boards/titli_sorat/titli_sorat_design.h"
@@ -113,15 +114,15 @@ const TwelveBoardTable& titliSoratTable() {
 
 namespace {
 
-BoardGroup ljGroup(shell::Host& host) {
-  auto& g = shell::gameGroups(host).lj;
+BoardGroup boardGroup(shell::Host& host) {
+  auto& g = ljGroup(host);
   return {g.LJTimer,    g.LJ_time_left,    g.LJ_time_remaining, g.LJ_win_position,
           g.LJ_history, g.LJ_history_time, g.LJ_history_bonus,  g.LJ_maxValues};
 }
 
 }  // namespace
 
-TitliSorat::TitliSorat(shell::Host& host) : TwelveBoard(host, titliSoratTable(), ljGroup(host)) {}
+TitliSorat::TitliSorat(shell::Host& host) : TwelveBoard(host, titliSoratTable(), boardGroup(host)) {}
 
 void TitliSorat::showSetUp() {
   slot_.stop();

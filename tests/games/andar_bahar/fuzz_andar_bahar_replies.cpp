@@ -1,6 +1,7 @@
 // Andar Bahar's reply readers (start, ticket, claim, time, result, restart) over any reply texts,
 // played through the whole terminal.
 #include "shell/host/screens.h"
+#include "tests/support/terminal/every_game.h"
 #include "tests/support/fuzz/fuzz_input.h"
 #include "tests/support/fuzz/game_replies.h"
 
@@ -9,7 +10,7 @@
 namespace {
 
 const fuzzsupport::GamePlay& andarBahar() {
-  static const fuzzsupport::GamePlay game{QStringLiteral("94"), shell::screens::ab,
+  static const fuzzsupport::GamePlay game{QStringLiteral("94"), games::screens::ab,
                                           QJsonObject{{"status", true},
                                                       {"credit", 1000},
                                                       {"history_cards", QJsonArray{13, 40, 60, 2, 27}},

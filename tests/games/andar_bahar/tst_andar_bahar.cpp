@@ -3,7 +3,7 @@
 // house card and the deal, the restart, the printed ticket and claims, leaving in each phase.
 #include "games/andar_bahar/andar_bahar/andar_bahar.h"
 #include "shell/host/screens.h"
-#include "shell/launchers/game_groups.h"
+#include "tests/support/terminal/every_game.h"
 #include "tests/support/terminal/test_terminal.h"
 
 #include <QDir>
@@ -50,8 +50,8 @@ bool enter(TestTerminal& t, int elapsed, double credit = 1000, int gameTime = 90
   t.host->show(screens::lobby);
   const auto* e = t.host->gameById(QStringLiteral("94"));
   if (!e || !e->takeStartReply(startReply(elapsed, credit, gameTime))) return false;
-  t.host->show(screens::ab);
-  return t.host->isShown(screens::ab);
+  t.host->show(games::screens::ab);
+  return t.host->isShown(games::screens::ab);
 }
 
 QString resultReply(int house, const QJsonArray& deal, double win, double credit) {
@@ -174,12 +174,12 @@ void TestAndarBahar::historyStrip() {
   QCOMPARE(t.find("hist_side2").look(), 2);
   QCOMPARE(t.find("hist_crd4").look(), 27);
   // A short history draws its places and leaves the rest as they were.
-  auto& g = shell::gameGroups(*t.host).ab;
+  auto& g = testsupport::gameGroups(*t.host).ab;
   g.ab_history_val = QJsonArray{5, 6, 7};
   g.ab_sidehistory_val = QJsonArray{2, 2, 2};
   t.find("hist_crd3").gotoLook(9);
   QVERIFY(t.press("ab_back_lobby"));
-  t.host->show(screens::ab);
+  t.host->show(games::screens::ab);
   QCOMPARE(t.find("hist_crd2").look(), 7);
   QCOMPARE(t.find("hist_crd3").look(), 1);  // placed state: not drawn again
 }
@@ -345,7 +345,7 @@ void TestAndarBahar::ticketReplies_data() {
   QTest::addColumn<QString>("reply");  // empty: a transport error
   QTest::addColumn<QString>("screen");
   QTest::addColumn<double>("balance");
-  QTest::newRow("accepted") << accepted() << screens::ab << 985.0;
+  QTest::newRow("accepted") << accepted() << games::screens::ab << 985.0;
   QTest::newRow("expired") << json({{"status", false}, {"msg", "Expired"}}) << screens::login << 0.0;
   QTest::newRow("refused") << json({{"status", false}, {"msg", "Limit"}}) << screens::lobby << 985.0;
   QTest::newRow("status 1") << json({{"status", 1}}) << screens::lobby << 985.0;
@@ -371,7 +371,7 @@ void TestAndarBahar::ticketReplies() {
   QCOMPARE(t.host->shown(), screen);
   if (screen == screens::login) return;       // the start-up resets the record
   QCOMPARE(t.state().game_balance, balance);  // bought stakes stay debited
-  if (screen != screens::ab) return;
+  if (screen != games::screens::ab) return;
   QCOMPARE(text(t, "ab_info_txt"), QStringLiteral("Your Bet Accepted with id : 94000042"));
   QCOMPARE(text(t, "ab_card1.bet_txt"), QString());
   QCOMPARE(text(t, "ab_total_bet_txt"), QStringLiteral("0.00"));
@@ -450,9 +450,9 @@ void TestAndarBahar::resultPolicy_data() {
   const QString wait = json({{"status", "wait"}});
   QTest::newRow("five waits") << QStringList(5, wait) << 5 << screens::login;
   QTest::newRow("five transport errors") << QStringList(5, "fail") << 5 << screens::login;
-  QTest::newRow("wait then true") << QStringList{wait, resultReply(5, {5}, 0, 1000)} << 2 << screens::ab;
+  QTest::newRow("wait then true") << QStringList{wait, resultReply(5, {5}, 0, 1000)} << 2 << games::screens::ab;
   QTest::newRow("msg fail") << QStringList{json({{"status", false}, {"msg", "fail"}})} << 1 << screens::login;
-  QTest::newRow("other") << QStringList{json({{"status", false}, {"msg", "later"}})} << 1 << screens::ab;
+  QTest::newRow("other") << QStringList{json({{"status", false}, {"msg", "later"}})} << 1 << games::screens::ab;
   QTest::newRow("unreadable") << QStringList{"{"} << 1 << screens::login;
   QTest::newRow("house card 53") << QStringList{resultReply(53, {5}, 0, 1000)} << 1 << screens::login;
   QTest::newRow("dealt card 0") << QStringList{resultReply(5, {0, 5}, 0, 1000)} << 1 << screens::login;
@@ -562,7 +562,7 @@ void TestAndarBahar::dealRunsOutStillRestarts() {
   QVERIFY(t.find("bahar_card").visible());
   t.advance(2500);
   QVERIFY(t.lastRequest("start") >= 0);
-  QCOMPARE(t.host->shown(), screens::ab);
+  QCOMPARE(t.host->shown(), games::screens::ab);
 }
 
 void TestAndarBahar::countdownEndRefundsAndCreditLessBoard() {
@@ -649,7 +649,7 @@ void TestAndarBahar::ticketNotPrinted() {
   QVERIFY(t.press("ab_bet_btn"));
   QVERIFY(t.answerLast("bet", accepted()));
   QCOMPARE(text(t, "ab_info_txt"), QStringLiteral("Ticket not printed: 94000042"));
-  QCOMPARE(t.host->shown(), screens::ab);
+  QCOMPARE(t.host->shown(), games::screens::ab);
 }
 
 void TestAndarBahar::claims_data() {
@@ -658,10 +658,10 @@ void TestAndarBahar::claims_data() {
   QTest::addColumn<double>("balance");
   QTest::addColumn<QString>("screen");
   QTest::newRow("paid") << json({{"status", true}, {"balance", 1200}}) << "Win Added Successfully" << 1190.0
-                        << screens::ab;
+                        << games::screens::ab;
   QTest::newRow("refused") << json({{"status", false}, {"msg", "Ticket already claimed"}}) << "Ticket already claimed"
-                           << 990.0 << screens::ab;
-  QTest::newRow("status 1") << json({{"status", 1}, {"balance", 1200}}) << "" << 990.0 << screens::ab;
+                           << 990.0 << games::screens::ab;
+  QTest::newRow("status 1") << json({{"status", 1}, {"balance", 1200}}) << "" << 990.0 << games::screens::ab;
   QTest::newRow("unreadable") << "nope"
                               << "" << 990.0 << screens::lobby;
 }
@@ -686,7 +686,7 @@ void TestAndarBahar::claims() {
   QCOMPARE(t.http.last().field("game_id"), QStringLiteral("94"));
   QVERIFY(t.answerLast("take", reply));
   QCOMPARE(t.host->shown(), screen);
-  if (screen != screens::ab) return;
+  if (screen != games::screens::ab) return;
   QCOMPARE(text(t, "ab_info_txt"), info);
   QCOMPARE(t.state().game_balance, balance);
   // Leaving refunds nothing; the lobby asks the server again.

@@ -1,4 +1,5 @@
 #include "tests/games/card_wheels/card_wheel_fixture.h"
+#include "tests/support/terminal/every_game.h"
 
 #include "games/card_wheels/fifty_two_card/fifty_two_card.h"
 #include "games/card_wheels/jeeto_joker/jeeto_joker.h"
@@ -16,8 +17,8 @@ QList<const CardWheelTable*> allGames() {
 QString json(const QJsonObject& o) { return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)); }
 
 QString screenOf(const CardWheelTable& t) {
-  if (t.prefix == QLatin1String("joker")) return shell::screens::joker;
-  return t.prefix == QLatin1String("ace") ? shell::screens::ace : shell::screens::card52;
+  if (t.prefix == QLatin1String("joker")) return games::screens::joker;
+  return t.prefix == QLatin1String("ace") ? games::screens::ace : games::screens::card52;
 }
 
 QString gameIdOf(const CardWheelTable& t) {

@@ -4,7 +4,7 @@
 #include "games/card_wheels/card_wheel/card_wheel.h"
 #include "shell/clips/coin_shower.h"
 #include "shell/host/screens.h"
-#include "shell/launchers/game_groups.h"
+#include "tests/support/terminal/every_game.h"
 #include "tests/games/card_wheels/card_wheel_fixture.h"
 
 #include <QDir>

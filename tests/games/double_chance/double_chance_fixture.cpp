@@ -1,4 +1,5 @@
 #include "tests/games/double_chance/double_chance_fixture.h"
+#include "tests/support/terminal/every_game.h"
 
 #include "shell/host/screens.h"
 #include "tests/support/input/input_driver.h"
@@ -35,7 +36,7 @@ QJsonObject startReply(const Entry& e) {
 bool enter(TestTerminal& t, const Entry& e) {
   const auto* entry = t.host->gameById(QStringLiteral("30"));
   if (!entry || !entry->takeStartReply(startReply(e))) return false;
-  t.host->show(shell::screens::doubles);
+  t.host->show(games::screens::doubles);
   return true;
 }
 

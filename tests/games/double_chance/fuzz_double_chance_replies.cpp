@@ -1,6 +1,7 @@
 // Double Chance's reply readers (start, ticket, claim, result, time) over any reply texts,
 // played through the whole terminal.
 #include "shell/host/screens.h"
+#include "tests/support/terminal/every_game.h"
 #include "tests/support/fuzz/fuzz_input.h"
 #include "tests/support/fuzz/game_replies.h"
 
@@ -15,7 +16,7 @@ QJsonArray limits(int n) {
 }
 
 const fuzzsupport::GamePlay& doubleChance() {
-  static const fuzzsupport::GamePlay game{QStringLiteral("30"), shell::screens::doubles,
+  static const fuzzsupport::GamePlay game{QStringLiteral("30"), games::screens::doubles,
                                           QJsonObject{{"status", true},
                                                       {"credit", 1000},
                                                       {"win_position", 37},

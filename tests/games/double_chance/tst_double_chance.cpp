@@ -2,7 +2,7 @@
 // cells and lines, removal, the pointer's highlight and tooltip, Double, Triple, Repeat, Clear,
 // the random picks and the screen's looks.
 #include "shell/host/screens.h"
-#include "shell/launchers/game_groups.h"
+#include "tests/support/terminal/every_game.h"
 #include "tests/games/double_chance/double_chance_fixture.h"
 
 #include <QDir>
@@ -79,7 +79,7 @@ void TestDoubleChance::startReplyOutsideTheBoardIsUnreadable() {
   reply.insert(key, value);
   QCOMPARE(t.host->gameById("30")->takeStartReply(reply), taken);
   // Refused: the group keeps what it held.
-  QCOMPARE(shell::gameGroups(*t.host).doubles.double_pos_1, taken ? std::floor(value.toDouble(37) / 10) : -1.0);
+  QCOMPARE(testsupport::gameGroups(*t.host).doubles.double_pos_1, taken ? std::floor(value.toDouble(37) / 10) : -1.0);
 }
 
 void TestDoubleChance::entryOpensOrClosesBetting_data() {
@@ -486,7 +486,7 @@ void TestDoubleChance::closedBettingTakesNoStake() {
   t.advance(500);
   QCOMPARE(stake(t, dcc::numberCell(10)), 0.0);
   t.click("double_fun_coin_50");
-  QCOMPARE(shell::gameGroups(*t.host).doubles.double_fun_coin_value, 1.0);
+  QCOMPARE(testsupport::gameGroups(*t.host).doubles.double_fun_coin_value, 1.0);
   QCOMPARE(t.find("double_fun_coin_1").look(), 1);  // no coin shows selected while closed
 }
 

@@ -2,7 +2,7 @@
 // mark), the result policy, the twin wheels' spin and rest angles, the end of the draw and the
 // history; leaving in each phase.
 #include "shell/host/screens.h"
-#include "shell/launchers/game_groups.h"
+#include "tests/support/terminal/every_game.h"
 #include "tests/games/double_chance/double_chance_fixture.h"
 
 #include <QtTest>
@@ -17,7 +17,7 @@ using platform::Input;
 
 namespace {
 
-shell::DoubleGroup& group(TestTerminal& t) { return shell::gameGroups(*t.host).doubles; }
+games::DoubleGroup& group(TestTerminal& t) { return testsupport::gameGroups(*t.host).doubles; }
 bool onLobby(TestTerminal& t) { return t.host->isShown(shell::screens::lobby); }
 int asked(TestTerminal& t, const QString& call) { return static_cast<int>(t.http.indexesOf(call).size()); }
 QColor timeColour(TestTerminal& t) { return t.find("double_time_txt").node()->textColor(); }
@@ -353,7 +353,7 @@ void TestDoubleChanceDraw::leavingStopsTheReaskAndDropsItsReply() {
   QCOMPARE(v.state().game_balance, 1000.0);
   QVERIFY(v.http.answer(resultReply(18, 0, 1000), second));
   QVERIFY(game(v).state().double_win_recieved);
-  QCOMPARE(shell::gameGroups(*v.host).doubles.double_pos_1, 1.0);
+  QCOMPARE(testsupport::gameGroups(*v.host).doubles.double_pos_1, 1.0);
   // The arrow delay stops on leaving, so nothing of it acts on the lobby.
   TestTerminal u;
   QVERIFY(enter(u, {174}));

@@ -3,6 +3,7 @@
 // refusals, late replies). After every period no handler has touched a screen not shown, and
 // once the game is idle the terminal's balance is the model's.
 #include "shell/host/screens.h"
+#include "tests/support/terminal/every_game.h"
 #include "tests/games/double_chance/double_chance_fixture.h"
 
 #include <QJsonDocument>
@@ -160,7 +161,7 @@ void TestDoubleChanceSoak::randomPlayKeepsTheBalance() {
     const qint64 p = server.period();
     // One second of play.
     const double dice = rng.generateDouble();
-    if (t.host->isShown(shell::screens::doubles)) {
+    if (t.host->isShown(games::screens::doubles)) {
       if (dice < 0.35) {
         hold(t, kCells[rng.bounded(8)], static_cast<int>(rng.bounded(400)));
       } else if (dice < 0.45) {
@@ -194,7 +195,7 @@ void TestDoubleChanceSoak::randomPlayKeepsTheBalance() {
         t.advance(500);
       }
       server.answerAll(0);
-      if (!t.host->isShown(shell::screens::doubles)) {
+      if (!t.host->isShown(games::screens::doubles)) {
         QCOMPARE(t.state().game_balance, server.balance);  // the lobby's refresh
         ++compared;
       } else if (!game(t).ticketInFlight() && game(t).board().total() == 0 && !game(t).wheels().turning()) {

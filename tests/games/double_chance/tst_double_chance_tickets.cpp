@@ -2,7 +2,7 @@
 // order, every reply branch, the printed ticket's sections, one ticket in flight at a time,
 // claims, the toggles and the close.
 #include "shell/host/screens.h"
-#include "shell/launchers/game_groups.h"
+#include "tests/support/terminal/every_game.h"
 #include "tests/games/double_chance/double_chance_fixture.h"
 
 #include <QJsonDocument>

@@ -1,6 +1,7 @@
 // Bonus art that stays on screen after its draw (Titli Sorat's bursts, Khelo Rashi's and Double
 // Chance's coins) sits where it covers no text, no board position and no draw display.
 #include "shell/host/screens.h"
+#include "tests/support/terminal/every_game.h"
 #include "tests/support/terminal/test_terminal.h"
 
 #include <QtTest>
@@ -38,12 +39,12 @@ void TestBonusArt::coversNothing_data() {
   QTest::addColumn<QString>("screen");
   QTest::addColumn<QStringList>("art");
   QTest::addColumn<QStringList>("clear");  // besides every text: positions and displays
-  QTest::newRow("Titli Sorat bursts") << screens::lj << numbered(QStringLiteral("LJ_bonus_animation%1"), 1, 4)
+  QTest::newRow("Titli Sorat bursts") << games::screens::lj << numbered(QStringLiteral("LJ_bonus_animation%1"), 1, 4)
                                       << numbered(QStringLiteral("bet%1"), 0, 11);
-  QTest::newRow("Khelo Rashi coins") << screens::kr << numbered(QStringLiteral("kr_wincoin%1"), 1, 4)
+  QTest::newRow("Khelo Rashi coins") << games::screens::kr << numbered(QStringLiteral("kr_wincoin%1"), 1, 4)
                                      << (numbered(QStringLiteral("kr_betpos%1"), 0, 11)
                                          << QStringLiteral("krwin_popup") << QStringLiteral("kr_Claim_txt"));
-  QTest::newRow("Double Chance coins") << screens::doubles << numbered(QStringLiteral("double_wincoin%1"), 1, 4)
+  QTest::newRow("Double Chance coins") << games::screens::doubles << numbered(QStringLiteral("double_wincoin%1"), 1, 4)
                                        << QStringList{QStringLiteral("doubleCenter"), QStringLiteral("doubleCenter.bonus")};
 }
 

@@ -1,6 +1,7 @@
 // Fun Target's reply readers (start, ticket, claim, result) over any reply texts, played through
 // the whole terminal.
 #include "shell/host/screens.h"
+#include "tests/support/terminal/every_game.h"
 #include "tests/support/fuzz/fuzz_input.h"
 #include "tests/support/fuzz/game_replies.h"
 
@@ -15,7 +16,7 @@ QJsonArray tens() {
 }
 
 const fuzzsupport::GamePlay& funTarget() {
-  static const fuzzsupport::GamePlay game{QStringLiteral("118"), shell::screens::fortune,
+  static const fuzzsupport::GamePlay game{QStringLiteral("118"), games::screens::fortune,
                                           QJsonObject{{"status", true},
                                                       {"credit", 1000},
                                                       {"win_position", 4},

@@ -1,7 +1,7 @@
 #include "games/number_wheels/fun_target/fun_target.h"
 #include "platform/display/widget_node.h"
 #include "shell/host/screens.h"
-#include "shell/launchers/game_groups.h"
+#include "tests/support/terminal/every_game.h"
 #include "tests/support/terminal/test_terminal.h"
 
 #include <QDir>
@@ -37,7 +37,7 @@ bool enter(TestTerminal& t, int elapsed, double credit = 1000, double limit = 50
                           {"fortune_time", elapsed}};
   const auto* e = t.host->gameById(QStringLiteral("118"));
   if (!e || !e->takeStartReply(reply)) return false;
-  t.host->show(screens::fortune);
+  t.host->show(games::screens::fortune);
   return true;
 }
 
@@ -206,7 +206,7 @@ void TestFunTarget::shortLimitListLimitsOnlyItsPositions() {
                     {"next_draw", "2024-05-01 13:08:00"},
                     {"fortune_time", 0}};
   QVERIFY(e && e->takeStartReply(reply));
-  t.host->show(screens::fortune);
+  t.host->show(games::screens::fortune);
   t.click("fortune_coin_10");
   t.find("fortune_msg").setVisible(false);
   t.press("fortune_bet2");
@@ -357,7 +357,7 @@ void TestFunTarget::resultTries() {
   t.find("fortune_print_enable_btn").gotoLook(2);
   t.advance(175000);
   for (QChar a : answers) {
-    QVERIFY(t.host->isShown(screens::fortune));
+    QVERIFY(t.host->isShown(games::screens::fortune));
     if (a == 'w') {
       QVERIFY(t.answerLast("win", json({{"status", "wait"}})));
       t.advance(1000);
@@ -392,7 +392,7 @@ void TestFunTarget::resultStatus() {
   const bool noLimits = QString(QTest::currentDataTag()).startsWith("no limits");
   if (noLimits) reply.remove("max_limit");
   QVERIFY(t.answerLast("win", json(reply)));
-  QCOMPARE(t.host->isShown(screens::fortune), drawn);
+  QCOMPARE(t.host->isShown(games::screens::fortune), drawn);
   if (!drawn) return;
   t.advance(5000 + 7000);  // the spin
   QCOMPARE(t.find("fortune_wheel").rotation(), 142.0);
@@ -425,7 +425,7 @@ void TestFunTarget::betRefusedLeavesWithRefund() {
   QVERIFY(outcome == "fail" ? t.http.fail(QStringLiteral("down"), bet) : t.http.answer(outcome, bet));
   QVERIFY(t.host->isShown(screens::lobby));
   QCOMPARE(t.state().game_balance, 1000.0);
-  QVERIFY(!shell::gameGroups(*t.host).fortune.fortune_betSend);
+  QVERIFY(!testsupport::gameGroups(*t.host).fortune.fortune_betSend);
 }
 
 void TestFunTarget::resync_data() {
@@ -480,7 +480,7 @@ void TestFunTarget::acceptedTicketMissingKeysKeepsTheTicket() {
   t.press("fortune_bet1");
   t.click("fortune_bet_btn");
   QVERIFY(t.answerLast("bet", accepted(withLimits, withDetails)));
-  QCOMPARE(t.host->isShown(screens::fortune), stays);
+  QCOMPARE(t.host->isShown(games::screens::fortune), stays);
   QCOMPARE(t.state().game_balance, 990.0);  // bought: never given back
   QCOMPARE(t.http.indexesOf(QStringLiteral("/print")).isEmpty(), !(printing && withDetails));
   if (!stays) return;
@@ -715,7 +715,7 @@ void TestFunTarget::unreadableTicketFieldsKeepTheTicket() {
   else
     reply.insert(key, value);
   QVERIFY(t.answerLast("bet", json(reply)));
-  QVERIFY(t.host->isShown(screens::fortune));
+  QVERIFY(t.host->isShown(games::screens::fortune));
   QCOMPARE(text(t, "txt_id"), QStringLiteral("BET ACCEPTED WITH ID: 118000042"));
   QCOMPARE(text(t, "fortune_info_txt"), QStringLiteral("Ticket not printed: 118000042"));
   QVERIFY(t.http.indexesOf(QStringLiteral("/print")).isEmpty());
@@ -762,7 +762,7 @@ void TestFunTarget::claims() {
   QVERIFY(enter(t, 0));
   QVERIFY(t.type("fortune_claim_txt", id, true));
   if (!reply.isEmpty()) QVERIFY(t.answerLast("take", reply));
-  QCOMPARE(t.host->isShown(screens::fortune), stays);
+  QCOMPARE(t.host->isShown(games::screens::fortune), stays);
   if (!stays) return;
   QCOMPARE(text(t, "txt_msg"), message);
   QCOMPARE(text(t, "balance_txt"), balance);
@@ -842,7 +842,7 @@ void TestFunTarget::oneEntryOnTheLaunchersGroup() {
 
   // The launcher's group holds what the start reply brought, and its countdown drives the game.
   QVERIFY(enter(t, 100));
-  auto& g = shell::gameGroups(*t.host).fortune;
+  auto& g = testsupport::gameGroups(*t.host).fortune;
   QCOMPARE(g.fortune_time_left, 80.0);
   QCOMPARE(g.fortune_history, (QList<double>{4, 2}));
   QCOMPARE(g.fortune_gamePlay, 7.0);
@@ -863,7 +863,7 @@ void TestFunTarget::oneEntryOnTheLaunchersGroup() {
 
 void TestFunTarget::stateGroupFollowsTheGame() {
   TestTerminal t;
-  auto& g = shell::gameGroups(*t.host).fortune;
+  auto& g = testsupport::gameGroups(*t.host).fortune;
   QVERIFY(enter(t, 150));  // 30 left
   QCOMPARE(g.fortuneMaxBet, 100000.0);
   t.click("fortune_coin_10");
@@ -912,7 +912,7 @@ void TestFunTarget::everyStateDraws() {
   t.advance(300);
   QVERIFY(t.find("fortune_msg").visible());
   shot(t, "4_bet_accepted");
-  const int left = static_cast<int>(shell::gameGroups(*t.host).fortune.fortune_time_remaining);
+  const int left = static_cast<int>(testsupport::gameGroups(*t.host).fortune.fortune_time_remaining);
   t.advance((left - 10) * 1000 + 400);  // just past 10 s left: betting closes
   QVERIFY(!t.find("fortune_bet0").wired(platform::Input::Press, "betting"));
   QCOMPARE(t.find("fortune_msg.contents").lookLabel(), QStringLiteral("no_more"));

@@ -1,6 +1,7 @@
 // Khelo Rashi's reply readers (start, ticket, claim, time, result) over any reply texts, played
 // through the whole terminal.
 #include "shell/host/screens.h"
+#include "tests/support/terminal/every_game.h"
 #include "tests/support/fuzz/fuzz_input.h"
 #include "tests/support/fuzz/game_replies.h"
 
@@ -9,7 +10,7 @@
 namespace {
 
 const fuzzsupport::GamePlay& kheloRashi() {
-  static const fuzzsupport::GamePlay game{QStringLiteral("102"), shell::screens::kr,
+  static const fuzzsupport::GamePlay game{QStringLiteral("102"), games::screens::kr,
                                           QJsonObject{{"status", true},
                                                       {"credit", 1000},
                                                       {"win_position", 6},

@@ -4,7 +4,7 @@
 #include "platform/display/widget_node.h"
 #include "shell/clips/coin_shower.h"
 #include "shell/host/screens.h"
-#include "shell/launchers/game_groups.h"
+#include "tests/support/terminal/every_game.h"
 #include "tests/support/terminal/test_terminal.h"
 
 #include <QJsonDocument>
@@ -42,7 +42,7 @@ QJsonObject startReply(int elapsed, double credit = 1000, double limit = 5000) {
 bool enterWith(TestTerminal& t, const QJsonObject& reply) {
   const auto* e = t.host->gameById(QStringLiteral("102"));
   if (!e || !e->takeStartReply(reply)) return false;
-  t.host->show(screens::kr);
+  t.host->show(games::screens::kr);
   return true;
 }
 
@@ -81,7 +81,7 @@ QString accepted(const QJsonArray& details = {10, 0, 0, 0, 50, 0, 0, 0, 0, 0, 0,
 
 QString text(TestTerminal& t, const QString& name) { return t.find(name).text(); }
 bool open(TestTerminal& t) { return t.find("kr_betpos0").wired(Input::Press, "betting"); }
-shell::KrGroup& group(TestTerminal& t) { return shell::gameGroups(*t.host).kr; }
+games::KrGroup& group(TestTerminal& t) { return testsupport::gameGroups(*t.host).kr; }
 
 // Enough displayed frames for the speed-up, the 4 s tween and the result show.
 void runSpinToResult(TestTerminal& t) { t.advance(1000 + 4100); }
@@ -196,7 +196,7 @@ void TestKheloRashi::betReplyWithoutLimitsKeepsThem() {
   else
     reply["max_limit"] = list;
   QVERIFY(t.answerLast("bet", json(reply)));
-  QVERIFY(t.host->isShown(screens::kr));
+  QVERIFY(t.host->isShown(games::screens::kr));
   t.find("kr_msg").setVisible(false);
   for (int i = 0; i < 3; ++i) t.press("kr_betpos2");
   QCOMPARE(text(t, "kr_betpos2.value_txt"), QStringLiteral("20"));
@@ -373,7 +373,7 @@ void TestKheloRashi::wholeDrawBoughtPrintedWonClaimed() {
   QCOMPARE(req.field("current_balance"), QStringLiteral("935"));
   QCOMPARE(req.field("print_stat"), QStringLiteral("2"));
   QCOMPARE(req.field("game_id"), QStringLiteral("102"));
-  QVERIFY(group(t).kr_time_left > 0 && shell::gameGroups(*t.host).kr.kr_timer.running());
+  QVERIFY(group(t).kr_time_left > 0 && testsupport::gameGroups(*t.host).kr.kr_timer.running());
   QVERIFY(t.answerLast("bet", accepted()));
   QCOMPARE(text(t, "kr_info_txt"), QStringLiteral("Your Bet has been Accepted and id is : 102000042"));
   QCOMPARE(t.state().unique_id, 102000042.0);
@@ -464,7 +464,7 @@ void TestKheloRashi::ticketText() {
   t.press("kr_bet_btn");
   QVERIFY(t.answerLast("bet", json({{"status", true}, {"unique_id", 77}, {"max_limit", limits(5000)}})));
   QCOMPARE(text(t, "kr_info_txt"), QStringLiteral("Ticket not printed: 77"));
-  QVERIFY(t.host->isShown(screens::kr));
+  QVERIFY(t.host->isShown(games::screens::kr));
 }
 
 void TestKheloRashi::autoSendOrRefundAtTen_data() {
@@ -531,7 +531,7 @@ void TestKheloRashi::resultPolicy() {
   }
   QCOMPARE(t.http.indexesOf(QStringLiteral("/api/win")).size(), 4);
   QVERIFY(t.answerLast("win", reply));
-  QCOMPARE(t.host->isShown(screens::kr), stays);
+  QCOMPARE(t.host->isShown(games::screens::kr), stays);
   if (!stays) {
     QVERIFY(t.host->isShown(screens::lobby));
     QVERIFY(!group(t).kr_timer.running());
@@ -555,7 +555,7 @@ void TestKheloRashi::resultTransportErrors() {
   QVERIFY(t.answerLast("win", json({{"status", "wait"}})));
   t.advance(1000);
   for (int i = 0; i < errors; ++i) QVERIFY(t.http.fail(QStringLiteral("down"), t.lastRequest("win")));
-  QCOMPARE(t.host->isShown(screens::kr), stays);
+  QCOMPARE(t.host->isShown(games::screens::kr), stays);
   if (stays) {
     QVERIFY(t.answerLast("win", resultReply(2, 0, 1000)));
     QVERIFY(group(t).kr_win_position == 2);
@@ -604,7 +604,7 @@ void TestKheloRashi::resync() {
   QVERIFY(enter(f, 0));
   f.advance(90000);
   QVERIFY(f.http.fail(QStringLiteral("down"), f.lastRequest("time")));
-  QVERIFY(f.host->isShown(screens::kr));
+  QVERIFY(f.host->isShown(games::screens::kr));
 }
 
 void TestKheloRashi::lateResultFreezesTheSeconds() {
@@ -944,7 +944,7 @@ void TestKheloRashi::claims() {
   const int take = t.lastRequest("take");
   QCOMPARE(t.http.requests()[take].field("unique_id"), QStringLiteral(" 1020 7"));
   QVERIFY(reply == "fail" ? t.http.fail(QStringLiteral("down"), take) : t.http.answer(reply, take));
-  QCOMPARE(t.host->isShown(screens::kr), stays);
+  QCOMPARE(t.host->isShown(games::screens::kr), stays);
   if (!info.isEmpty()) {
     QCOMPARE(text(t, "kr_info_txt"), info);
     // The claim's message takes the place of the win's pop-up and coins.
@@ -992,7 +992,7 @@ void TestKheloRashi::cancel() {
   QCOMPARE(r.field("game_id"), QStringLiteral("102"));
   QCOMPARE(r.field("dev"), QStringLiteral("2"));
   QVERIFY(reply == "fail" ? t.http.fail(QStringLiteral("down"), req) : t.http.answer(reply, req));
-  QCOMPARE(t.host->isShown(screens::kr), stays);
+  QCOMPARE(t.host->isShown(games::screens::kr), stays);
   if (!info.isEmpty()) QCOMPARE(text(t, "kr_info_txt"), info);
   QCOMPARE(t.state().game_balance, balance);
 }

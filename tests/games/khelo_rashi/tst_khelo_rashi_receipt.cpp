@@ -1,6 +1,7 @@
 // The cancel receipt printed by the terminal itself: its lines, the barcode under them, a job
 // that cannot start, and the PDF it makes rasterised with its barcode read back as the id.
 #include "games/sign_wheels/khelo_rashi/khelo_rashi.h"
+#include "tests/support/terminal/every_game.h"
 #include "games/kernel/printed_ticket.h"
 #include "platform/print/print_service.h"
 #include "shell/host/screens.h"
@@ -44,7 +45,7 @@ bool enter(TestTerminal& t) {
                           {"time", 0}};
   const auto* e = t.host->gameById(QStringLiteral("102"));
   if (!e || !e->takeStartReply(reply)) return false;
-  t.host->show(shell::screens::kr);
+  t.host->show(games::screens::kr);
   return true;
 }
 
@@ -96,7 +97,7 @@ void TestKheloRashiReceipt::jobThatCannotStartIsReported() {
   cancel(t, json(cancelled(102000042)));
   QCOMPARE(t.find("kr_info_txt").text(), QStringLiteral("Ticket not printed: 102000042"));
   QCOMPARE(t.state().game_balance, 1065.0);  // the cancel stands
-  QVERIFY(t.host->isShown(shell::screens::kr));
+  QVERIFY(t.host->isShown(games::screens::kr));
   // A reply that cannot be laid out prints nothing and says so; the game stays.
   t.systemPrint.failing = false;
   QJsonObject noTotal = cancelled();
@@ -104,7 +105,7 @@ void TestKheloRashiReceipt::jobThatCannotStartIsReported() {
   cancel(t, json(noTotal));
   QCOMPARE(t.systemPrint.jobs.size(), 0);
   QCOMPARE(t.find("kr_info_txt").text(), QStringLiteral("Ticket not printed: 102000042"));
-  QVERIFY(t.host->isShown(shell::screens::kr));
+  QVERIFY(t.host->isShown(games::screens::kr));
 }
 
 void TestKheloRashiReceipt::pdfReadsBackAsTheId() {

@@ -1,6 +1,7 @@
 // Titli Sorat's and Ping Pong's reply readers (start, ticket, claim, result, restart) over any
 // reply texts, played through the whole terminal; the input's first byte picks the game.
 #include "shell/host/screens.h"
+#include "tests/support/terminal/every_game.h"
 #include "tests/support/fuzz/fuzz_input.h"
 #include "tests/support/fuzz/game_replies.h"
 
@@ -23,7 +24,7 @@ fuzzsupport::GamePlay board(const QString& id, const QString& screen, const QStr
 
 const std::vector<fuzzsupport::GamePlay>& boards() {
   static const std::vector<fuzzsupport::GamePlay> g{
-      board(QStringLiteral("100"), shell::screens::lj, QStringLiteral("bet"), QStringLiteral("coin_10"),
+      board(QStringLiteral("100"), games::screens::lj, QStringLiteral("bet"), QStringLiteral("coin_10"),
             QStringLiteral("LJ_bet_btn"), QStringLiteral("claim_txt"),
             QJsonObject{{"status", true},
                         {"credit", 1000},
@@ -35,7 +36,7 @@ const std::vector<fuzzsupport::GamePlay>& boards() {
                         {"game_play", 7},
                         {"next_draw", "2024-05-01 13:08:00"},
                         {"time", 100}}),
-      board(QStringLiteral("205"), shell::screens::pingpong, QStringLiteral("pingpong_bet"),
+      board(QStringLiteral("205"), games::screens::pingpong, QStringLiteral("pingpong_bet"),
             QStringLiteral("pingpong_coin10"), QStringLiteral("pingpong_btn_bet"), QStringLiteral("pingpong_claim_txt"),
             QJsonObject{{"status", true},
                         {"credit", 1000},

@@ -3,7 +3,7 @@
 #include "games/twelve_boards/ping_pong/ping_pong.h"
 #include "games/twelve_boards/titli_sorat/titli_sorat.h"
 #include "shell/host/screens.h"
-#include "shell/launchers/game_groups.h"
+#include "tests/support/terminal/every_game.h"
 #include "tests/support/terminal/test_terminal.h"
 
 #include <QDir>
@@ -1015,7 +1015,7 @@ void TestTwelveBoards::pingPongCountdownRestartsWithoutTheServer() {
   t.advance(1000);
   QCOMPARE(t.http.count(), asked);
   QCOMPARE(text(t, g.clock), QStringLiteral("00 : 00"));
-  QCOMPARE(shell::gameGroups(*t.host).pingpong.pingpong_time_remaining, 179.0);
+  QCOMPARE(testsupport::gameGroups(*t.host).pingpong.pingpong_time_remaining, 179.0);
   QVERIFY(t.answerLast("win", resultReply(g, 2, 0, 1000)));
   t.advance(1000);
   QCOMPARE(text(t, g.clock), QStringLiteral("02 : 58"));

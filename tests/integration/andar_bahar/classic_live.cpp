@@ -1,4 +1,5 @@
 #include "tests/integration/andar_bahar/classic_live.h"
+#include "tests/support/terminal/every_game.h"
 
 #include "shell/host/screens.h"
 
@@ -37,7 +38,7 @@ QJsonObject ClassicLive::tableState() { return t.control(QStringLiteral("/classi
 
 bool ClassicLive::signInAndSit() {
   if (!t.signIn(QStringLiteral("demo"), QStringLiteral("demo123")) || !startNow()) return false;
-  if (!t.enterFromLobby(QStringLiteral("AB_Prime_icon"), shell::screens::abc)) return false;
+  if (!t.enterFromLobby(QStringLiteral("AB_Prime_icon"), games::screens::abc)) return false;
   return waitFor([this] { return bettingOpen(1); }, 25);
 }
 

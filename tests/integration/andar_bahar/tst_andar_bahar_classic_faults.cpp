@@ -3,6 +3,7 @@
 // nothing sent after, and the pop-up leads to the login screen; the faults the table ignores
 // (a message that is not JSON, an unknown one, a slow init reply) leave it playing.
 #include "games/andar_bahar/andar_bahar_classic/andar_bahar_classic.h"
+#include "tests/support/terminal/every_game.h"
 #include "shell/host/screens.h"
 #include "tests/integration/andar_bahar/classic_live.h"
 
@@ -55,7 +56,7 @@ void TestAndarBaharClassicFaults::faultsEndInTheirPopup() {
     QVERIFY(!t.control("/fault", initFault).isNull());
     QVERIFY(c.startNow());
     QVERIFY(t.click("AB_Prime_icon"));
-    QVERIFY(t.host->isShown(shell::screens::abc));
+    QVERIFY(t.host->isShown(games::screens::abc));
   } else {
     QVERIFY(c.signInAndSit());
     QVERIFY(c.stake("Bahar", 10));

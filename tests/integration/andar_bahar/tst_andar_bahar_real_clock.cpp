@@ -3,6 +3,7 @@
 // the server's, the deal ends on the house card's rank on the side drawn, and the next period
 // opens from the restart.
 #include "games/andar_bahar/cards.h"
+#include "tests/support/terminal/every_game.h"
 #include "shell/host/screens.h"
 #include "tests/integration/live_terminal/live_terminal.h"
 
@@ -35,7 +36,7 @@ void TestAndarBaharRealClock::drawAfterIdleAtLobby() {
   QTest::qWait(kIdleMs);  // the lobby with nothing scheduled
 
   QVERIFY(t.alignServer(kCycle, kCycle - kLeftAtEntry));
-  QVERIFY(t.enterFromLobby(QStringLiteral("andarBahar_Icon"), shell::screens::ab));
+  QVERIFY(t.enterFromLobby(QStringLiteral("andarBahar_Icon"), games::screens::ab));
   // The king of spades, won on Bahar.
   QVERIFY(!t.control(QStringLiteral("/draw"), {{"game_id", "94"}, {"number", 39}, {"multiplier", 2}}).isNull());
 
@@ -57,7 +58,7 @@ void TestAndarBaharRealClock::drawAfterIdleAtLobby() {
   QVERIFY(std::abs(t.shownSecondsLeft(QStringLiteral("ab_time_txt")) - t.serverSecondsLeft(kCycle)) <= 1);
   QCOMPARE(t.find(QStringLiteral("hist_crd0")).look(), 39);
   QCOMPARE(t.find(QStringLiteral("hist_side0")).look(), 2);
-  QVERIFY(t.host->isShown(shell::screens::ab));
+  QVERIFY(t.host->isShown(games::screens::ab));
   QCOMPARE(t.serverCredit(), t.host->state().game_balance);
 }
 

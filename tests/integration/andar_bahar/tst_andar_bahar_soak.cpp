@@ -3,6 +3,7 @@
 // faults injected at random on the game's calls. After every period no handler of the game has
 // acted off its screen, and once the game is idle the terminal's balance is the server's.
 #include "games/andar_bahar/andar_bahar/andar_bahar_table.h"
+#include "tests/support/terminal/every_game.h"
 #include "shell/host/screens.h"
 #include "tests/integration/live_terminal/live_terminal.h"
 
@@ -60,7 +61,7 @@ void TestAndarBaharSoak::randomPlay() {
   LiveTerminal t(standin);
   QVERIFY(t.alignServer(kCycle, 2));
   QVERIFY(t.signIn(QStringLiteral("demo"), QStringLiteral("demo123")));
-  QVERIFY(t.enterFromLobby(QStringLiteral("andarBahar_Icon"), shell::screens::ab));
+  QVERIFY(t.enterFromLobby(QStringLiteral("andarBahar_Icon"), games::screens::ab));
   const QStringList calls{"bet", "win", "take", "time", "start"};
   const QStringList kinds{"drop", "garbage", "wait", "delay", "status"};
   const auto& rows = games::ab_positions();
@@ -68,7 +69,7 @@ void TestAndarBaharSoak::randomPlay() {
   int checked = 0;
 
   for (int period = 0; period < kPeriods; ++period) {
-    if (!t.host->isShown(shell::screens::ab)) {
+    if (!t.host->isShown(games::screens::ab)) {
       QVERIFY(t.host->isShown(shell::screens::lobby) || t.host->isShown(shell::screens::login));
       if (t.host->isShown(shell::screens::login)) QVERIFY(t.signIn(QStringLiteral("demo"), QStringLiteral("demo123")));
       const int before = offScreenLookups(t);
@@ -81,7 +82,7 @@ void TestAndarBaharSoak::randomPlay() {
       // meet the way back in: that start request is the launcher's, whose failures keep the
       // player in the lobby (tested with the launchers).
       QVERIFY(!t.control(QStringLiteral("/fault"), {{"call", "start"}, {"kind", "delay"}, {"count", 0}}).isNull());
-      QVERIFY2(t.enterFromLobby(QStringLiteral("andarBahar_Icon"), shell::screens::ab),
+      QVERIFY2(t.enterFromLobby(QStringLiteral("andarBahar_Icon"), games::screens::ab),
                qPrintable(QStringLiteral("period %1: the game could not be entered again").arg(period)));
     }
     if (rnd.bounded(3) == 0) {
@@ -92,7 +93,7 @@ void TestAndarBaharSoak::randomPlay() {
                               {"count", 1}};
       QVERIFY(!t.control(QStringLiteral("/fault"), fault).isNull());
     }
-    for (int s = 0; s < kCycle + 20 && t.host->isShown(shell::screens::ab); ++s) {
+    for (int s = 0; s < kCycle + 20 && t.host->isShown(games::screens::ab); ++s) {
       if (bettingOpen(t)) {
         switch (rnd.bounded(12)) {
           case 0:
@@ -126,17 +127,17 @@ void TestAndarBaharSoak::randomPlay() {
             break;
         }
         QVERIFY(t.quiet());
-        if (!t.host->isShown(shell::screens::ab)) break;
+        if (!t.host->isShown(games::screens::ab)) break;
         const QString info = t.text(QStringLiteral("ab_info_txt"));
         if (info.startsWith(kAccepted) && !tickets.contains(info.mid(kAccepted.size())))
           tickets << info.mid(kAccepted.size());
       }
       QVERIFY(t.run(1));
     }
-    if (t.host->isShown(shell::screens::ab)) {
+    if (t.host->isShown(games::screens::ab)) {
       // The next period open with an empty board: the game is idle.
       for (int s = 0; s < 40 && !bettingOpen(t); ++s) QVERIFY(t.run(1));
-      if (t.host->isShown(shell::screens::ab) && bettingOpen(t) && boardEmpty(t) && t.quiet()) {
+      if (t.host->isShown(games::screens::ab) && bettingOpen(t) && boardEmpty(t) && t.quiet()) {
         QCOMPARE(t.serverCredit(), t.host->state().game_balance);
         ++checked;
       }

@@ -3,6 +3,7 @@
 // ends on the first card of the house card's rank, the claim pays once and the second is
 // refused, and the terminal's balance is the server's at every step.
 #include "games/andar_bahar/cards.h"
+#include "tests/support/terminal/every_game.h"
 #include "shell/host/screens.h"
 #include "tests/integration/live_terminal/live_terminal.h"
 #include "tests/support/readback/pdf_readback.h"
@@ -34,7 +35,7 @@ void TestAndarBaharStandin::winningDrawPrintedAndClaimedOnce() {
   LiveTerminal t(standin);
   QVERIFY(t.alignServer(90, 2));
   QVERIFY(t.signIn(QStringLiteral("demo"), QStringLiteral("demo123")));
-  QVERIFY(t.enterFromLobby(QStringLiteral("andarBahar_Icon"), shell::screens::ab));
+  QVERIFY(t.enterFromLobby(QStringLiteral("andarBahar_Icon"), games::screens::ab));
   const double start = t.host->state().game_balance;
   QCOMPARE(t.serverCredit(), start);
   QCOMPARE(t.text("ab_Balance_txt"), money(start));

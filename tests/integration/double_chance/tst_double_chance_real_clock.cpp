@@ -2,6 +2,7 @@
 // terminal sits at the lobby a while, then enters a few seconds before the draw. The countdown
 // shown is the server's, and both wheels land on the number drawn.
 #include "games/number_wheels/double_chance/twin_wheels.h"
+#include "tests/support/terminal/every_game.h"
 #include "shell/host/screens.h"
 #include "tests/integration/live_terminal/live_terminal.h"
 
@@ -34,7 +35,7 @@ void TestDoubleChanceRealClock::drawAfterIdleAtLobby() {
   QTest::qWait(kIdleMs);  // the lobby with nothing scheduled
 
   QVERIFY(t.alignServer(kCycle, kCycle - kLeftAtEntry));
-  QVERIFY(t.enterFromLobby(QStringLiteral("Tamba_DoubleChance"), shell::screens::doubles));
+  QVERIFY(t.enterFromLobby(QStringLiteral("Tamba_DoubleChance"), games::screens::doubles));
   // Drawn: a number the history does not already start with, so the landing is this draw's.
   const int drawn = (t.text(QStringLiteral("double_hst_0")).toInt() + 37) % 100;
   QVERIFY(!t.control(QStringLiteral("/draw"), {{"game_id", "30"}, {"number", drawn}}).isNull());
@@ -51,11 +52,11 @@ void TestDoubleChanceRealClock::drawAfterIdleAtLobby() {
                                t.find(QStringLiteral("double_wheel1")).rotation() == tens &&
                                t.find(QStringLiteral("double_wheel2")).rotation() == units,
                            40000);
-  QVERIFY(t.host->isShown(shell::screens::doubles));
+  QVERIFY(t.host->isShown(games::screens::doubles));
   QTRY_VERIFY_WITH_TIMEOUT(t.find(QStringLiteral("wheel_arrow")).visible(), 3000);
   QCOMPARE(t.find(QStringLiteral("doubleCenter")).child("box").child("txt").text(),
            QStringLiteral("%1%2").arg(drawn / 10).arg(drawn % 10));
-  QVERIFY(t.host->isShown(shell::screens::doubles));
+  QVERIFY(t.host->isShown(games::screens::doubles));
 }
 
 QTEST_MAIN(TestDoubleChanceRealClock)

@@ -2,6 +2,7 @@
 // number stakes bought with printing on, one whole draw period with its number fixed to win,
 // the claim paid once and the second refused, and the terminal's balance the server's.
 #include "shell/host/screens.h"
+#include "tests/support/terminal/every_game.h"
 #include "tests/integration/live_terminal/live_terminal.h"
 
 #include <QJsonArray>
@@ -39,7 +40,7 @@ void TestDoubleChanceStandin::winningPeriodClaimedOnce() {
   LiveTerminal t(standin);
   QVERIFY(t.alignServer(180, 2));  // a fresh period, so betting is open
   QVERIFY(t.signIn(QStringLiteral("demo"), QStringLiteral("demo123")));
-  QVERIFY(t.enterFromLobby(QStringLiteral("Tamba_DoubleChance"), shell::screens::doubles));
+  QVERIFY(t.enterFromLobby(QStringLiteral("Tamba_DoubleChance"), games::screens::doubles));
   const double start = t.host->state().game_balance;
   QCOMPARE(t.serverCredit(), start);
   QCOMPARE(t.text("double_balance_txt"), money(start));
@@ -100,7 +101,7 @@ void TestDoubleChanceStandin::winningPeriodClaimedOnce() {
   QVERIFY(t.press("double_claim_btn"));
   QVERIFY(t.quiet());
   QCOMPARE(t.text("double_info_txt"), QStringLiteral("Ticket already claimed"));
-  QVERIFY(t.host->isShown(shell::screens::doubles));
+  QVERIFY(t.host->isShown(games::screens::doubles));
   QCOMPARE(t.host->state().game_balance, start - 25 + won);
   QCOMPARE(t.serverCredit(), t.host->state().game_balance);
 }

@@ -3,6 +3,7 @@
 // shown is the server's, and the wheel lands on the number drawn. Virtual time cannot show a
 // clock that falls behind while nothing runs, so this path runs in real time.
 #include "games/number_wheels/fun_target/fun_target.h"
+#include "tests/support/terminal/every_game.h"
 #include "shell/host/screens.h"
 #include "tests/integration/live_terminal/live_terminal.h"
 
@@ -35,7 +36,7 @@ void TestFunTargetRealClock::drawAfterIdleAtLobby() {
   QTest::qWait(kIdleMs);  // the lobby with nothing scheduled
 
   QVERIFY(t.alignServer(kCycle, kCycle - kLeftAtEntry));
-  QVERIFY(t.enterFromLobby(QStringLiteral("funtarget_icon"), shell::screens::fortune));
+  QVERIFY(t.enterFromLobby(QStringLiteral("funtarget_icon"), games::screens::fortune));
   // Drawn: a number the history does not already start with, so the landing is this draw's.
   const int drawn = t.text(QStringLiteral("hst_0")).toInt() % 9 + 1;
   QVERIFY(!t.control(QStringLiteral("/draw"), {{"game_id", "118"}, {"number", drawn}}).isNull());
@@ -51,10 +52,10 @@ void TestFunTargetRealClock::drawAfterIdleAtLobby() {
   QTRY_VERIFY_WITH_TIMEOUT(t.text(QStringLiteral("hst_0")) == QString::number(drawn) &&
                                t.find(QStringLiteral("fortune_wheel")).rotation() == angle,
                            40000);
-  QVERIFY(t.host->isShown(shell::screens::fortune));
+  QVERIFY(t.host->isShown(games::screens::fortune));
   QTest::qWait(1000);
   QCOMPARE(t.find(QStringLiteral("fortune_wheel")).rotation(), angle);  // at rest
-  QVERIFY(t.host->isShown(shell::screens::fortune));
+  QVERIFY(t.host->isShown(games::screens::fortune));
 }
 
 QTEST_MAIN(TestFunTargetRealClock)

@@ -2,6 +2,7 @@
 // printing on, one whole draw period with its number fixed to win, the claim paid once and the
 // second refused, and the terminal's balance the server's at every step.
 #include "shell/host/screens.h"
+#include "tests/support/terminal/every_game.h"
 #include "tests/integration/live_terminal/live_terminal.h"
 
 #include <QJsonArray>
@@ -32,7 +33,7 @@ void TestFunTargetStandin::winningPeriodClaimedOnce() {
   LiveTerminal t(standin);
   QVERIFY(t.alignServer(180, 2));  // a fresh period, so betting is open
   QVERIFY(t.signIn(QStringLiteral("demo"), QStringLiteral("demo123")));
-  QVERIFY(t.enterFromLobby(QStringLiteral("funtarget_icon"), shell::screens::fortune));
+  QVERIFY(t.enterFromLobby(QStringLiteral("funtarget_icon"), games::screens::fortune));
   const double start = t.host->state().game_balance;
   QCOMPARE(t.serverCredit(), start);
   QCOMPARE(t.text("balance_txt"), money(start));
@@ -88,7 +89,7 @@ void TestFunTargetStandin::winningPeriodClaimedOnce() {
   QVERIFY(t.press("fortune_claim_btn"));
   QVERIFY(t.quiet());
   QCOMPARE(t.text("txt_msg"), QStringLiteral("Ticket already claimed"));
-  QVERIFY(t.host->isShown(shell::screens::fortune));
+  QVERIFY(t.host->isShown(games::screens::fortune));
   QCOMPARE(t.host->state().game_balance, start - 15 + won);
   QCOMPARE(t.serverCredit(), t.host->state().game_balance);
 }

@@ -1,4 +1,5 @@
 #include "tests/integration/khelo_rashi/khelo_rashi_visit.h"
+#include "tests/support/terminal/every_game.h"
 
 #include "games/sign_wheels/khelo_rashi/khelo_rashi.h"
 #include "shell/host/screens.h"
@@ -21,7 +22,7 @@ QString playWinningDraw(testsupport::LiveTerminal& t, const std::function<void(c
   games::KheloRashi* game = games::kheloRashi(*t.host);
   if (!game) return QStringLiteral("no game");
   if (!t.alignServer(120, 2)) return QStringLiteral("the stand-in's clock did not move");
-  if (!t.enterFromLobby(QStringLiteral("kheloRashi_icon"), shell::screens::kr)) return QStringLiteral("not entered");
+  if (!t.enterFromLobby(QStringLiteral("kheloRashi_icon"), games::screens::kr)) return QStringLiteral("not entered");
   t.advance(500);
   const double start = t.host->state().game_balance;
   if (t.serverCredit() != start) return QStringLiteral("entry balance is not the server's");
@@ -88,7 +89,7 @@ QString playWinningDraw(testsupport::LiveTerminal& t, const std::function<void(c
     return QStringLiteral("no second claim reply");
   if (t.text(QStringLiteral("kr_info_txt")) != QStringLiteral("Ticket already claimed"))
     return QStringLiteral("second claim: ") + t.text(QStringLiteral("kr_info_txt"));
-  if (!t.host->isShown(shell::screens::kr)) return QStringLiteral("left after the refusal");
+  if (!t.host->isShown(games::screens::kr)) return QStringLiteral("left after the refusal");
   if (t.host->state().game_balance != paid || t.serverCredit() != paid) return QStringLiteral("paid twice");
   return {};
 }

@@ -3,6 +3,7 @@
 // comes to rest on the sign drawn. Virtual time cannot show a clock that falls behind while
 // nothing runs, so this path runs in real time.
 #include "games/sign_wheels/khelo_rashi/khelo_rashi.h"
+#include "tests/support/terminal/every_game.h"
 #include "shell/host/screens.h"
 #include "tests/integration/live_terminal/live_terminal.h"
 
@@ -35,8 +36,8 @@ void TestKheloRashiRealClock::drawAfterIdleAtLobby() {
   QTest::qWait(kIdleMs);  // the lobby with nothing scheduled
 
   QVERIFY(t.alignServer(kCycle, kCycle - kLeftAtEntry));
-  QVERIFY(t.enterFromLobby(QStringLiteral("kheloRashi_icon"), shell::screens::kr));
-  const int drawn = (static_cast<int>(shell::gameGroups(*t.host).kr.kr_win_position) + 5) % games::kSigns;
+  QVERIFY(t.enterFromLobby(QStringLiteral("kheloRashi_icon"), games::screens::kr));
+  const int drawn = (static_cast<int>(testsupport::gameGroups(*t.host).kr.kr_win_position) + 5) % games::kSigns;
   QVERIFY(!t.control(QStringLiteral("/draw"), {{"game_id", "102"}, {"number", drawn}}).isNull());
 
   // Each second until the draw the countdown shown is the server's seconds left.
@@ -49,7 +50,7 @@ void TestKheloRashiRealClock::drawAfterIdleAtLobby() {
   QTRY_VERIFY_WITH_TIMEOUT(t.find(QStringLiteral("kr_betpos%1").arg(drawn)).look() == 3, 20000);
   QCOMPARE(t.find(QStringLiteral("kr_Wheel")).rotation(), rest);
   QTRY_VERIFY_WITH_TIMEOUT(games::kheloRashi(*t.host)->bettingOpen(), 8000);
-  QVERIFY(t.host->isShown(shell::screens::kr));
+  QVERIFY(t.host->isShown(games::screens::kr));
   QCOMPARE(t.find(QStringLiteral("kr_Wheel")).rotation(), rest);
   QCOMPARE(t.serverCredit(), t.host->state().game_balance);
 }

@@ -3,6 +3,7 @@
 // calls. After every period nothing of the game has run on a screen not shown, and the balance
 // is the stand-in's (less the stakes still on the board).
 #include "games/sign_wheels/khelo_rashi/khelo_rashi.h"
+#include "tests/support/terminal/every_game.h"
 #include "shell/host/screens.h"
 #include "tests/integration/live_terminal/live_terminal.h"
 
@@ -38,9 +39,9 @@ void TestKheloRashiSoak::randomPeriodsWithFaults() {
   int leftByFault = 0;
 
   for (int period = 0; period < 12; ++period) {
-    if (!t.host->isShown(screens::kr)) {
+    if (!t.host->isShown(games::screens::kr)) {
       t.quiet();
-      QVERIFY(t.enterFromLobby(QStringLiteral("kheloRashi_icon"), screens::kr));
+      QVERIFY(t.enterFromLobby(QStringLiteral("kheloRashi_icon"), games::screens::kr));
     }
     // A fault on one call now and then, answered whenever the game next makes that call.
     if (random.bounded(4) == 0) {
@@ -50,9 +51,9 @@ void TestKheloRashiSoak::randomPeriodsWithFaults() {
                     {"count", 1}};
       QVERIFY(!t.control(QStringLiteral("/fault"), f).isNull());
     }
-    for (int second = 0; second < 120 && t.host->isShown(screens::kr); ++second) {
+    for (int second = 0; second < 120 && t.host->isShown(games::screens::kr); ++second) {
       QVERIFY(t.run(1));
-      if (!t.host->isShown(screens::kr)) break;
+      if (!t.host->isShown(games::screens::kr)) break;
       if (game->bettingOpen() && random.bounded(6) == 0) {
         t.press(QStringLiteral("kr_coin_%1").arg(coins[random.bounded(coins.size())]));
         if (random.bounded(2))
@@ -65,26 +66,26 @@ void TestKheloRashiSoak::randomPeriodsWithFaults() {
       if (game->bettingOpen() && game->board().total() > 0 && random.bounded(8) == 0) {
         t.press(QStringLiteral("kr_bet_btn"));
         t.quiet();
-        if (!t.host->isShown(screens::kr)) continue;  // the fault ended the visit
+        if (!t.host->isShown(games::screens::kr)) continue;  // the fault ended the visit
         const QString info = t.text(QStringLiteral("kr_info_txt"));
         const QString accepted = QStringLiteral("Your Bet has been Accepted and id is : ");
         if (info.startsWith(accepted)) tickets << info.mid(accepted.size());
       }
-      if (!t.host->isShown(screens::kr)) break;
+      if (!t.host->isShown(games::screens::kr)) break;
       if (game->bettingOpen() && !tickets.isEmpty() && random.bounded(20) == 0) {
         t.type(QStringLiteral("kr_Claim_txt"), tickets[random.bounded(tickets.size())]);
         t.press(QStringLiteral("kr_claim_btn"));
       }
-      if (t.host->isShown(screens::kr) && random.bounded(400) == 0) t.press(QStringLiteral("kr_close"));
+      if (t.host->isShown(games::screens::kr) && random.bounded(400) == 0) t.press(QStringLiteral("kr_close"));
     }
-    if (!t.host->isShown(screens::kr)) ++leftByFault;
+    if (!t.host->isShown(games::screens::kr)) ++leftByFault;
     t.quiet();
     QVERIFY2(t.stage.missingNames().isEmpty(), qPrintable(t.stage.missingNames().values().join(',')));
     // Idle: no ticket in flight. The board's unsent stakes are the only difference.
-    QVERIFY(!game->betSend() || !t.host->isShown(screens::kr));
+    QVERIFY(!game->betSend() || !t.host->isShown(games::screens::kr));
     const auto server = t.serverCredit();
     QVERIFY(server);
-    const double board = t.host->isShown(screens::kr) ? game->board().total() : 0;
+    const double board = t.host->isShown(games::screens::kr) ? game->board().total() : 0;
     QVERIFY2(qFuzzyCompare(t.host->state().game_balance + board + 1, *server + 1),
              qPrintable(QStringLiteral("period %1: local %2 + board %3, server %4")
                             .arg(period)

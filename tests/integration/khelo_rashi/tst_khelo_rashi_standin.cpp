@@ -2,6 +2,7 @@
 // ticket, printed, claimed once, the second claim refused, balances the stand-in's; and a ticket
 // cancelled with its receipt printed by the terminal.
 #include "games/sign_wheels/khelo_rashi/khelo_rashi.h"
+#include "tests/support/terminal/every_game.h"
 #include "shell/host/screens.h"
 #include "tests/integration/khelo_rashi/khelo_rashi_visit.h"
 
@@ -35,7 +36,7 @@ void TestKheloRashiStandin::cancelledTicketIsRefunded() {
   LiveTerminal t(standin);
   QVERIFY(t.signIn(QStringLiteral("demo"), QStringLiteral("demo123")));
   QVERIFY(t.alignServer(120, 2));
-  QVERIFY(t.enterFromLobby(QStringLiteral("kheloRashi_icon"), shell::screens::kr));
+  QVERIFY(t.enterFromLobby(QStringLiteral("kheloRashi_icon"), games::screens::kr));
   const double start = t.host->state().game_balance;
   QVERIFY(t.press(QStringLiteral("kr_coin_50")) && t.press(QStringLiteral("kr_betpos9")));
   QVERIFY(t.press(QStringLiteral("kr_bet_btn")) && t.quiet());

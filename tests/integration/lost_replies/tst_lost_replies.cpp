@@ -2,6 +2,7 @@
 // connection): whatever the screen, the terminal ends up showing the server's balance and lists,
 // so nothing is counted twice or lost from view.
 #include "shell/host/screens.h"
+#include "tests/support/terminal/every_game.h"
 #include "shell/ticket/number_text.h"
 #include "tests/integration/live_terminal/live_terminal.h"
 
@@ -91,7 +92,7 @@ void TestLostReplies::transferDoneButUnheard() {
 // ticket paid for, not the stakes handed back on the way out.
 void TestLostReplies::betDoneButUnheard() {
   LiveTerminal& t = *t_;
-  QVERIFY(t.enterFromLobby(QStringLiteral("funtarget_icon"), shell::screens::fortune));
+  QVERIFY(t.enterFromLobby(QStringLiteral("funtarget_icon"), games::screens::fortune));
   const double start = t.host->state().game_balance;
   QVERIFY(t.click("fortune_coin_10"));
   QVERIFY(t.press("fortune_bet3"));
@@ -105,7 +106,7 @@ void TestLostReplies::betDoneButUnheard() {
 // A claim paid by the server but unheard: the lobby shows the balance with the win in it.
 void TestLostReplies::claimDoneButUnheard() {
   LiveTerminal& t = *t_;
-  QVERIFY(t.enterFromLobby(QStringLiteral("funtarget_icon"), shell::screens::fortune));
+  QVERIFY(t.enterFromLobby(QStringLiteral("funtarget_icon"), games::screens::fortune));
   const double start = t.host->state().game_balance;
   if (t.find("fortune_claim_enable_btn").look() == 2) t.press("fortune_claim_enable_btn");
   QVERIFY(t.click("fortune_coin_10"));

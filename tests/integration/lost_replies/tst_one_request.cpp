@@ -2,6 +2,7 @@
 // proxy that loses the answer): the request reaches the server once, never again by itself, and
 // the terminal takes that call's transport-error path.
 #include "games/card_wheels/card_wheel/card_wheel.h"
+#include "tests/support/terminal/every_game.h"
 #include "games/sign_wheels/khelo_rashi/khelo_rashi.h"
 #include "shell/host/screens.h"
 #include "tests/integration/live_terminal/live_terminal.h"
@@ -50,16 +51,16 @@ bool step(LiveTerminal& t, const QString& s) {
 
 Play playOf(LiveTerminal& t, const QString& game) {
   if (game == "fun target")
-    return {"funtarget_icon", shell::screens::fortune, 180, {"click:fortune_coin_10", "press:fortune_bet3"},
+    return {"funtarget_icon", games::screens::fortune, 180, {"click:fortune_coin_10", "press:fortune_bet3"},
             "fortune_bet_btn", "fortune_claim_txt", "fortune_claim_btn", true};
   if (game == "double chance")
-    return {"Tamba_DoubleChance", shell::screens::doubles, 180, {"click:double_fun_coin_10", "hold:point_42"},
+    return {"Tamba_DoubleChance", games::screens::doubles, 180, {"click:double_fun_coin_10", "hold:point_42"},
             "double_buy_btn", "double_claim_txt", "double_claim_btn"};
   if (game == "khelo rashi")
-    return {"kheloRashi_icon", shell::screens::kr, 120, {"press:kr_coin_10", "press:kr_betpos4"},
+    return {"kheloRashi_icon", games::screens::kr, 120, {"press:kr_coin_10", "press:kr_betpos4"},
             "kr_bet_btn", "kr_Claim_txt", "kr_claim_btn"};
   if (game == "andar bahar")
-    return {"andarBahar_Icon", shell::screens::ab, 90, {"press:ab_coin_10", "press:ab_andar"},
+    return {"andarBahar_Icon", games::screens::ab, 90, {"press:ab_coin_10", "press:ab_andar"},
             "ab_bet_btn", "ab_Claim_txt", "ab_claim_btn"};
   if (game == "titli sorat") {
     const testsupport::BoardVisit v = testsupport::titliSoratVisit();

@@ -1,4 +1,5 @@
 #include "tests/integration/twelve_boards/board_visit.h"
+#include "tests/support/terminal/every_game.h"
 
 #include "shell/host/screens.h"
 
@@ -8,7 +9,7 @@ BoardVisit titliSoratVisit() {
   BoardVisit v;
   v.gameId = QStringLiteral("100");
   v.icon = QStringLiteral("Tamba_Sorat");
-  v.screen = shell::screens::lj;
+  v.screen = games::screens::lj;
   v.cycle = 120;
   v.position = QStringLiteral("bet%1");
   v.positionText = QStringLiteral("bet");
@@ -33,7 +34,7 @@ BoardVisit pingPongVisit() {
   BoardVisit v;
   v.gameId = QStringLiteral("205");
   v.icon = QStringLiteral("pingPong_btn");
-  v.screen = shell::screens::pingpong;
+  v.screen = games::screens::pingpong;
   v.cycle = 180;
   v.position = QStringLiteral("pingpong_bet%1");
   v.positionText = QStringLiteral("bet_txt");
@@ -58,7 +59,7 @@ BoardVisit horseRaceVisit() {
   BoardVisit v;
   v.gameId = QStringLiteral("69");
   v.icon = QStringLiteral("Tamba_Horse");
-  v.screen = shell::screens::hrs;
+  v.screen = games::screens::hrs;
   v.cycle = 120;
   v.position = QStringLiteral("hrs_bettingWindow.bet%1");
   v.positionText = QStringLiteral("chips_txt");

@@ -1,5 +1,6 @@
 // The lobby's balance refresh and the password window.
 #include "tests/shell/lobby/lobby_fixture.h"
+#include "tests/support/terminal/every_game.h"
 
 #include <QTest>
 
@@ -48,7 +49,7 @@ void TestBalancePassword::creditReply() {
 void TestBalancePassword::creditReplyAfterLeavingIsDropped() {
   TestTerminal t;
   enterLobby(t);
-  t.host->show(shell::screens::hrs);
+  t.host->show(games::screens::hrs);
   QVERIFY(t.answerLast("credit", R"({"status":true,"credit":5})"));
   QCOMPARE(t.state().game_balance, 1500.0);
 }
@@ -181,7 +182,7 @@ void TestBalancePassword::changeOutcomeAfterLeavingIsDropped() {
   t.type("newpassword", "n");
   t.type("confirmpassword", "n");
   t.press("changepassword_btn");
-  t.host->show(shell::screens::kr);
+  t.host->show(games::screens::kr);
   QVERIFY(t.answerLast("changepassword", R"({"status":true})"));
   enterLobby(t);  // the next visit arms the button again
   t.click("changePwd");

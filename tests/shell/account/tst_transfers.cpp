@@ -1,5 +1,6 @@
 // The transfer window against the scripted server.
 #include "platform/display/widget_node.h"
+#include "tests/support/terminal/every_game.h"
 #include "shell/lobby/lobby.h"
 #include "tests/shell/lobby/lobby_fixture.h"
 
@@ -325,7 +326,7 @@ void TestTransfers::repliesAfterTheLobbyAreDropped() {
   TestTerminal t;
   openWindow(t);
   t.press("refresh_btn");
-  t.host->show(shell::screens::ace);
+  t.host->show(games::screens::ace);
   QVERIFY(t.answerLast("gettransfers", listing(1, {}, {})));
   QCOMPARE(t.state().game_balance, 1200.5);
 }

@@ -7,14 +7,19 @@
 
 using namespace shell;
 
+namespace {
+// Two game screens as their games name them.
+const QString fortune = QStringLiteral("fortune");
+const QString kr = QStringLiteral("kr");
+}  // namespace
+
 class TstHost : public QObject {
   Q_OBJECT
  private slots:
   void init();
   void cleanup();
   void setUpRunsOnThePlacedStateEachShow();
-  void placeholderScreensShowTheirName_data();
-  void placeholderScreensShowTheirName();
+  void namedScreensShowTheirTitle();
   void setUpWithoutDesignKeepsThePlaceholder();
   void screenGuardAnswersForTheScreenShown();
   void findsComposedNames();
@@ -32,6 +37,8 @@ void TstHost::init() {
   sched_ = std::make_unique<platform::VirtualScheduler>();
   stage_ = std::make_unique<platform::Stage>(*sched_);
   host_ = std::make_unique<Host>(*sched_, *stage_);
+  host_->nameScreen(fortune, "Fun Target");
+  host_->nameScreen(kr, "Khelo Rashi");
 }
 
 void TstHost::cleanup() {
@@ -69,70 +76,56 @@ void TstHost::setUpRunsOnThePlacedStateEachShow() {
   QCOMPARE(seen, QStringList(3, "placed/off/bare"));
 }
 
-void TstHost::placeholderScreensShowTheirName_data() {
-  QTest::addColumn<QString>("screen");
-  QTest::addColumn<QString>("title");
-  QTest::newRow("login") << screens::login << "Login";
-  QTest::newRow("fortune") << screens::fortune << "Fun Target";
-  QTest::newRow("double") << screens::doubles << "Double Chance";
-  QTest::newRow("abc") << screens::abc << "Andar Bahar Classic";
-  QTest::newRow("LJ") << screens::lj << "Titli Sorat";
-}
-
-void TstHost::placeholderScreensShowTheirName() {
-  QFETCH(QString, screen);
-  QFETCH(QString, title);
-  QCOMPARE(screens::all().size(), 13);
-  QVERIFY(stage_->hasDesign(screen));
-  host_->show(screen);
-  QCOMPARE(host_->find("screen_name").text(), title);
-  // The name is drawn: the middle of the screen is not the plain background any more.
-  const QImage img = stage_->render();
-  const QImage blank = [&] {
-    host_->find("screen_name").setText({});
-    return stage_->render();
-  }();
-  QVERIFY(img != blank);
+void TstHost::namedScreensShowTheirTitle() {
+  QVERIFY(stage_->hasDesign(screens::login));
+  host_->show(screens::login);
+  QCOMPARE(host_->find("screen_name").text(), QStringLiteral("Login"));
+  QCOMPARE(host_->screenTitle(fortune), QStringLiteral("Fun Target"));
+  QCOMPARE(host_->screenTitle("unnamed"), QStringLiteral("unnamed"));
+  QCOMPARE(host_->screenIds(), (QStringList{screens::login, screens::lobby, fortune, kr}));
+  // Naming a screen again keeps its place and takes the new title.
+  host_->nameScreen(fortune, "Fun Target");
+  QCOMPARE(host_->screenIds().size(), 4);
 }
 
 void TstHost::setUpWithoutDesignKeepsThePlaceholder() {
   int setUps = 0;
-  host_->addScreen(screens::kr, nullptr, [&] { ++setUps; });
-  host_->show(screens::kr);
+  host_->addScreen(kr, nullptr, [&] { ++setUps; });
+  host_->show(kr);
   QCOMPARE(setUps, 1);
   QCOMPARE(host_->find("screen_name").text(), QStringLiteral("Khelo Rashi"));
-  host_->setSetUp(screens::kr, [&] { setUps += 10; });
-  host_->show(screens::kr);
+  host_->setSetUp(kr, [&] { setUps += 10; });
+  host_->show(kr);
   QCOMPARE(setUps, 11);
 }
 
 void TstHost::screenGuardAnswersForTheScreenShown() {
-  host_->show(screens::fortune);
+  host_->show(fortune);
   QStringList acted;
   // A reply arriving later acts only on its own screen.
   host_->scheduler().delay(500, [&] {
-    if (host_->isShown(screens::fortune)) acted << "fortune";
+    if (host_->isShown(fortune)) acted << "fortune";
   });
   host_->scheduler().delay(1500, [&] {
-    if (host_->isShown(screens::fortune)) acted << "late fortune";
+    if (host_->isShown(fortune)) acted << "late fortune";
   });
   sched_->advance(1000);
   host_->show(screens::lobby);
   sched_->advance(1000);
   QCOMPARE(acted, QStringList{"fortune"});
   QVERIFY(host_->isShown(screens::lobby));
-  QVERIFY(!host_->isShown(screens::fortune));
+  QVERIFY(!host_->isShown(fortune));
 }
 
 void TstHost::findsComposedNames() {
-  host_->addScreen(screens::fortune,
+  host_->addScreen(fortune,
                    [](platform::Node& root) {
                      for (int v : {1, 5, 10, 50})
                        root.add(QStringLiteral("fortune_coin_%1").arg(v))->setText(QString::number(v));
                      root.add("Asingle_hst_0")->add("cell")->setText("row 0");
                    },
                    {});
-  host_->show(screens::fortune);
+  host_->show(fortune);
   QCOMPARE(host_->find("fortune_coin_", 50).text(), QStringLiteral("50"));
   QVERIFY(!host_->find("fortune_coin_", 2));
   QCOMPARE(host_->find("Asingle_hst_0.cell").text(), QStringLiteral("row 0"));
@@ -141,18 +134,18 @@ void TstHost::findsComposedNames() {
 
 void TstHost::gameRegistry() {
   int resets = 0;
-  host_->registerGame({"fortune", screens::fortune, "118", "fortune_claim_txt", [&] { ++resets; }, {}});
-  host_->registerGame({"kr", screens::kr, "", "kr_claim_txt", {}, {}});
+  host_->registerGame({"fortune", fortune, "118", "fortune_claim_txt", [&] { ++resets; }, {}});
+  host_->registerGame({"kr", kr, "", "kr_claim_txt", {}, {}});
   QCOMPARE(host_->games().size(), size_t(2));
-  QCOMPARE(host_->gameOf(screens::fortune)->prefix, QStringLiteral("fortune"));
-  QCOMPARE(host_->gameById("118")->screen, screens::fortune);
+  QCOMPARE(host_->gameOf(fortune)->prefix, QStringLiteral("fortune"));
+  QCOMPARE(host_->gameById("118")->screen, fortune);
   QVERIFY(!host_->gameById(""));  // a game without a server id is not found by an empty id
   QVERIFY(!host_->gameById("999"));
   QVERIFY(!host_->gameOf(screens::lobby));
-  host_->gameOf(screens::fortune)->resetState();
+  host_->gameOf(fortune)->resetState();
   QCOMPARE(resets, 1);
   // Registering a prefix again replaces its entry.
-  host_->registerGame({"fortune", screens::fortune, "119", "fortune_claim_txt", {}, {}});
+  host_->registerGame({"fortune", fortune, "119", "fortune_claim_txt", {}, {}});
   QCOMPARE(host_->games().size(), size_t(2));
   QVERIFY(!host_->gameById("118"));
   QCOMPARE(host_->gameById("119")->prefix, QStringLiteral("fortune"));

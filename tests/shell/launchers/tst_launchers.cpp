@@ -1,5 +1,6 @@
 // The launchers of the ten timed games against the scripted server.
-#include "shell/launchers/game_groups.h"
+#include "tests/support/terminal/every_game.h"
+#include "games/all_games.h"
 #include "shell/launchers/launchers.h"
 #include "tests/shell/launchers/start_replies.h"
 #include "tests/shell/lobby/lobby_fixture.h"
@@ -9,7 +10,7 @@
 #include <functional>
 
 using namespace testsupport;
-using shell::GameGroups;
+using testsupport::GameGroups;
 using shell::Numbers;
 using shell::TerminalState;
 using Check = std::function<void(GameGroups&, TerminalState&)>;
@@ -45,8 +46,9 @@ shell::Countdown& countdownOf(GameGroups& g, const QString& prefix) {
 // The launchers with the table's own entries: a bare host with the lobby installed alone.
 struct Fixture {
   TestTerminal t{false};
-  GameGroups& groups = shell::gameGroups(*t.host);
+  GameGroups& groups = testsupport::gameGroups(*t.host);
   Fixture() {
+    games::defineAllGames(*t.host);
     shell::installLobby(*t.host);
     for (const auto& e : t.host->games()) e.resetState();
     enterLobby(t);
@@ -612,7 +614,7 @@ void TestLaunchers::repliesAfterTheLobbyAreDropped() {
   QVERIFY(f.t.press("andarBahar_Icon"));
   QVERIFY(f.t.press("Tamba_Horse"));
   const int hrs = f.t.lastRequest("start");
-  f.t.host->show(shell::screens::fortune);
+  f.t.host->show(games::screens::fortune);
   QJsonObject blocked{{"status", false}, {"message", "User blocked"}};
   QVERIFY(f.t.http.answer(json(blocked), hrs - 1));
   QCOMPARE(f.t.host->shown(), QString("fortune"));
@@ -726,7 +728,7 @@ void TestLaunchers::aGamesOwnEntryTakesItsReply() {
   QVERIFY(t.answerLast("start", json(startReply("hrs"))));
   QCOMPARE(taken, 1);
   QCOMPARE(t.host->shown(), QString("hrs"));
-  QVERIFY(!shell::gameGroups(*t.host).hrs.hrs_gameTimer.running());
+  QVERIFY(!testsupport::gameGroups(*t.host).hrs.hrs_gameTimer.running());
 
   // An entry that cannot take the reply counts as an unreadable reply.
   own.takeStartReply = [](const QJsonObject&) { return false; };

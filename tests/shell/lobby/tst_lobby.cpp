@@ -1,5 +1,5 @@
 // The lobby's set-up, icon packing, icon presses and network-error pop-up.
-#include "shell/launchers/game_groups.h"
+#include "tests/support/terminal/every_game.h"
 #include "shell/lobby/lobby_design.h"
 #include "tests/shell/lobby/lobby_fixture.h"
 
@@ -17,7 +17,7 @@ QList<double> laidOutSlots() {
   TestTerminal t;
   enterLobby(t, 0);
   QList<double> xs;
-  for (const QString& n : shell::switchableIcons()) xs << t.find(n).x();
+  for (const QString& n : shell::switchableIcons(*t.host)) xs << t.find(n).x();
   return xs;
 }
 
@@ -54,7 +54,7 @@ void TestLobby::setUpShowsTheRecord() {
   t.state().user_name = "demo";
   t.state().admin_message = "Happy hour";
   t.state().game_balance = balance;
-  auto& abc = shell::gameGroups(*t.host).abc;
+  auto& abc = testsupport::gameGroups(*t.host).abc;
   abc.server_value_recieved = abc.socket_value_recieved = true;
   int stops = 0;
   t.sounds.setObserver([&](const platform::SoundEvent& e) { stops += e.kind == platform::SoundEvent::Kind::StopAll; });
@@ -95,7 +95,7 @@ void TestLobby::packing() {
   s.doublechance_active = switches[3];
   s.sorat_active = switches[4];
   t.host->show(shell::screens::lobby);
-  const QStringList icons = shell::switchableIcons();
+  const QStringList icons = shell::switchableIcons(*t.host);
   const double y = t.find(icons[0]).y();
   for (int i = 0; i < icons.size(); ++i) {
     auto icon = t.find(icons[i]);
@@ -183,7 +183,7 @@ void TestLobby::networkErrorPopupBlocksNothingElse() {
   QVERIFY(t.find("errorPopup").visible());
   const QRectF panel = t.find("error_panel").node()->sceneBoundingRect();
   int pressed = 0;
-  for (const QString& icon : shell::switchableIcons() + shell::fixedIcons()) {
+  for (const QString& icon : shell::switchableIcons(*t.host) + shell::fixedIcons(*t.host)) {
     if (icon == "AB_Prime_icon" || icon == "cardRoulette") continue;  // these send no start
     // The icon's middle, or its name plate when the panel covers the middle.
     const QRectF r = t.find(icon).node()->sceneBoundingRect();

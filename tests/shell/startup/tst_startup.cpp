@@ -1,5 +1,6 @@
 // The start-up: what every showing of the login screen puts back, makes and connects.
 #include "platform/timing/repeat_timer.h"
+#include "tests/support/terminal/every_game.h"
 #include "shell/host/screens.h"
 #include "shell/startup/sounds/shared_sounds.h"
 #include "tests/support/terminal/test_terminal.h"
@@ -77,7 +78,7 @@ void TestStartUp::runningCountdownStoppedBeforePlaceholder() {
   countdown->start();
   shell::GameEntry g;
   g.prefix = "fortune";
-  g.screen = shell::screens::fortune;
+  g.screen = games::screens::fortune;
   g.resetState = [&countdown, &t] {
     countdown->stop();
     countdown = t.scheduler.makeTimer(1, 1);

@@ -3,6 +3,7 @@
 // and the clock moved between pieces. Whatever comes, nothing reads out of range, the balance
 // stays a number, and a shut table runs nothing.
 #include "games/andar_bahar/andar_bahar_classic/andar_bahar_classic.h"
+#include "tests/support/terminal/every_game.h"
 #include "shell/host/screens.h"
 #include "tests/support/fuzz/fuzz_input.h"
 #include "tests/support/terminal/test_terminal.h"
@@ -28,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       fuzzsupport::FuzzInput::pieces(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
   testsupport::TestTerminal t;
   t.state().game_balance = 1000;
-  t.host->show(shell::screens::abc);
+  t.host->show(games::screens::abc);
   auto* table = t.host->findPart<games::AndarBaharClassic>();
   check(table && !t.tableSockets.isEmpty());
   auto* socket = t.tableSockets.last();
@@ -39,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   };
   answerInits();
   socket->acceptConnection();
-  for (qsizetype i = 1; i < pieces.size() && t.host->isShown(shell::screens::abc); ++i) {
+  for (qsizetype i = 1; i < pieces.size() && t.host->isShown(games::screens::abc); ++i) {
     socket->deliver(QString::fromUtf8(pieces.at(i)));
     if (table->bettingOpen()) {
       t.press(i % 2 ? QStringLiteral("Andar") : QStringLiteral("Bet_Round2.Bahar"));

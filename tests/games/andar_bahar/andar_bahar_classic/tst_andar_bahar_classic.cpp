@@ -4,6 +4,7 @@
 // pop-up, leaving, and the faults of a careless table (the uid replaced, a late init reply, a
 // connection made after the table shut, a silent server, values out of range).
 #include "games/andar_bahar/andar_bahar_classic/andar_bahar_classic_design.h"
+#include "tests/support/terminal/every_game.h"
 #include "games/andar_bahar/cards.h"
 #include "platform/trace/trace.h"
 #include "shell/host/screens.h"
@@ -108,7 +109,7 @@ void TestAndarBaharClassic::entrySetsUpAndOpensBothConnections() {
   c.t.state().server_ip = setting;
   const auto starts = c.t.http.indexesOf("start").size();
   c.enter();
-  QVERIFY(c.t.host->isShown(screens::abc));
+  QVERIFY(c.t.host->isShown(games::screens::abc));
   QCOMPARE(c.t.http.indexesOf("start").size(), starts);
   QVERIFY(c.initRequest() >= 0);
   const auto& r = c.t.http.requests().at(c.initRequest());
@@ -872,11 +873,11 @@ void TestAndarBaharClassic::closeButtonsOnlyAtEntryAndRoundOne() {
     c.deliver(dealMessage({2, 3, 4, 5, 6}, 1, 0));
     c.t.advance(500);
     c.t.press("abc_Clos_btn");
-    QVERIFY(c.t.host->isShown(screens::abc));
+    QVERIFY(c.t.host->isShown(games::screens::abc));
     c.t.advance(2000);
     c.deliver(phaseMessage(2, 2, 1, -1, 30, {2, 3, 4, 5, 6}, {0, 0}));
     c.t.press("abc_Clos_btn");
-    QVERIFY(c.t.host->isShown(screens::abc));
+    QVERIFY(c.t.host->isShown(games::screens::abc));
   }
 }
 

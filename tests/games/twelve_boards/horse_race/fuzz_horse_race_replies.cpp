@@ -1,6 +1,7 @@
 // Horse Race's reply readers (start, ticket, claim, re-sync, result with its race legs, restart)
 // over any reply texts, played through the whole terminal.
 #include "shell/host/screens.h"
+#include "tests/support/terminal/every_game.h"
 #include "tests/support/fuzz/fuzz_input.h"
 #include "tests/support/fuzz/game_replies.h"
 
@@ -9,7 +10,7 @@
 namespace {
 
 const fuzzsupport::GamePlay& horseRace() {
-  static const fuzzsupport::GamePlay g{QStringLiteral("69"), shell::screens::hrs,
+  static const fuzzsupport::GamePlay g{QStringLiteral("69"), games::screens::hrs,
                                        QJsonObject{{"status", true},
                                                    {"credit", 1000},
                                                    {"win_position", 4},

@@ -5,7 +5,7 @@
 #include "games/twelve_boards/horse_race/race_legs.h"
 #include "platform/capture/capture.h"
 #include "shell/host/screens.h"
-#include "shell/launchers/game_groups.h"
+#include "tests/support/terminal/every_game.h"
 #include "tests/support/terminal/test_terminal.h"
 
 #include <QDir>
@@ -38,7 +38,7 @@ bool enter(TestTerminal& t, int left, double credit = 1000, QJsonArray limits = 
                           {"time", 120 - left}};
   const auto* e = t.host->gameById("69");
   if (!e || !e->takeStartReply(reply)) return false;
-  t.host->show(screens::hrs);
+  t.host->show(games::screens::hrs);
   return true;
 }
 
@@ -322,8 +322,8 @@ void TestHorseRace::tickets_data() {
   QTest::addColumn<QString>("reply");
   QTest::addColumn<bool>("reopened");
   QTest::addColumn<QString>("screen");
-  QTest::newRow("accepted, 11 left") << 31 << accepted() << true << screens::hrs;
-  QTest::newRow("accepted, 10 left") << 30 << accepted() << false << screens::hrs;
+  QTest::newRow("accepted, 11 left") << 31 << accepted() << true << games::screens::hrs;
+  QTest::newRow("accepted, 10 left") << 30 << accepted() << false << games::screens::hrs;
   QTest::newRow("refused, expired") << 60 << json({{"status", false}, {"msg", "Expired"}}) << false << screens::lobby;
   QTest::newRow("refused") << 60 << json({{"status", false}, {"msg", "No"}}) << false << screens::lobby;
   QTest::newRow("other status") << 60 << json({{"status", 3}}) << false << screens::lobby;
@@ -359,7 +359,7 @@ void TestHorseRace::tickets() {
   if (left == 30) t.advance(1000);
   QVERIFY(t.answerLast("bet", reply));
   QCOMPARE(t.host->shown(), screen);
-  if (screen != screens::hrs) return;
+  if (screen != games::screens::hrs) return;
   QCOMPARE(info(t), QStringLiteral("Your Bet has been Accepted and id is : 100000042"));
   QCOMPARE(t.find("bet0").wired(platform::Input::Press, "betting"), reopened);
   // The board is empty either way, and its total says so.
@@ -378,7 +378,7 @@ void TestHorseRace::printedTicket() {
   t.press("bet_btn");
   // A limit that is no number never keeps a bought ticket from the printer.
   QVERIFY(t.answerLast("bet", QString(accepted()).replace("\"max_limit\":[5000", "\"max_limit\":[\"many\"")));
-  QVERIFY(t.host->isShown(screens::hrs));
+  QVERIFY(t.host->isShown(games::screens::hrs));
   const auto prints = t.http.indexesOf("/print");
   QCOMPARE(prints.size(), 1);
   const QJsonObject body = t.http.requests()[prints[0]].jsonDocument().object();
@@ -488,7 +488,7 @@ void TestHorseRace::resultPolicy() {
   TestTerminal t;
   QVERIFY(enter(t, 5));
   for (QChar a : answers) {
-    QVERIFY(t.host->isShown(screens::hrs));
+    QVERIFY(t.host->isShown(games::screens::hrs));
     const qsizetype before = t.http.indexesOf("win").size();
     if (a == 'w') {
       QVERIFY(t.answerLast("win", json({{"status", "wait"}})));
@@ -503,7 +503,7 @@ void TestHorseRace::resultPolicy() {
   QCOMPARE(leftForLobby(t), left);
   if (left) return;
   QVERIFY(t.answerLast("win", json(result(3))));
-  QVERIFY(t.host->isShown(screens::hrs));
+  QVERIFY(t.host->isShown(games::screens::hrs));
 }
 
 void TestHorseRace::retryBudgetRenewsEachDraw() {
@@ -515,12 +515,12 @@ void TestHorseRace::retryBudgetRenewsEachDraw() {
   t.advance(5000 + 19000 + 1000 + 1500 + 4000 + 100);
   QVERIFY(t.answerLast("start", restartReply(115)));  // five seconds left: asked at once
   for (int i = 0; i < 4; ++i) {
-    QVERIFY(t.host->isShown(screens::hrs));
+    QVERIFY(t.host->isShown(games::screens::hrs));
     QVERIFY(t.http.fail("down", t.lastRequest("win")));
   }
-  QVERIFY(t.host->isShown(screens::hrs));
+  QVERIFY(t.host->isShown(games::screens::hrs));
   QVERIFY(t.answerLast("win", json(result(5))));
-  QVERIFY(t.host->isShown(screens::hrs));
+  QVERIFY(t.host->isShown(games::screens::hrs));
 }
 
 void TestHorseRace::unreadableResult_data() {
@@ -595,7 +595,7 @@ void TestHorseRace::resyncPastTheAskMark() {
   QCOMPARE(t.lastRequest("win") >= 0, asked);
   const int shown = std::min(30, serverLeft);
   t.advance(1000);
-  QCOMPARE(shell::gameGroups(*t.host).hrs.hrs_remTime, double(shown - 1));
+  QCOMPARE(testsupport::gameGroups(*t.host).hrs.hrs_remTime, double(shown - 1));
   // Whatever the re-sync did, the draw comes: the result is asked and the race runs.
   t.advance(qint64(shown) * 1000);
   QVERIFY(t.lastRequest("win") >= 0);
@@ -622,7 +622,7 @@ void TestHorseRace::closingTicks() {
   t.advance(1000);
   QCOMPARE(t.find("race_start").look(), 1);
   QVERIFY(!t.find("race_start").visible());
-  QVERIFY(t.host->isShown(screens::hrs));
+  QVERIFY(t.host->isShown(games::screens::hrs));
 }
 
 void TestHorseRace::raceLegs_data() {
@@ -786,7 +786,7 @@ void TestHorseRace::wholeDrawToTheNextPeriod() {
   QCOMPARE(t.find("history_box_0").look(), 4);
   QVERIFY(!t.find("history_box_2").visible());
   // The limits stay the result's.
-  QCOMPARE(shell::gameGroups(*t.host).hrs.hrs_maxValues.size(), 12);
+  QCOMPARE(testsupport::gameGroups(*t.host).hrs.hrs_maxValues.size(), 12);
   t.click("coin1000");
   for (int i = 0; i < 5; ++i) t.press("bet0");
   QCOMPARE(stake(t, 0), QStringLiteral("4000"));

@@ -1,0 +1,71 @@
+#include "games/card_wheels/jeeto_joker/jeeto_joker_definition.h"
+
+#include "art/game_icon.h"
+#include "games/card_wheels/jeeto_joker/jeeto_joker.h"
+#include "shell/host/host.h"
+
+namespace games {
+
+JokerGroup& jokerGroup(shell::Host& host) { return host.part<JokerGroup>(); }
+
+void JokerGroup::reset(platform::Scheduler& scheduler) {
+  jeetoJoker_timer.placeholder(scheduler);
+  joker_time_left = jokerTime_remaining = 0;
+  joker_win_position = joker_game_count = joker_previous_total = joker_center_position = 0;
+  joker_history.clear();
+  joker_history_time.clear();
+  joker_history_bonus.clear();
+  joker_maxValues.clear();
+}
+
+namespace {
+
+// The history: a list of draws, each with its number, time and bonus. The three lists are
+// replaced whole, so nothing of an earlier visit shows as a recent draw.
+shell::KeyBinding jokerHistoryKey(JokerGroup& g) {
+  return [&g](const shell::ServerReply& reply) -> shell::Commit {
+    const shell::DrawSlots past = shell::readDrawSlots(reply, QStringLiteral("history"));
+    return [&g, past] {
+      g.joker_history = past.draws;
+      g.joker_history_time = past.times;
+      g.joker_history_bonus = past.bonuses;
+    };
+  };
+}
+
+shell::LaunchRow launchRow(shell::Host& host) {
+  auto& g = jokerGroup(host);
+  shell::LaunchRow s;
+  s.countdown = &g.jeetoJoker_timer;
+  s.resetGroup = [&g](platform::Scheduler& scheduler) { g.reset(scheduler); };
+  s.cycle = 120;
+  s.elapsedKey = QStringLiteral("time");
+  s.nextDraw = &host.state().next_draw_time2;
+  s.cut = shell::DrawCut::HourMinuteSecond;
+  s.keys = {shell::numberKey(QStringLiteral("win_position"), g.joker_win_position), jokerHistoryKey(g),
+            shell::limitsKey(QStringLiteral("max_limit"), g.joker_maxValues),
+            shell::numberKey(QStringLiteral("game_play"), g.joker_game_count)};
+  return s;
+}
+
+}  // namespace
+
+shell::GameDefinition jeetoJokerDefinition() {
+  shell::GameDefinition d;
+  d.prefix = QStringLiteral("joker");
+  d.screen = screens::joker;
+  d.title = QStringLiteral("Jeeto Joker");
+  d.gameId = QStringLiteral("31");
+  d.claimField = QStringLiteral("jokerClaim_txt");
+  d.tile.icon = QStringLiteral("Tamba_Jeetojoker");
+  d.tile.draw = [](QPainter& p, const QRectF& box) {
+    art::drawGameIcon(p, box, {art::GameIcon::JeetoJoker, false, true});
+  };
+  d.tile.place = 0;
+  d.tile.switchedBy = &shell::TerminalState::jokercard_active;
+  d.launchRow = launchRow;
+  d.install = installJeetoJoker;
+  return d;
+}
+
+}  // namespace games
