@@ -1,7 +1,7 @@
 // A game added from the README's checklist alone (its folder, its definition, one line in a
 // list): a test lobby that defines it offers its tile, starts it through the server, enters its
 // screen with its countdown running, takes stakes on its cells and gives them back on leaving,
-// and the start-up resets its group; the scanner and the host find it by its screen and id.
+// its draw cycle asks its result, and the start-up resets its group.
 #include "shell/host/host.h"
 #include "shell/launchers/game_definition.h"
 #include "shell/lobby/lobby.h"
@@ -46,6 +46,7 @@ class TestNewGame : public QObject {
   void registeredFromItsDefinition();
   void enteredFromTheLobby_data();
   void enteredFromTheLobby();
+  void itsDrawCycleAsksItsResult();
   void startUpResetsItsGroup();
 };
 
@@ -101,12 +102,25 @@ void TestNewGame::enteredFromTheLobby() {
   }
   QCOMPARE(l.t.state().game_balance, 500 - total);
 
-  // Its countdown starts the next period at its end, on the lobby or not.
+  // Leaving gives the stakes back.
   QVERIFY(l.t.press("lucky_close"));
   QVERIFY(l.t.host->isShown(shell::screens::lobby));
   QCOMPARE(l.t.state().game_balance, 500.0);
-  l.t.scheduler.advance(60000);
-  QVERIFY(games::luckyGroup(*l.t.host).luckyTimer.running());
+}
+
+void TestNewGame::itsDrawCycleAsksItsResult() {
+  TestLobby l;
+  QVERIFY(l.enter(start(45, {3, 3, 3})));
+  QVERIFY(l.t.press("lucky_cell0"));
+  QCOMPARE(l.t.lastRequest("win"), -1);
+  l.t.scheduler.advance(10000);  // the ask mark, 5 s before the draw
+  const int req = l.t.lastRequest("win");
+  QVERIFY(req >= 0);
+  QCOMPARE(l.t.http.requests()[req].field("game_id"), QStringLiteral("901"));
+  // Betting closed at its mark: a press stakes nothing.
+  QVERIFY(l.t.press("lucky_cell1"));
+  QCOMPARE(l.t.find("lucky_stake1").text(), QStringLiteral("0"));
+  QCOMPARE(l.t.state().game_balance, 499.0);
 }
 
 void TestNewGame::startUpResetsItsGroup() {

@@ -7,50 +7,66 @@
 namespace games {
 
 namespace {
+
 constexpr int kCells = 3;
-constexpr int kPeriod = 60;
+
+TimedGameTable luckyThreeTable() {
+  TimedGameTable t;
+  t.prefix = QStringLiteral("lucky");
+  t.positions = kCells;
+  t.lastCallAt = -1;
+  return t;
+}
+
 }  // namespace
 
 LuckyThree::LuckyThree(shell::Host& host)
-    : host_(host),
-      g_(luckyGroup(host)),
-      board_(kCells, StakeRules{}),
-      countdown_(host.scheduler(), g_.luckyTimer, g_.lucky_time_left, g_.lucky_time_remaining) {
-  countdown_.setHandlers(
-      [this](int) {
-        if (shown()) show();
-      },
-      [this] { countdown_.replace(kPeriod); });
+    : TimedGame(host, luckyThreeTable(),
+                {luckyGroup(host).luckyTimer, luckyGroup(host).lucky_time_left, luckyGroup(host).lucky_time_remaining},
+                QStringLiteral("lucky_win")),
+      g_(luckyGroup(host)) {
+  wireDrawCycle();
+  for (int i = 0; i < kCells; ++i)
+    betting_.add(QStringLiteral("lucky_cell%1").arg(i), platform::Input::Press, [this, i](const auto&) { stake(i); });
 }
 
-bool LuckyThree::shown() const { return host_.isShown(screens::lucky); }
-
-void LuckyThree::resetState() { board_.setLimits({}); }
+void LuckyThree::resetState() { resetCore(); }
 
 void LuckyThree::setUp() {
+  visit_.begin();
   board_.setLimits(g_.lucky_maxValues);
-  for (int i = 0; i < kCells; ++i)
-    host_.find(QStringLiteral("lucky_cell"), i)
-        .on(platform::Input::Press, QStringLiteral("lucky_stake_fn"), [this, i](const auto&) { stake(i); });
-  host_.find(QStringLiteral("lucky_close"))
-      .on(platform::Input::Press, QStringLiteral("lucky_close_fn"), [this](const auto&) { leave(); });
+  c(QStringLiteral("lucky_close")).on(platform::Input::Press, QStringLiteral("close"), [this](const auto&) {
+    leaveToLobby();
+  });
+  if (enterPeriod()) betting_.open();
   show();
 }
 
-void LuckyThree::stake(int cell) {
-  if (board_.stake(cell, 1, host_.state().game_balance) == StakeOutcome::Placed) show();
+void LuckyThree::tickText(int) {
+  if (shown()) show();
 }
 
-void LuckyThree::leave() {
-  for (int i = 0; i < kCells; ++i) board_.takeBack(i, host_.state().game_balance);
-  host_.show(shell::screens::lobby);
+void LuckyThree::resultShow(const shell::ServerReply& reply, int ticketSerialAtAsk) {
+  balance() = serverBalance(reply.number(QStringLiteral("credit")), ticketSerialAtAsk);
+  show();
+}
+
+void LuckyThree::endOfDraw() {
+  board_.empty();
+  if (shown()) betting_.open();
+}
+
+void LuckyThree::leaving(const QString&) { board_.clear(balance(), flight_); }
+
+void LuckyThree::stake(int cell) {
+  if (board_.stake(cell, 1, balance()) == StakeOutcome::Placed) show();
 }
 
 void LuckyThree::show() {
-  host_.find(QStringLiteral("lucky_time_txt")).setText(QString::number(countdown_.remaining()));
-  host_.find(QStringLiteral("lucky_balance_txt")).setText(QString::number(host_.state().game_balance));
+  c(QStringLiteral("lucky_time_txt")).setText(QString::number(countdown_.remaining()));
+  c(QStringLiteral("lucky_balance_txt")).setText(QString::number(balance()));
   for (int i = 0; i < kCells; ++i)
-    host_.find(QStringLiteral("lucky_stake"), i).setText(QString::number(board_.at(i).value));
+    c(QStringLiteral("lucky_stake%1").arg(i)).setText(QString::number(board_.at(i).value));
 }
 
 platform::Design luckyThreeDesign() {
@@ -71,7 +87,6 @@ platform::Design luckyThreeDesign() {
 }
 
 void installLuckyThree(shell::Host& host) {
-  shell::launchers(host);  // made first, with the group, so it outlives the game
   auto game = std::make_shared<LuckyThree>(host);
   registerTimedGame(host, QStringLiteral("lucky"), screens::lucky, game, luckyThreeDesign());
 }

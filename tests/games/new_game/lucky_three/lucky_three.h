@@ -1,30 +1,31 @@
 #pragma once
-// Lucky Three: three cells taking one-point stakes while a one-minute countdown runs.
-#include "games/kernel/board.h"
-#include "games/kernel/draw_countdown.h"
+// Lucky Three: three cells taking one-point stakes on the timed-game core, a one-minute period.
+#include "games/kernel/timed_game.h"
 #include "platform/display/stage.h"
 #include "tests/games/new_game/lucky_three/lucky_three_definition.h"
 
 namespace games {
 
-class LuckyThree {
+class LuckyThree : public TimedGame {
  public:
   explicit LuckyThree(shell::Host& host);
 
   void setUp();
   void resetState();
-  const Board& board() const { return board_; }
+
+ protected:
+  void tickText(int remaining) override;
+  void closeOfBetting() override { closeBetting(); }
+  void resultShow(const shell::ServerReply& reply, int ticketSerialAtAsk) override;
+  void endOfDraw() override;
+  void ticketAccepted(const SentTicket&, const shell::ServerReply&) override {}
+  void leaving(const QString&) override;
 
  private:
-  bool shown() const;
   void stake(int cell);
-  void leave();
   void show();
 
-  shell::Host& host_;
   LuckyGroup& g_;
-  Board board_;
-  DrawCountdown countdown_;
 };
 
 platform::Design luckyThreeDesign();
