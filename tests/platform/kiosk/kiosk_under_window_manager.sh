@@ -61,7 +61,10 @@ xmessage -name ordinary "an ordinary window" 2>/dev/null &
 ordinary=$!
 pids+=("$ordinary")
 wid=$(xdotool search --sync --classname ordinary | head -n 1)
-xdotool windowactivate --sync "$wid"
+# A manager just started may not have taken the window yet, and the shortcut reaches only the
+# window it has made active.
+wait_for 100 sh -c "xdotool windowactivate $wid && [ \"\$(xdotool getactivewindow)\" = $wid ]" ||
+  fail "the manager did not make an ordinary window active"
 xdotool key alt+F4
 wait_for 50 sh -c "! kill -0 $ordinary" || fail "Alt+F4 did not close an ordinary window"
 
