@@ -91,21 +91,21 @@ void background(Node& root, const CardWheelTable& t) {
   addDrawing(root, QStringLiteral("bg"), QRectF(0, 0, 1366, 768), [pal](QPainter& p, const QRectF& r) {
     drawBackground(p, r, {pal.centre, pal.edge, BackgroundPattern::Diamonds, colour::gold, 0.06, true});
   })->setOpaque(true);
-  shell::ui::addTitleBar(root, t.title, QRectF(420, 4, 360, 56), {shade(pal.edge, 0.15), 38});
 }
 
 void topBar(Node& root, const CardWheelTable& t) {
   const auto& n = t.names;
-  shell::ui::addPlayerPlate(root, QRectF(10, 9, 300, 46), 8, false);  // the balance alone
-  text(root, n.balance, QRectF(106, 9, 200, 46), 26, colour::white, Qt::AlignLeft | Qt::AlignVCenter);
-  text(root, n.player, QRectF(318, 9, 110, 46), 18, colour::goldLight);
-  shell::ui::addToggle(root, n.printToggle, QRectF(900, 10, 150, 44), QStringLiteral("PRINT"));
-  shell::ui::addToggle(root, n.autoClaimToggle, QRectF(1056, 10, 200, 44), QStringLiteral("AUTO CLAIM"));
+  // The plate holds the balance alone: these games write no greeting, and their player text
+  // stands beside it for whatever the server may send.
+  shell::kit::addTopBar(root, {t.title, {}, n.balance, shade(paletteOf(t).edge, 0.15), 36});
+  shell::kit::addFitText(root, n.player, QRectF(428, 9, 110, 46), font(FontRole::Body, 18), colour::goldLight);
+  shell::ui::addToggle(root, n.printToggle, QRectF(950, 10, 142, 44), QStringLiteral("PRINT"));
+  shell::ui::addToggle(root, n.autoClaimToggle, QRectF(1098, 10, 200, 44), QStringLiteral("AUTO CLAIM"));
   // The close control is a round cross at the far corner; a second one, where the game has it,
   // is a labelled way back to the lobby, well apart from it.
   shell::ui::addCloseButton(root, n.close.value(0), QPointF(1306, 8), 48);
   if (n.close.size() > 1)
-    shell::ui::addButton(root, n.close.value(1), QRectF(788, 12, 104, 40), QStringLiteral("LOBBY"), colour::steel);
+    shell::ui::addButton(root, n.close.value(1), QRectF(840, 12, 100, 40), QStringLiteral("LOBBY"), colour::royal);
 }
 
 void infoPanels(Node& root, const CardWheelTable& t) {
