@@ -4,7 +4,7 @@
 #include "games/card_wheels/fifty_two_card/fifty_two_card.h"
 #include "games/card_wheels/jeeto_joker/jeeto_joker.h"
 #include "games/card_wheels/sixteen_card/sixteen_card.h"
-#include "tests/games/card_wheels/card_wheel_fixture.h"
+#include "tests/support/fixtures/card_wheel_fixture.h"
 
 namespace {
 

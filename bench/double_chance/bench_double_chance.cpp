@@ -1,6 +1,6 @@
 // Double Chance's busiest phase: the win after both wheels land, with the coin shower.
 #include "bench/support/phase_bench.h"
-#include "tests/games/double_chance/double_chance_fixture.h"
+#include "tests/support/fixtures/double_chance_fixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // spin that lands starts again, so every measured frame turns both wheels.
 #include "shell/host/screens.h"
 #include "games/number_wheels/double_chance/double_chance_definition.h"
-#include "tests/games/double_chance/double_chance_fixture.h"
+#include "tests/support/fixtures/double_chance_fixture.h"
 
 #include <QApplication>
 

@@ -4,7 +4,7 @@
 // the terminal does.
 #include "shell/host/screens.h"
 #include "shell/launchers/launchers.h"
-#include "tests/shell/launchers/start_replies.h"
+#include "tests/support/terminal/start_replies.h"
 #include "tests/support/terminal/test_terminal.h"
 
 #include <QApplication>

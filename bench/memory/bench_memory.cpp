@@ -5,7 +5,7 @@
 // Run one size a process (--benchmark_filter=width:3840) so neither inherits the other's heap.
 #include "shell/host/screens.h"
 #include "shell/launchers/launchers.h"
-#include "tests/shell/launchers/start_replies.h"
+#include "tests/support/terminal/start_replies.h"
 #include "tests/support/terminal/test_terminal.h"
 
 #include <QApplication>

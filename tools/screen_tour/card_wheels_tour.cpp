@@ -1,7 +1,7 @@
 #include "tools/screen_tour/card_wheels_tour.h"
 
 #include "shell/host/screens.h"
-#include "tests/integration/card_wheels/card_wheel_visit.h"
+#include "tests/support/live/card_wheel_visit.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
 #include "tools/screen_tour/khelo_rashi_tour.h"
 
 #include "shell/host/screens.h"
-#include "tests/integration/khelo_rashi/khelo_rashi_visit.h"
+#include "tests/support/live/khelo_rashi_visit.h"
 
 #include <cstdio>
 

@@ -6,7 +6,7 @@
 //   screen_tour [--out DIR] [--text-exceptions FILE]
 #include "shell/host/screens.h"
 #include "games/number_wheels/fun_target/fun_target_definition.h"
-#include "tests/integration/live_terminal/live_terminal.h"
+#include "tests/support/live/live_terminal.h"
 #include "tools/screen_tour/andar_bahar_classic_tour.h"
 #include "tools/screen_tour/andar_bahar_tour.h"
 #include "tools/screen_tour/card_wheels_tour.h"

@@ -1,7 +1,7 @@
 #include "tools/screen_tour/twelve_boards_tour.h"
 
 #include "shell/host/screens.h"
-#include "tests/integration/twelve_boards/board_visit.h"
+#include "tests/support/live/board_visit.h"
 
 #include <cstdio>
 #include <functional>

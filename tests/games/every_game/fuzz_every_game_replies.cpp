@@ -3,7 +3,7 @@
 // result requests and a claim typed into its claim field. Games that land are covered as soon
 // as they register; each game's own target adds its stakes and tickets.
 #include "shell/launchers/launchers.h"
-#include "tests/shell/launchers/start_replies.h"
+#include "tests/support/terminal/start_replies.h"
 #include "tests/support/fuzz/fuzz_input.h"
 #include "tests/support/fuzz/game_replies.h"
 

@@ -5,7 +5,7 @@
 #include "games/sign_wheels/khelo_rashi/history_pane.h"
 #include "shell/host/screens.h"
 #include "shell/launchers/launchers.h"
-#include "tests/shell/launchers/start_replies.h"
+#include "tests/support/terminal/start_replies.h"
 #include "tests/shell/lobby/lobby_fixture.h"
 #include "tests/support/terminal/test_terminal.h"
 

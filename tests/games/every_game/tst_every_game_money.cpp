@@ -10,9 +10,9 @@
 #include "games/card_wheels/card_wheel/card_wheel.h"
 #include "shell/host/screens.h"
 #include "shell/launchers/launchers.h"
-#include "tests/games/card_wheels/card_wheel_fixture.h"
-#include "tests/games/double_chance/double_chance_fixture.h"
-#include "tests/shell/launchers/start_replies.h"
+#include "tests/support/fixtures/card_wheel_fixture.h"
+#include "tests/support/fixtures/double_chance_fixture.h"
+#include "tests/support/terminal/start_replies.h"
 #include "tests/support/terminal/test_terminal.h"
 
 #include <QJsonArray>

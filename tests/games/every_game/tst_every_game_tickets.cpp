@@ -8,7 +8,7 @@
 #include "shell/host/screens.h"
 #include "shell/launchers/launchers.h"
 #include "shell/lobby/lobby.h"
-#include "tests/shell/launchers/start_replies.h"
+#include "tests/support/terminal/start_replies.h"
 #include "tests/support/input/input_driver.h"
 #include "tests/support/terminal/test_terminal.h"
 

@@ -5,7 +5,7 @@
 #include "shell/server/shell_calls.h"
 #include "shell/ticket/number_text.h"
 #include "tests/shell/lobby/lobby_fixture.h"
-#include "tests/tools/standin/standin_process.h"
+#include "tests/support/standin/standin_process.h"
 
 #include <QTableWidget>
 #include <QTest>

@@ -2,7 +2,7 @@
 #include "tests/support/terminal/every_game.h"
 #include "games/all_games.h"
 #include "shell/launchers/launchers.h"
-#include "tests/shell/launchers/start_replies.h"
+#include "tests/support/terminal/start_replies.h"
 #include "tests/shell/lobby/lobby_fixture.h"
 
 #include <QTest>

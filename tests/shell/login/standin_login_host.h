@@ -11,7 +11,7 @@
 #include "platform/timing/scheduler.h"
 #include "shell/host/host.h"
 #include "shell/server/game_server.h"
-#include "tests/tools/standin/standin_process.h"
+#include "tests/support/standin/standin_process.h"
 
 #include <QTemporaryDir>
 

@@ -1,8 +1,8 @@
 // The stand-in's Classic table driven as a terminal drives it: the init call over HTTP and the
 // table's socket with zero-ended JSON messages, plain and over TLS, with its faults.
 #include "tests/support/tls/self_signed_certificate.h"
-#include "tests/tools/standin/network_reply.h"
-#include "tests/tools/standin/standin_process.h"
+#include "tests/support/standin/network_reply.h"
+#include "tests/support/standin/standin_process.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>

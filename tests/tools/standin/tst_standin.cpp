@@ -1,6 +1,6 @@
 // The stand-in peers driven over loopback with the real Qt network stack.
-#include "tests/tools/standin/network_reply.h"
-#include "tests/tools/standin/standin_process.h"
+#include "tests/support/standin/network_reply.h"
+#include "tests/support/standin/standin_process.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>

@@ -1,0 +1,65 @@
+#include "tests/support/standin/standin_process.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace testsupport {
+
+StandinProcess::StandinProcess(QStringList extraArguments) : extra_(std::move(extraArguments)) {}
+
+StandinProcess::~StandinProcess() {
+  if (process_.state() != QProcess::NotRunning) {
+    process_.kill();
+    process_.waitForFinished(5000);
+  }
+}
+
+QUrl StandinProcess::url(quint16 port, const QString& path, const QString& scheme) {
+  return QUrl(QStringLiteral("%1://127.0.0.1:%2%3").arg(scheme).arg(port).arg(path));
+}
+
+bool StandinProcess::start(QString* error) {
+  QStringList args{QStringLiteral("--host"),
+                   QStringLiteral("127.0.0.1"),
+                   QStringLiteral("--game-port"),
+                   QStringLiteral("0"),
+                   QStringLiteral("--print-port"),
+                   QStringLiteral("0"),
+                   QStringLiteral("--scanner-port"),
+                   QStringLiteral("0"),
+                   QStringLiteral("--control-port"),
+                   QStringLiteral("0"),
+                   QStringLiteral("--classic-port"),
+                   QStringLiteral("0"),
+                   QStringLiteral("--classic-init-port"),
+                   QStringLiteral("0"),
+                   QStringLiteral("--state-dir"),
+                   stateDir_.path()};
+  args += extra_;
+  process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  process_.start(QStringLiteral(STANDIN_BINARY), args);
+  if (!process_.waitForStarted(10000)) {
+    *error = QStringLiteral("stand-in did not start: ") + process_.errorString();
+    return false;
+  }
+  while (!process_.canReadLine()) {
+    if (!process_.waitForReadyRead(10000)) {
+      *error = QStringLiteral("stand-in printed no ports");
+      return false;
+    }
+  }
+  const QJsonObject ports = QJsonDocument::fromJson(process_.readLine()).object();
+  gamePort = static_cast<quint16>(ports.value(QStringLiteral("game")).toInt());
+  printPort = static_cast<quint16>(ports.value(QStringLiteral("print")).toInt());
+  scannerPort = static_cast<quint16>(ports.value(QStringLiteral("scanner")).toInt());
+  controlPort = static_cast<quint16>(ports.value(QStringLiteral("control")).toInt());
+  classicPort = static_cast<quint16>(ports.value(QStringLiteral("classic")).toInt());
+  classicInitPort = static_cast<quint16>(ports.value(QStringLiteral("classic_init")).toInt());
+  if (!gamePort || !printPort || !scannerPort || !controlPort || !classicPort || !classicInitPort) {
+    *error = QStringLiteral("stand-in's first line held no ports");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace testsupport
