@@ -5,16 +5,32 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   set(TERMINAL_WARNINGS -Wall -Wextra -Wpedantic -Wshadow-uncaptured-local -Wno-missing-field-initializers)
 endif()
 
-# Adds every folder under `root` (including itself) that holds a CMakeLists.txt,
-# outermost first. A folder's CMakeLists.txt must not add its own sub-folders.
-function(terminal_add_tree root)
-  file(GLOB_RECURSE lists RELATIVE ${CMAKE_SOURCE_DIR} CONFIGURE_DEPENDS
-       ${CMAKE_SOURCE_DIR}/${root}/CMakeLists.txt ${CMAKE_SOURCE_DIR}/${root}/*/CMakeLists.txt)
-  list(SORT lists)
-  foreach(l IN LISTS lists)
-    get_filename_component(d ${l} DIRECTORY)
-    add_subdirectory(${CMAKE_SOURCE_DIR}/${d} ${CMAKE_BINARY_DIR}/${d})
+# terminal_check_tree(root ...): stops the configure when a folder under the roots holds a
+# CMakeLists.txt that no parent adds, so a new folder's targets and tests are never silently left out.
+function(terminal_check_tree)
+  set(reached)
+  set(pending ${CMAKE_SOURCE_DIR})
+  while(pending)
+    list(POP_FRONT pending d)
+    get_property(subs DIRECTORY ${d} PROPERTY SUBDIRECTORIES)
+    list(APPEND reached ${subs})
+    list(APPEND pending ${subs})
+  endwhile()
+  set(missing)
+  foreach(root IN LISTS ARGN)
+    file(GLOB_RECURSE lists CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${root}/CMakeLists.txt)
+    foreach(l IN LISTS lists)
+      get_filename_component(d ${l} DIRECTORY)
+      if(NOT d IN_LIST reached)
+        file(RELATIVE_PATH r ${CMAKE_SOURCE_DIR} ${d})
+        list(APPEND missing ${r})
+      endif()
+    endforeach()
   endforeach()
+  if(missing)
+    list(JOIN missing "\n  " missing)
+    message(FATAL_ERROR "no parent adds these folders (add_subdirectory in the folder above):\n  ${missing}")
+  endif()
 endfunction()
 
 # terminal_library(name [SOURCES ...] [DEPS ...]): a static library of every .cpp and .h in the
