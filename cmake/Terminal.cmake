@@ -56,19 +56,25 @@ function(terminal_test_home var test)
   set(${var} "HOME=${home};XDG_CACHE_HOME=${home}/.cache;XDG_CONFIG_HOME=${home}/.config;XDG_DATA_HOME=${home}/.local/share;XDG_RUNTIME_DIR=${home}/run" PARENT_SCOPE)
 endfunction()
 
-# terminal_test(name SOURCES ... LIBS ... [ENV k=v ...] [LABELS ...]): a Qt Test executable run
-# offscreen under CTest.
+# terminal_test(name SOURCES ... LIBS ... [ENV k=v ...] [LABELS ...] [COMMAND ...]): a Qt Test
+# executable run offscreen under CTest.
 function(terminal_test name)
   cmake_parse_arguments(A "" "" "SOURCES;LIBS;ENV;LABELS;COMMAND" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_compile_options(${name} PRIVATE ${TERMINAL_WARNINGS})
   target_link_libraries(${name} PRIVATE Qt6::Test ${A_LIBS})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
-  if(A_COMMAND)
-    add_test(NAME ${name} COMMAND ${A_COMMAND})
-  else()
-    add_test(NAME ${name} COMMAND ${name})
+  if(NOT A_COMMAND)
+    set(A_COMMAND ${name})
   endif()
+  terminal_test_run(${name} COMMAND ${A_COMMAND} ENV ${A_ENV} LABELS ${A_LABELS})
+endfunction()
+
+# terminal_test_run(name COMMAND ... [ENV k=v ...] [LABELS ...]): one more CTest run of a test
+# executable (a part of its cases, its rows for one game), with a home of its own.
+function(terminal_test_run name)
+  cmake_parse_arguments(A "" "" "ENV;LABELS;COMMAND" ${ARGN})
+  add_test(NAME ${name} COMMAND ${A_COMMAND})
   terminal_test_home(home_env ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;${home_env};${A_ENV}"
