@@ -1,6 +1,6 @@
-# Runs the tour into OUT, then reports a picture that changed beyond the tolerance from its kept
-# reference (or is missing, or new), and fails on a text the check found wrong and EXCEPTIONS does
-# not let pass. A change meant to show is accepted with `cmake --build build --target screen_tour_accept`.
+# Runs the tour into OUT, then fails on a picture that changed beyond the tolerance from its kept
+# reference (or is missing, or new), and on a text the check found wrong and EXCEPTIONS does not
+# let pass. A change meant to show is accepted with `cmake --build build --target screen_tour_accept`.
 file(REMOVE_RECURSE ${OUT})
 execute_process(COMMAND ${TOUR} --out ${OUT} --text-exceptions ${EXCEPTIONS} RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
@@ -16,12 +16,9 @@ endforeach()
 set(failed "")
 execute_process(COMMAND ${GOLDEN} --references ${REFERENCES} --pictures ${OUT} --masks ${OUT}/changed
                 RESULT_VARIABLE golden_rc)
-# The stand-in's draws follow the real clock while the tour plays, so a slower run (a loaded
-# machine) reaches a game at another draw and shows other history and times: until each game's
-# visit is pinned to its own draw, a changed picture is reported, not failed.
 if(NOT golden_rc EQUAL 0)
-  message(WARNING "pictures differ from their references (the changed pixels are in ${OUT}/changed; "
-          "accept a change meant to show with: cmake --build build --target screen_tour_accept)")
+  string(APPEND failed "pictures differ from their references (the changed pixels are in ${OUT}/changed; "
+         "accept a change meant to show with: cmake --build build --target screen_tour_accept)\n")
 endif()
 file(READ ${OUT}/text-faults.txt faults)
 if(NOT faults STREQUAL "")

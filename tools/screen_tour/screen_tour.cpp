@@ -1,8 +1,8 @@
 // A visit to every game on the real terminal against the stand-in, with a picture of the screen
 // at each step (`<game>-NN-<step>.png`): login and lobby, then each game's entry, stakes, a bought
 // ticket, the close of betting, the draw, the win and the claims. At each picture the texts shown
-// are checked; what is found is written to text-faults.txt. The stand-in's clock moves with the
-// terminal's virtual clock.
+// are checked; what is found is written to text-faults.txt. The stand-in's clock is held and moves
+// only with the terminal's virtual clock.
 //   screen_tour [--out DIR] [--text-exceptions FILE]
 #include "shell/host/screens.h"
 #include "games/number_wheels/fun_target/fun_target_definition.h"
@@ -36,12 +36,14 @@ bool runUntilCountdown(testsupport::LiveTerminal& t, const QString& text) {
   return false;
 }
 
-// The stand-in draws from a fixed seed and its clock starts at a fixed hour, so a second tour
-// shows the same histories, draw numbers and times as the first and the pictures compare.
+// The stand-in draws from a fixed seed and its clock is held at a fixed hour, moved only with the
+// terminal's virtual clock, so a second tour (on a quiet or a loaded machine) meets every game at
+// the same draw with the same histories, draw numbers and times, and the pictures compare.
 constexpr qint64 kTourEpoch = 1893488400;  // a morning in 2030, 09:00 UTC
 
 int tour(const QString& out, std::vector<tourcheck::TextException> exceptions) {
-  testsupport::StandinProcess standin({QStringLiteral("--seed"), QStringLiteral("24")});
+  testsupport::StandinProcess standin(
+      {QStringLiteral("--seed"), QStringLiteral("24"), QStringLiteral("--clock-at"), QString::number(kTourEpoch)});
   QString error;
   if (!standin.start(&error)) {
     std::fprintf(stderr, "screen_tour: %s\n", qPrintable(error));
@@ -53,8 +55,7 @@ int tour(const QString& out, std::vector<tourcheck::TextException> exceptions) {
   const QString fun = QStringLiteral("fun-target");
   namespace screens = shell::screens;
 
-  const qint64 now = t.control(QStringLiteral("/clock"), {}, false).object().value("now").toInteger();
-  if (now <= 0 || now >= kTourEpoch || !t.advanceServer(kTourEpoch - now) || !t.alignServer(180, 2)) {
+  if (!t.alignServer(180, 2)) {
     std::fprintf(stderr, "screen_tour: the stand-in's clock cannot be set\n");
     return 1;
   }

@@ -38,7 +38,9 @@ HttpReply ControlInterface::handle(const HttpRequest& request) {
     return r;
   }
   if (path == QLatin1String("/clock") && request.method == "GET")
-    return ok({{QStringLiteral("now"), game_.clock().now()}, {QStringLiteral("offset"), game_.clock().offset()}});
+    return ok({{QStringLiteral("now"), game_.clock().now()},
+               {QStringLiteral("offset"), game_.clock().offset()},
+               {QStringLiteral("held"), game_.clock().held()}});
   if (path == QLatin1String("/calls") && request.method == "GET") return ok({{QStringLiteral("calls"), game_.calls()}});
   if (!post) return HttpReply::text(404, "Not found");
 

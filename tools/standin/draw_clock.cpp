@@ -4,7 +4,7 @@
 
 namespace standin {
 
-qint64 DrawClock::now() const { return QDateTime::currentSecsSinceEpoch() + offset_; }
+qint64 DrawClock::now() const { return (held_ ? *held_ : QDateTime::currentSecsSinceEpoch()) + offset_; }
 
 qint64 DrawClock::period(int cycle) const {
   const qint64 t = now();

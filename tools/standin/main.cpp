@@ -68,6 +68,8 @@ int main(int argc, char** argv) {
   option("classic-tls-key", "PEM private key of --classic-tls-cert.", "");
   option("state-dir", "Folder for printed tickets and the print log (default: a new temporary folder).", "");
   option("seed", "Seed of the draws; the same seed draws the same results.", "");
+  option("clock-at", "Seconds since the epoch: the draw clock starts there and moves only through the control "
+         "interface, so a driven run meets the same draws however long it takes.", "");
   option("client-version", "Client version the login reports.", "2.7");
   p.process(app);
 
@@ -109,6 +111,12 @@ int main(int argc, char** argv) {
   }
 
   GameServer game(seed, p.value(QStringLiteral("client-version")));
+  if (p.isSet(QStringLiteral("clock-at"))) {
+    bool ok = false;
+    const qint64 at = p.value(QStringLiteral("clock-at")).toLongLong(&ok);
+    if (!ok || at <= 0) fail(QStringLiteral("--clock-at needs seconds since the epoch"));
+    game.clock().holdAt(at);
+  }
   PrintAgent print(stateDir);
   ScannerAgent scanner;
   ClassicTable table(game.accounts(), seed, roundTime);

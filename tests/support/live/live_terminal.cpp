@@ -83,7 +83,16 @@ bool LiveTerminal::advance(qint64 ms) {
   const qint64 frame = 1000 / platform::kFrameRate;
   while (ms > 0) {
     const qint64 step = std::min(ms, frame);
+    if (standin_.clockHeld()) {
+      // The stand-in enters each second as the terminal's step starts into it, as run() does.
+      const qint64 due = (moved_ + step + 999) / 1000;
+      if (due > serverMoved_) {
+        if (!advanceServer(due - serverMoved_)) return false;
+        serverMoved_ = due;
+      }
+    }
     virtualClock->advance(step);
+    moved_ += step;
     ms -= step;
     if (!quiet()) return false;
   }
@@ -91,7 +100,8 @@ bool LiveTerminal::advance(qint64 ms) {
 }
 
 bool LiveTerminal::run(int seconds) {
-  if (!dynamic_cast<platform::VirtualScheduler*>(scheduler.get())) return advance(seconds * 1000LL);
+  if (!dynamic_cast<platform::VirtualScheduler*>(scheduler.get()) || standin_.clockHeld())
+    return advance(seconds * 1000LL);
   for (int i = 0; i < seconds; ++i)
     if (!advanceServer(1) || !advance(1000)) return false;
   return true;

@@ -2,8 +2,10 @@
 // The whole terminal talking to the stand-in over loopback: the real host, screens and games,
 // the real HTTP client, print agent link and scanner socket, silent sounds.
 // On virtual time the driver moves the terminal's clock and the stand-in's together and lets the
-// network go quiet between steps, so a draw period plays the same way every run. On the real
-// clock both run by themselves and the driver only waits, as a player would.
+// network go quiet between steps, so a draw period plays the same way every run; a stand-in whose
+// clock is held (`--clock-at`) is moved with every step of the terminal's clock, so not even the
+// time a step takes on a loaded machine reaches it. On the real clock both run by themselves and
+// the driver only waits, as a player would.
 #include "platform/display/stage.h"
 #include "platform/kiosk/kiosk.h"
 #include "platform/print/print_service.h"
@@ -58,8 +60,9 @@ class LiveTerminal {
 
   // Waits until no request of the terminal is out; false on a timeout.
   bool quiet(int timeoutMs = 10000);
-  // Moves the terminal's clock by `ms` in frame steps, letting the network go quiet after each;
-  // on the real clock, waits `ms`.
+  // Moves the terminal's clock by `ms` in frame steps, letting the network go quiet after each
+  // (and a held stand-in clock to each whole second the terminal's clock enters); on the real
+  // clock, waits `ms`.
   bool advance(qint64 ms);
   // Moves both clocks by whole seconds, one second at a time; on the real clock, waits.
   bool run(int seconds);
@@ -91,6 +94,8 @@ class LiveTerminal {
 
  private:
   const StandinProcess& standin_;
+  qint64 moved_ = 0;        // ms the terminal's virtual clock was moved
+  qint64 serverMoved_ = 0;  // seconds a held stand-in clock was moved with it
   QTemporaryDir storeDir_;
   QNetworkAccessManager controlNet_;
 };

@@ -31,6 +31,8 @@ class StandinProcess {
     return url(classicInitPort, QStringLiteral("/api/init"), tls ? QStringLiteral("https") : QStringLiteral("http"));
   }
   QString stateDir() const { return stateDir_.path(); }
+  // Started with `--clock-at`: its draw clock moves only when a driver advances it.
+  bool clockHeld() const { return extra_.contains(QStringLiteral("--clock-at")); }
 
  private:
   static QUrl url(quint16 port, const QString& path, const QString& scheme = QStringLiteral("http"));

@@ -2,6 +2,7 @@
 #include "tests/support/standin/network_reply.h"
 #include "tests/support/standin/standin_process.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QJsonArray>
@@ -53,6 +54,7 @@ class TestStandin : public QObject {
   void startReplies_data();
   void startReplies();
   void sameSeedDrawsAlike();
+  void heldClockMovesOnlyWhenAdvanced();
 
   void scannerAnswersWithQueuedCode_data();
   void scannerAnswersWithQueuedCode();
@@ -452,6 +454,42 @@ void TestStandin::sameSeedDrawsAlike() {
   const QJsonArray mineAfter = call("start", token, {{"game_id", "118"}}).json().value("fortune_history").toArray();
   QVERIFY(!theirs.isEmpty());
   QVERIFY(theirs == mine || theirs == mineAfter);
+}
+
+void TestStandin::heldClockMovesOnlyWhenAdvanced() {
+  constexpr qint64 at = 1893488400;
+  StandinProcess held({QStringLiteral("--seed"), QStringLiteral("42"), QStringLiteral("--clock-at"),
+                       QString::number(at)});
+  QString error;
+  QVERIFY2(held.start(&error), qPrintable(error));
+  auto clock = [&] { return get(held.controlUrl(QStringLiteral("/clock"))).json(); };
+  auto startReply = [&] {
+    QUrl url = held.gameUrl(QStringLiteral("/api/login"));
+    url.setQuery(QStringLiteral("0.3"));
+    const QString token =
+        post(url, form({{"username", "demo"}, {"password", "demo123"}})).json().value("api_token").toString();
+    QUrl start = held.gameUrl(QStringLiteral("/api/start"));
+    start.setQuery(QStringLiteral("api_token=") + token);
+    return post(start, form({{"game_id", "118"}})).json();
+  };
+  QCOMPARE(clock().value("now").toInteger(), at);
+  QVERIFY(clock().value("held").toBool());
+  const QJsonObject first = startReply();
+  QTest::qWait(1200);  // the wall clock moves on; the held one stays
+  QCOMPARE(clock().value("now").toInteger(), at);
+  QCOMPARE(startReply(), first);
+  auto local = [](qint64 t) {
+    return QDateTime::fromSecsSinceEpoch(t).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  };
+  QCOMPARE(first.value("next_draw").toString(), local(at + 180));
+
+  const Reply moved = post(held.controlUrl(QStringLiteral("/clock")), R"({"advance":185})", "application/json");
+  QCOMPARE(moved.json().value("now").toInteger(), at + 185);
+  const QJsonObject next = startReply();
+  QCOMPARE(next.value("game_play").toInteger(), first.value("game_play").toInteger() + 1);
+  QCOMPARE(next.value("next_draw").toString(), local(at + 360));
+  // The stand-in of the other tests runs on the wall clock.
+  QVERIFY(!get(standin_->controlUrl(QStringLiteral("/clock"))).json().value("held").toBool());
 }
 
 void TestStandin::scannerAnswersWithQueuedCode_data() {
