@@ -33,17 +33,23 @@ function(terminal_check_tree)
   endif()
 endfunction()
 
-# terminal_library(name [SOURCES ...] [DEPS ...]): a static library of every .cpp and .h in the
-# current folder (or the SOURCES given), public include root at the source root.
+# terminal_library(name [SOURCES ...] [PUBLIC ...] [PRIVATE ...]): a static library of every .cpp
+# and .h in the current folder (or the SOURCES given), public include root at the source root.
+# A dependency is PUBLIC where one of the library's headers includes one of its headers, PRIVATE
+# where only the sources do.
 function(terminal_library name)
-  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "" "SOURCES;PUBLIC;PRIVATE;DEPS" ${ARGN})
+  if(A_DEPS)
+    message(FATAL_ERROR "terminal_library(${name}): DEPS is gone; name each dependency PUBLIC (a header "
+                        "includes its headers) or PRIVATE (only the sources do)")
+  endif()
   if(NOT A_SOURCES)
     file(GLOB A_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   endif()
   add_library(${name} STATIC ${A_SOURCES})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_compile_options(${name} PRIVATE ${TERMINAL_WARNINGS})
-  target_link_libraries(${name} PUBLIC ${A_DEPS})
+  target_link_libraries(${name} PUBLIC ${A_PUBLIC} PRIVATE ${A_PRIVATE})
 endfunction()
 
 # terminal_test_home(var test): in `var`, the environment that gives `test` a home of its own in
