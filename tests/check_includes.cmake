@@ -1,0 +1,20 @@
+# Outside tests/, only tests/support/ may be included: the tour and the benchmarks share the tests'
+# drivers and fixtures through it, never a test's own files.
+# -D ROOT=<source root>
+set(found)
+foreach(dir app art bench games platform shell tools utils)
+  file(GLOB_RECURSE files ${ROOT}/${dir}/*.cpp ${ROOT}/${dir}/*.h)
+  foreach(f IN LISTS files)
+    file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]tests/")
+    foreach(l IN LISTS lines)
+      if(NOT l MATCHES "[\"<]tests/support/")
+        file(RELATIVE_PATH r ${ROOT} ${f})
+        list(APPEND found "${r}: ${l}")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+if(found)
+  list(JOIN found "\n  " found)
+  message(FATAL_ERROR "files outside tests/ include a test's own file:\n  ${found}")
+endif()
