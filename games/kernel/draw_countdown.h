@@ -55,7 +55,6 @@ class DrawCountdown {
   void stop();  // stops and unhooks; the timer stays as the placeholder
   void setHandlers(Tick tick, std::function<void()> complete);
 
-  int timeLeft() const { return static_cast<int>(*left_); }
   int remaining() const { return static_cast<int>(*remaining_); }
   void setRemaining(int r) { *remaining_ = r; }
   const std::shared_ptr<platform::RepeatTimer>& timer() const { return cd_->timer(); }

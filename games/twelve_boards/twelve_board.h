@@ -52,7 +52,6 @@ class TwelveBoard : public TimedGame {
 
   const TwelveBoardTable& table() const { return t_; }
   const BoardResult& result() const { return drawn_; }
-  const ResultRequest& resultRequest() const { return result_; }
   Phase phase() const { return phase_; }
   int coinValue() const { return coin_; }
   int remaining() const { return countdown_.remaining(); }

@@ -83,8 +83,6 @@ class VirtualScheduler : public Scheduler {
  public:
   void advance(qint64 ms);
   void advanceUs(qint64 us);
-  // Runs what is due now without moving the clock (work queued for "immediately").
-  void runPending() { runDue(nowUs()); }
 };
 
 // Real time on Qt precise timers. Now is the monotonic clock, so work scheduled after an idle

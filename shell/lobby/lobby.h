@@ -33,7 +33,6 @@ class Lobby {
   QStringList active_games;
   QList<double> active_positions;
 
-  PasswordWindow& passwordWindow() { return password_; }
   TransferWindow& transferWindow() { return transfer_; }
 
  private:

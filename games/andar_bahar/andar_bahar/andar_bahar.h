@@ -51,7 +51,6 @@ class AndarBahar : public TimedGame {
   const AndarBaharState& state() const { return s_; }
   const CardTable& table() const { return cards_; }
   const TimedGameTable& gameTable() const { return table_; }
-  bool ab_buy_send() const { return flight_.busy(); }
   int triesLeft() const { return result_.triesLeft(); }
 
   // Set-up and state.

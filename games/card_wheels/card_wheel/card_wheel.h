@@ -38,7 +38,6 @@ class CardWheel : public TimedGame {
   void showPrintError(const QString& text);
 
   bool buySend() const { return flight_.busy(); }
-  bool rotationWait() const { return rotationWait_; }
   bool winReceived() const { return winReceived_; }
   bool spinning() const { return spinning_; }
   double coin() const { return coin_; }

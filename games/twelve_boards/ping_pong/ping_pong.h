@@ -17,7 +17,6 @@ class PingPong : public TwelveBoard {
  public:
   explicit PingPong(shell::Host& host);
   const HighlightRun& run() const { return run_; }
-  bool endedBeforeResult() const { return rotationWait_; }
 
  protected:
   void showSetUp() override;
