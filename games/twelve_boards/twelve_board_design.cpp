@@ -22,6 +22,9 @@ namespace {
 
 constexpr int kColumns = 6;
 constexpr QRectF kRight{950, 78, 400, 0};
+// The right column's last row, under the claim panel and the status pill: the way back to the
+// lobby beside the ticket line.
+constexpr QRectF kFootRow{950, 686, 400, 54};
 
 void topBar(Node& root, const TwelveBoardTable& t, const BoardTheme& theme) {
   shell::kit::addTopBar(root, {theme.title, t.names.player, t.names.balance, shade(theme.edge, 0.15)});
@@ -35,8 +38,8 @@ void topBar(Node& root, const TwelveBoardTable& t, const BoardTheme& theme) {
   close->addLook(Look{{}, QRectF(0, 0, 48, 48), [](QPainter& p) { drawCloseButton(p, QRectF(0, 0, 48, 48)); }});
   close->gotoLook(1);
   if (t.names.closeButtons.size() > 1)
-    shell::ui::addButton(root, t.names.closeButtons.at(1), QRectF(kRight.left(), 704, 160, 48), QStringLiteral("LOBBY"),
-                         colour::royal);
+    shell::ui::addButton(root, t.names.closeButtons.at(1), QRectF(kRight.left(), kFootRow.top(), 160, kFootRow.height()),
+                         QStringLiteral("LOBBY"), colour::royal);
 }
 
 void history(Node& root, const TwelveBoardTable& t, const BoardTheme& theme) {
@@ -181,14 +184,14 @@ void rightColumn(Node& root, const TwelveBoardTable& t, const BoardTheme& theme)
   if (!t.names.infoLine.isEmpty()) addText(root, t.names.infoLine, QRectF(x, 630, w, 28), size::small, colour::silver);
   if (!t.names.infoButton.isEmpty()) {
     auto* info = root.add(t.names.infoButton);
-    info->setPos(x, 632);
-    const QRectF r(0, 0, w, 34);
+    info->setPos(x, 636);
+    const QRectF r(0, 0, w, 38);
     for (bool open : {true, false})
       info->addLook(Look{{}, r, [r, open](QPainter& p) {
                            const QRectF pill = r.adjusted(1, 1, -1, -1);
                            p.setPen(QPen(open ? colour::green : colour::red, 2));
                            p.setBrush(withAlpha(open ? colour::greenDark : colour::redDark, 0.85));
-                           p.drawRoundedRect(pill, 17, 17);
+                           p.drawRoundedRect(pill, 19, 19);
                            drawOutlinedText(p, pill,
                                             open ? QStringLiteral("BETTING OPEN") : QStringLiteral("BETTING CLOSED"),
                                             font(FontRole::Body), colour::white, colour::textOutline, 2);
@@ -203,12 +206,14 @@ void messages(Node& root, const TwelveBoardTable& t) {
   // Under the status line; beside the way back to the lobby where the game has one, else above
   // the corner the bonus art may take.
   if (t.names.closeButtons.size() > 1)
-    placeTicketLine(root, QRectF(kRight.left() + 170, 712, kRight.width() - 170, 32), Qt::AlignCenter);
+    placeTicketLine(root, kFootRow.adjusted(170, 0, 0, 0), Qt::AlignCenter);
   else
     placeTicketLine(root, QRectF(kRight.left(), 660, kRight.width(), 36), Qt::AlignCenter);
   auto* strip = shell::clips::addTextMessageBox(root, t.names.strip, QRectF(160, 676, 770, 76));
   strip->setMouseEnabled(false);
-  auto* popup = shell::clips::addContentsMessageBox(root, t.names.popup, QRectF(300, 220, 490, 150));
+  // The pop-up lies over the strip and a little beyond it: where a game writes one text in both
+  // at once (a claim's result), the player reads it once, and the board stays clear.
+  auto* popup = shell::clips::addContentsMessageBox(root, t.names.popup, QRectF(156, 672, 778, 84));
   popup->setMouseEnabled(false);
 }
 

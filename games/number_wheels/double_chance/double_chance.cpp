@@ -9,6 +9,7 @@
 #include "shell/launchers/launchers.h"
 #include "shell/ticket/time_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace games {
@@ -212,7 +213,10 @@ void DoubleChance::double_initial_loading_fn() {
     c(QStringLiteral("double_wheel2")).setRotation(rest.units);
   }
   c(QStringLiteral("double_nextDraw_time1")).setText(shell::am_pm_fun(host_.state().next_draw_time));
-  showBar(kBarWidth / table_.period() * countdown_.remaining(), false);
+  // The seconds show from the first moment, as the ticks write them, not only from the first tick.
+  const int r = std::max(countdown_.remaining(), 0);
+  c(QStringLiteral("double_time_txt")).setText(QStringLiteral("%1s").arg(r));
+  showBar(kBarWidth / table_.period() * r, r < 11);
 }
 
 void DoubleChance::showMessage(const QString& text) {

@@ -68,13 +68,6 @@ void tile(QPainter& p, const QRectF& r, const QColor& base, int lookNo) {
   p.setBrush(g);
   p.drawRoundedRect(b, 7, 7);
   drawGloss(p, roundedRect(b, 7), b, lookNo == 1 ? 0.18 : 0.35);
-  if (lookNo == 2) {
-    // The stake sits on a small chip in the corner.
-    const QRectF chip(r.width() - 31, r.height() - 15, 29, 13);
-    p.setPen(QPen(colour::goldDark, 1));
-    p.setBrush(colour::ink);
-    p.drawRoundedRect(chip, 6, 6);
-  }
   if (lookNo == 3) drawGlow(p, roundedRect(b, 7), withAlpha(colour::lit, 0.9), 6);
 }
 
@@ -133,10 +126,10 @@ Node* wheel(Node& root, const QString& name, QPointF centre, const QColor& a, co
 void wheels(Node& root) {
   addDrawing(root, QStringLiteral("wheel_panel"), QRectF(10, 74, 444, 360), [](QPainter& p, const QRectF& r) {
     drawPanel(p, r, PanelStyle{shade(colour::night, 0.12), colour::ink, colour::gold, colour::cyan, 18, 4, true, {}});
-    const QFont f = font(FontRole::Small, 15);
-    drawOutlinedText(p, QRectF(22, 330, 180, 22), QStringLiteral("BAHAR · TENS"), f, shade(kBaharColour, 0.45),
+    const QFont f = font(FontRole::Small, 18);
+    drawOutlinedText(p, QRectF(22, 328, 180, 26), QStringLiteral("BAHAR · TENS"), f, shade(kBaharColour, 0.45),
                      colour::textOutline, 0);
-    drawOutlinedText(p, QRectF(242, 330, 180, 22), QStringLiteral("ANDAR · UNITS"), f, shade(kAndarColour, 0.45),
+    drawOutlinedText(p, QRectF(242, 328, 180, 26), QStringLiteral("ANDAR · UNITS"), f, shade(kAndarColour, 0.45),
                      colour::textOutline, 0);
   });
   wheel(root, QStringLiteral("double_wheel1"), kTensCentre, colour::greenDark, colour::teal);
@@ -187,16 +180,17 @@ void centre(Node& root) {
       p.setPen(QPen(colour::gold, 3));
       p.setBrush(g);
       p.drawRoundedRect(plate, 14, 14);
-      // At rest the plate shows its two empty digit wells, waiting for the wheels.
-      if (l == 1)
-        for (qreal x : {-34.0, 4.0}) {
-          QLinearGradient well(0, -22, 0, 22);
-          well.setColorAt(0, colour::ink);
-          well.setColorAt(1, shade(colour::night, 0.1));
-          p.setPen(QPen(withAlpha(colour::gold, 0.45), 1.5));
-          p.setBrush(well);
-          p.drawRoundedRect(QRectF(x, -22, 30, 44), 6, 6);
+      // At rest the plate carries the game's emblem, two linked rings for the two wheels, so it
+      // reads as a badge between draws rather than a number still to come.
+      if (l == 1) {
+        p.setBrush(Qt::NoBrush);
+        for (qreal x : {-13.0, 13.0}) {
+          p.setPen(QPen(colour::goldDark, 7));
+          p.drawEllipse(QPointF(x, 0), 19, 19);
+          p.setPen(QPen(x < 0 ? shade(kBaharColour, 0.35) : shade(kAndarColour, 0.25), 4));
+          p.drawEllipse(QPointF(x, 0), 19, 19);
         }
+      }
     });
   }
   c->setLookAction(kBurst + 1, LookAction{true, false, {}});
@@ -242,14 +236,14 @@ void history(Node& root) {
     drawPanel(p, r,
               PanelStyle{shade(colour::night, 0.12), colour::ink, colour::gold, colour::cyan, 14, 3, false,
                          QStringLiteral("LAST 8 DRAWS")});
-    const QFont f = font(FontRole::Small);
-    const qreal y = 55;  // just under the title ribbon
-    drawOutlinedText(p, QRectF(20, y, 80, 20), QStringLiteral("BAHAR"), f, shade(kBaharColour, 0.45),
+    const QFont f = font(FontRole::Small, 18);
+    const qreal y = 52;  // just under the title ribbon
+    drawOutlinedText(p, QRectF(20, y, 80, 22), QStringLiteral("BAHAR"), f, shade(kBaharColour, 0.45),
                      colour::textOutline, 0);
-    drawOutlinedText(p, QRectF(110, y, 80, 20), QStringLiteral("ANDAR"), f, shade(kAndarColour, 0.45),
+    drawOutlinedText(p, QRectF(110, y, 80, 22), QStringLiteral("ANDAR"), f, shade(kAndarColour, 0.45),
                      colour::textOutline, 0);
-    drawOutlinedText(p, QRectF(210, y, 110, 20), QStringLiteral("NUMBER"), f, colour::gold, colour::textOutline, 0);
-    drawOutlinedText(p, QRectF(330, y, 100, 20), QStringLiteral("BONUS"), f, colour::gold, colour::textOutline, 0);
+    drawOutlinedText(p, QRectF(210, y, 110, 22), QStringLiteral("NUMBER"), f, colour::gold, colour::textOutline, 0);
+    drawOutlinedText(p, QRectF(330, y, 100, 22), QStringLiteral("BONUS"), f, colour::gold, colour::textOutline, 0);
   });
   for (int i = 0; i < 8; ++i) {
     const qreal y = 518 + i * 29;
@@ -273,7 +267,7 @@ void history(Node& root) {
         p.setPen(Qt::NoPen);
         p.setBrush(m > 1 ? colour::magenta : withAlpha(colour::steel, 0.6));
         p.drawRoundedRect(r, 11, 11);
-        drawOutlinedText(p, r, QStringLiteral("%1X").arg(m), font(FontRole::Small, 14), colour::white,
+        drawOutlinedText(p, r, QStringLiteral("%1X").arg(m), font(FontRole::Small), colour::white,
                          colour::textOutline, 0);
       });
     bonus->gotoLook(1);
@@ -364,11 +358,12 @@ void coinsAndButtons(Node& root) {
     QRectF box;
   };
   const B buttons[] = {
-      {"double_double_btn", "DOUBLE x2", colour::royal, {470, 660, 128, 46}},
-      {"double_tripple_btn", "TRIPLE x3", colour::purple, {606, 660, 128, 46}},
-      {"double_previous_btn", "REPEAT", colour::orange, {742, 660, 128, 46}},
-      {"double_clear_btn", "CLEAR", colour::red, {878, 660, 128, 46}},
-      {"double_buy_btn", "BUY", colour::green, {1014, 660, 136, 46}},
+      // Widths follow the labels, so each is drawn at the buttons' full size.
+      {"double_double_btn", "DOUBLE x2", colour::royal, {470, 656, 146, 50}},
+      {"double_tripple_btn", "TRIPLE x3", colour::purple, {622, 656, 136, 50}},
+      {"double_previous_btn", "REPEAT", colour::orange, {764, 656, 130, 50}},
+      {"double_clear_btn", "CLEAR", colour::red, {900, 656, 126, 50}},
+      {"double_buy_btn", "BUY", colour::green, {1032, 656, 118, 50}},
   };
   for (const B& b : buttons) shell::ui::addButton(root, QLatin1String(b.name), b.box, QLatin1String(b.text), b.colour);
   shell::kit::addClaimRow(root, {QRectF(470, 712, 680, 46), QStringLiteral("double_claim_txt"),
@@ -428,7 +423,7 @@ void sidePanel(Node& root) {
   });
   const int picks[] = {5, 10, 15, 20, 25, 50, 75};
   for (int k = 0; k < 7; ++k) {
-    const QRectF box = k < 6 ? QRectF(1172 + (k % 2) * 88, 384 + (k / 2) * 46, 82, 40) : QRectF(1172, 522, 170, 40);
+    const QRectF box = k < 6 ? QRectF(1172 + (k % 2) * 88, 382 + (k / 2) * 47, 82, 44) : QRectF(1172, 523, 170, 44);
     shell::ui::addButton(root, QStringLiteral("doublRand_%1").arg(picks[k]), box, QString::number(picks[k]),
                          k % 2 ? colour::magenta : colour::sky);
   }

@@ -237,19 +237,31 @@ void chips(Node& root) {
 }
 
 void controls(Node& root) {
-  // The buttons come and go with the stakes: the tray keeps their band from standing empty.
-  addDrawing(root, QStringLiteral("buttons_tray"), QRectF(692, 606, 664, 66), [](QPainter& p, const QRectF& r) {
+  // The buttons come and go with the stakes. Under each one the tray shows it at rest, greyed,
+  // so the row stands whole and in the same places whichever of them the board calls for.
+  struct Slot {
+    const char* name;
+    const char* label;
+    QColor colour;
+    QRectF box;
+  };
+  static const Slot kSlots[] = {
+      {"fortune_double_btn", "DOUBLE", colour::royal, QRectF(704, 612, 150, 52)},
+      {"fortune_clear_btn", "CLEAR", colour::red, QRectF(866, 612, 150, 52)},
+      {"fortune_previous_btn", "REPEAT", colour::orange, QRectF(1028, 612, 150, 52)},
+      {"fortune_bet_btn", "BUY", colour::green, QRectF(1190, 612, 150, 52)},
+  };
+  static constexpr QRectF kTray(692, 604, 660, 68);
+  addDrawing(root, QStringLiteral("buttons_tray"), kTray, [](QPainter& p, const QRectF& r) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(withAlpha(colour::gold, 0.35), 2));
     p.setBrush(withAlpha(colour::ink, 0.45));
     p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 22, 22);
+    for (const Slot& s : kSlots)
+      drawButton(p, s.box.translated(-kTray.topLeft()),
+                 {QLatin1String(s.label), ButtonState::Disabled, s.colour});
   });
-  button(root, QStringLiteral("fortune_double_btn"), QRectF(700, 612, 150, 52), QStringLiteral("DOUBLE"),
-         colour::royal);
-  button(root, QStringLiteral("fortune_clear_btn"), QRectF(862, 612, 150, 52), QStringLiteral("CLEAR"), colour::red);
-  button(root, QStringLiteral("fortune_previous_btn"), QRectF(1024, 612, 150, 52), QStringLiteral("REPEAT"),
-         colour::orange);
-  button(root, QStringLiteral("fortune_bet_btn"), QRectF(1186, 612, 164, 52), QStringLiteral("BUY"), colour::green);
+  for (const Slot& s : kSlots) button(root, QLatin1String(s.name), s.box, QLatin1String(s.label), s.colour);
 
   shell::kit::addTotals(root, {shell::kit::zone::totals, QStringLiteral("fortune_total_bet"),
                                QStringLiteral("fortune_totalwin")});
@@ -269,10 +281,11 @@ void controls(Node& root) {
 }
 
 void messagePanel(Node& root) {
-  // A glass panel over the wheel: the wheel's colours show through, the text stays clear.
+  // A dark glass panel over the wheel: the wheel's colours show faintly through, every notice's
+  // colour (the red of "no more bets" too) stands out against it.
   PanelStyle glass;
-  glass.fillTop = withAlpha(shade(colour::purple, 0.3), 0.82);
-  glass.fillBottom = withAlpha(shade(colour::royal, 0.05), 0.74);
+  glass.fillTop = withAlpha(shade(colour::night, 0.08), 0.92);
+  glass.fillBottom = withAlpha(colour::ink, 0.9);
   glass.border = colour::goldLight;
   glass.glow = colour::gold;
   glass.glowing = true;

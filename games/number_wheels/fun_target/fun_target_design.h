@@ -7,12 +7,13 @@
 
 namespace games {
 
-// Where the message panel `fortune_msg` sits at scale 1; scaled notices keep its centre, which is
-// the wheel's hub: at rest the wheel shows nothing a player must read there, and the board, the
-// chips and the countdown stay clear. The panel's texts are drawn for this size, so a notice's
-// scale s shows it at kFortuneMessageZoom * s (the small notices at 1.1, the large at 1.76).
-inline constexpr QRectF kFortuneMessageBox{240, 360, 320, 110};
-inline constexpr double kFortuneMessageZoom = 2.2;
+// Where the message panel `fortune_msg` sits at scale 1; scaled notices keep its centre, on the
+// wheel's lower half: the hub's bonus ring and the number under the pointer stay in view, and so
+// do the board, the chips and the ticket line under the wheel. The panel's texts are drawn for
+// this size, so a notice's scale s shows it at kFortuneMessageZoom * s (the small notices at 0.9,
+// the large at 1.44).
+inline constexpr QRectF kFortuneMessageBox{240, 535, 320, 110};
+inline constexpr double kFortuneMessageZoom = 1.8;
 
 platform::Design funTargetDesign();
 

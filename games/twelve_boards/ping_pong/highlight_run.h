@@ -1,7 +1,7 @@
 #pragma once
 // A highlight running over the positions of a board, lap after lap: each step pulses one
-// position up and back down; from the second lap on the run stops on the position it is told
-// to, and a run that finishes its last lap without stopping has overrun.
+// position up and back down, and the game lights it; from the second lap on the run stops on the
+// position it is told to, and a run that finishes its last lap without stopping has overrun.
 #include "platform/display/control.h"
 #include "platform/tween/tween.h"
 
@@ -13,7 +13,9 @@ namespace games {
 struct HighlightRunTiming {
   int positions = 12;
   int laps = 3;  // the run overruns once this many laps are done
-  double fromScale = 0.1, peakScale = 1.1, restScale = 1;
+  // A step pops the position from its size a little above it and back: the game lights it, so
+  // it never has to shrink to show which one it is.
+  double fromScale = 1, peakScale = 1.1, restScale = 1;
   int growMs = 200, shrinkMs = 100;
 };
 

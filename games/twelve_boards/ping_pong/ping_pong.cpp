@@ -121,7 +121,14 @@ PingPong::PingPong(shell::Host& host) : TwelveBoard(host, pingPongTable(), board
     if (!drawn_.received) return std::nullopt;
     return drawn_.position;
   };
-  h.step = [this](int) { play(QStringLiteral("snd_pingpong_anim")); };
+  h.step = [this](int p) {
+    play(QStringLiteral("snd_pingpong_anim"));
+    const auto at = position(p);
+    auto light = c(kPingPongRunLight);
+    light.setX(at.x());
+    light.setY(at.y());
+    light.setVisible(true);
+  };
   h.stopped = [this](int p) { reveal(p); };
   h.overran = [this] { leave(shell::screens::lobby); };
   h.live = [this] { return shown(); };
@@ -132,6 +139,7 @@ void PingPong::showSetUp() {
   run_.stop();
   rotationWait_ = false;
   c(QStringLiteral("pingpong_win_popup")).setVisible(false);
+  c(kPingPongRunLight).setVisible(false);
   auto clip = c(QStringLiteral("pingpong_result_clip"));
   clip.setVisible(false);
   clip.setX(-1000);
@@ -204,6 +212,7 @@ void PingPong::symbolArrived(const BoardResult& drawn) {
 
 void PingPong::showEnded() {
   c(QStringLiteral("pingpong_win_popup")).setVisible(false);
+  c(kPingPongRunLight).setVisible(false);
   showNextDraw();
   c(QStringLiteral("pingpong_fade_bg")).setVisible(false);
   auto clip = c(QStringLiteral("pingpong_result_clip"));

@@ -12,6 +12,8 @@ const TwelveBoardTable& pingPongTable();
 // Where the result symbol comes to rest.
 inline constexpr double kPingPongResultX = 684;
 inline constexpr double kPingPongResultY = 406;
+// The light over the position the run is on.
+inline const QString kPingPongRunLight = QStringLiteral("pingpong_run_light");
 
 class PingPong : public TwelveBoard {
  public:

@@ -49,9 +49,36 @@ BoardTheme theme() {
   return t;
 }
 
+// The light of the run, moved onto the position of each step and left on the drawn one: a
+// glow round the tile and a wash over it, the tile's own art unchanged under it.
+void runLight(Node& root) {
+  auto* light = root.add(kPingPongRunLight);
+  light->setMouseEnabled(false);
+  const QRectF tile = boardTile(0);
+  const QRectF r(-tile.width() / 2 - 8, -tile.height() / 2 - 8, tile.width() + 16, tile.height() + 16);
+  light->addLook(Look{{}, r.adjusted(-28, -28, 28, 28), [r](QPainter& p) {
+                        const QPainterPath shape = roundedRect(r, 20);
+                        drawGlow(p, shape, withAlpha(colour::lit, 0.95), 26);
+                        p.setRenderHint(QPainter::Antialiasing);
+                        p.setPen(QPen(colour::lit, 6));
+                        p.setBrush(withAlpha(colour::white, 0.16));
+                        p.drawPath(shape);
+                      }});
+  light->gotoLook(1);
+  light->setVisible(false);
+}
+
+// The dimming of the draw's show: all but the board, so the lit position and the symbol over
+// it keep their full colour.
 void fade(Node& root) {
   auto* f = addPainted(root, QStringLiteral("pingpong_fade_bg"), QRectF(0, 0, 1366, 768),
-                       [](QPainter& p, const QRectF& r) { p.fillRect(r, withAlpha(colour::ink, 0.55)); });
+                       [](QPainter& p, const QRectF& r) {
+                         QPainterPath dim;
+                         dim.addRect(r);
+                         dim.addRoundedRect(kBoardArea, 20, 20);
+                         p.setRenderHint(QPainter::Antialiasing);
+                         p.fillPath(dim, withAlpha(colour::ink, 0.55));
+                       });
   f->setVisible(false);
 }
 
@@ -101,11 +128,11 @@ void resultSymbol(Node& root) {
 
 void winPopup(Node& root) {
   // Under the board, over the coins that rest while the win shows: the board with its lit
-  // position stays in full light.
+  // position stays in full light, and the right column's texts stay clear.
   QPainterPath spared;
   spared.addRoundedRect(kBoardArea, 20, 20);
   shell::kit::addWinPopup(root, {QStringLiteral("pingpong_win_popup"), QStringLiteral("win_txt"),
-                                 QPointF(kPingPongResultX, 650), {600, 150}, QStringLiteral("WINNER"), size::title + 8,
+                                 QPointF(kBoardArea.center().x(), 650), {600, 150}, QStringLiteral("WINNER"), size::title + 8,
                                  spared});
 }
 
@@ -115,6 +142,7 @@ platform::Design pingPongDesign() {
   return [](Node& root) {
     addBoardScreen(root, pingPongTable(), theme());
     fade(root);
+    runLight(root);
     cheer(root);
     resultSymbol(root);
     winPopup(root);

@@ -38,11 +38,12 @@ BoardTheme theme() {
 }
 
 // The slot window over the board's middle: a reel frame with the turning symbol and the
-// multiplier under it.
+// multiplier under it. Its ribbon sits under the board's own title ribbon, its foot inside the
+// board.
 void slotWindow(Node& root) {
   auto* w = root.add(QStringLiteral("LJ_lot_anim_window"));
   const QRectF frame(0, 0, 300, 330);
-  w->setPos(kBoardArea.center().x() - frame.width() / 2, kBoardArea.top() + 40);
+  w->setPos(kBoardArea.center().x() - frame.width() / 2, kBoardArea.bottom() - frame.height() - 22);
   w->addLook(Look{{}, frame.adjusted(-20, -20, 20, 20), [frame](QPainter& p) {
                     drawGlow(p, roundedRect(frame, 26), withAlpha(colour::lit, 0.8), 18);
                     drawPanel(p, frame,
@@ -116,9 +117,29 @@ void winPopup(Node& root) {
 }
 
 // Four bursts in a row under the ticket line, shown when the draw carries a multiplier. They
-// stay for the rest of the visit, so they sit where they cover no symbol and no text.
+// stay for the rest of the visit, so they sit where they cover no symbol and no text: in the
+// right column's foot, on a tray of four unlit stars that says where they come.
 void bonusBursts(Node& root) {
   const QPointF at[] = {{1000, 734}, {1100, 734}, {1200, 734}, {1300, 734}};
+  addPainted(root, QStringLiteral("bonus_tray"), QRectF(950, 704, 400, 60), [at](QPainter& p, const QRectF& r) {
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(withAlpha(colour::gold, 0.4), 2));
+    p.setBrush(withAlpha(colour::ink, 0.45));
+    p.drawRoundedRect(r.adjusted(1, 1, -1, -5), 20, 20);
+    for (const QPointF& c : at) {
+      QPainterPath star;
+      for (int i = 0; i < 10; ++i) {
+        const qreal rad = i % 2 ? 9 : 21;
+        const qreal ang = -M_PI / 2 + i * M_PI / 5;
+        const QPointF pt = c - QPointF(950, 704) + QPointF(0, -4) + QPointF(rad * std::cos(ang), rad * std::sin(ang));
+        i == 0 ? star.moveTo(pt) : star.lineTo(pt);
+      }
+      star.closeSubpath();
+      p.setPen(QPen(withAlpha(colour::gold, 0.45), 2));
+      p.setBrush(withAlpha(colour::goldDark, 0.35));
+      p.drawPath(star);
+    }
+  });
   for (int b = 0; b < 4; ++b) {
     auto* n = root.add(QStringLiteral("LJ_bonus_animation%1").arg(b + 1));
     n->setPos(at[b]);

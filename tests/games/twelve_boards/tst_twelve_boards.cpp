@@ -592,6 +592,9 @@ void TestTwelveBoards::claims() {
   QCOMPARE(text(t, g.strip + ".msg"), shown);
   QCOMPARE(text(t, g.popup + ".contents.txt_msg"), shown);
   QCOMPARE(text(t, g.balance), balance);
+  // Both show the one text: the pop-up lies over the whole strip, so it reads once.
+  QVERIFY(t.find(g.strip).visible() && t.find(g.popup).visible());
+  QVERIFY(t.find(g.popup).node()->sceneBoundingRect().contains(t.find(g.strip).node()->sceneBoundingRect()));
 }
 
 void TestTwelveBoards::resultWhileTicketInFlight_data() {
@@ -976,8 +979,14 @@ void TestTwelveBoards::highlightRun() {
   const int stopAt = revealMs < 0 ? 7200 : revealMs;
   while (ms < stopAt) {
     if (ms == resultAfterMs) QVERIFY(t.http.answer(resultReply(g, drawn, 50, 1050), t.lastRequest("win")));
-    for (int i = 0; i < 12; ++i)
-      if (t.find(pos(g, i)).scaleX() < 0.95 && (order.isEmpty() || order.last() != i)) order << i;
+    // The light stands on the position of the step, which never shrinks.
+    const auto light = t.find(games::kPingPongRunLight);
+    for (int i = 0; i < 12; ++i) {
+      const auto p = t.find(pos(g, i));
+      QVERIFY(p.scaleX() >= 1.0);
+      if (light.visible() && light.x() == p.x() && light.y() == p.y() && (order.isEmpty() || order.last() != i))
+        order << i;
+    }
     QVERIFY(!t.find("pingpong_result_clip").visible());
     t.advance(100);
     ms += 100;
@@ -990,6 +999,10 @@ void TestTwelveBoards::highlightRun() {
   }
   QVERIFY(t.find("pingpong_result_clip").visible());
   QCOMPARE(t.find("pingpong_result_clip").look(), drawn + 1);
+  // The drawn position stays lit while its symbol shows.
+  QVERIFY(t.find(games::kPingPongRunLight).visible());
+  QCOMPARE(t.find(games::kPingPongRunLight).x(), t.find(pos(g, drawn)).x());
+  QCOMPARE(t.find(games::kPingPongRunLight).y(), t.find(pos(g, drawn)).y());
   t.advance(900);  // the flight, eased out
   QCOMPARE(t.find("pingpong_result_clip").x(), games::kPingPongResultX);
   QCOMPARE(t.find("pingpong_result_clip").y(), games::kPingPongResultY);
@@ -1000,6 +1013,7 @@ void TestTwelveBoards::highlightRun() {
   QVERIFY(!t.find(pos(g, 0)).wired(platform::Input::Press, "betting"));
   t.advance(7000);
   QVERIFY(!t.find("pingpong_result_clip").visible());
+  QVERIFY(!t.find(games::kPingPongRunLight).visible());
   QVERIFY(t.find(pos(g, 0)).wired(platform::Input::Press, "betting"));
   QCOMPARE(text(t, "nextDraw_time"), QStringLiteral("D.T : 01:11 PM"));
 }

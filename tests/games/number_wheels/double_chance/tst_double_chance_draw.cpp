@@ -40,6 +40,8 @@ class TestDoubleChanceDraw : public QObject {
   void wheelsRestOnEveryDigit_data();
   void wheelsRestOnEveryDigit();
   void countdownTextColourAndMarks();
+  void countdownShowsFromEntry_data();
+  void countdownShowsFromEntry();
   void resync_data();
   void resync();
   void resultPolicy_data();
@@ -120,6 +122,30 @@ void TestDoubleChanceDraw::countdownTextColourAndMarks() {
   QVERIFY(group(t).double_game_rotation_wait);
   QCOMPARE(group(t).double_time_left, 180.0);
   QCOMPARE(t.find("timerLine").scaleX(), 1.0);
+}
+
+void TestDoubleChanceDraw::countdownShowsFromEntry_data() {
+  QTest::addColumn<int>("elapsed");
+  QTest::addColumn<QString>("shown");
+  QTest::addColumn<bool>("red");
+  QTest::newRow("a whole period") << 0 << "180s" << false;
+  QTest::newRow("betting open") << 150 << "30s" << false;
+  QTest::newRow("the last open second") << 169 << "11s" << false;
+  QTest::newRow("betting closed") << 172 << "8s" << true;
+}
+
+// The seconds show as soon as the screen does, in the colour the ticks give them.
+void TestDoubleChanceDraw::countdownShowsFromEntry() {
+  QFETCH(int, elapsed);
+  QFETCH(QString, shown);
+  QFETCH(bool, red);
+  TestTerminal t;
+  QVERIFY(enter(t, {elapsed}));
+  QCOMPARE(text(t, "double_time_txt"), shown);
+  QCOMPARE(timeColour(t), red ? QColor(0xff, 0x00, 0x00) : QColor(0x00, 0xff, 0x00));
+  QCOMPARE(t.find("timerLine").look(), red ? 2 : 1);
+  t.advance(1000);
+  QCOMPARE(text(t, "double_time_txt"), QStringLiteral("%1s").arg(180 - elapsed - 1));
 }
 
 void TestDoubleChanceDraw::resync_data() {

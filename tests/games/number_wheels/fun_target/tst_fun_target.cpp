@@ -1,3 +1,4 @@
+#include "games/kernel/ticket_line.h"
 #include "games/number_wheels/fun_target/fun_target.h"
 #include "platform/display/widget_node.h"
 #include "shell/host/screens.h"
@@ -77,6 +78,8 @@ class TestFunTarget : public QObject {
   void entryOpensOrClosesBetting();
   void stakeRefusals_data();
   void stakeRefusals();
+  void messagesLeaveTheHubAndTheBoardInView_data();
+  void messagesLeaveTheHubAndTheBoardInView();
   void shortLimitListLimitsOnlyItsPositions();
   void doubleClearRepeatAndRightPress();
   void keypadStakesAndHeldRepeat();
@@ -191,6 +194,42 @@ void TestFunTarget::stakeRefusals() {
 }
 
 // A start reply with limits for three positions enters the game; the seven left out take no stake.
+void TestFunTarget::messagesLeaveTheHubAndTheBoardInView_data() {
+  QTest::addColumn<double>("credit");
+  QTest::addColumn<int>("presses");
+  QTest::addColumn<QString>("look");
+  QTest::newRow("entry, the large scale") << 1000.0 << 0 << "place_chip";
+  QTest::newRow("top up, the small scale") << 5.0 << 1 << "top_up";
+}
+
+// The message panel, at either scale, covers neither the bonus ring in the hub nor the number
+// under the pointer, nor the board, the chips, the buttons or the ticket line under the wheel.
+void TestFunTarget::messagesLeaveTheHubAndTheBoardInView() {
+  QFETCH(double, credit);
+  QFETCH(int, presses);
+  QFETCH(QString, look);
+  TestTerminal t;
+  QVERIFY(enter(t, 0, credit));
+  QVERIFY(t.click(QStringLiteral("fortune_coin_10")));
+  for (int i = 0; i < presses; ++i) t.press("fortune_bet2");
+  QVERIFY(t.find("fortune_msg").visible());
+  QCOMPARE(t.find("fortune_msg.contents").lookLabel(), look);
+  const QRectF panel = t.find("fortune_msg").node()->sceneBoundingRect();
+  QVERIFY(QRectF(0, 0, 1366, 768).contains(panel));
+  QStringList clear{QStringLiteral("inner_circle"), QStringLiteral("fortune_pointer"), games::kTicketLine,
+                    QStringLiteral("fortune_claim_txt"), QStringLiteral("buttons_tray"),
+                    QStringLiteral("history_panel")};
+  for (int i = 0; i < 10; ++i) clear << QStringLiteral("fortune_bet%1").arg(i);
+  for (int v : {1, 5, 10, 50, 100, 500, 1000, 5000}) clear << QStringLiteral("fortune_coin_%1").arg(v);
+  for (const QString& name : clear) {
+    const QRectF r = t.find(name).node()->sceneBoundingRect();
+    QVERIFY2(!panel.intersects(r), qPrintable(name));
+  }
+  // Nor the number the pointer stands on: the top of the wheel's face.
+  const QRectF face = t.find("fortune_wheel").node()->sceneBoundingRect();
+  QVERIFY(panel.top() > face.center().y());
+}
+
 void TestFunTarget::shortLimitListLimitsOnlyItsPositions() {
   TestTerminal t;
   const auto* e = t.host->gameById(QStringLiteral("118"));
