@@ -127,6 +127,7 @@ void addWinBanner(Node& root, QPointF centre) {
                                            }});
   }
   banner->gotoLook(1);
+  shell::ui::markCover(*banner, box);  // what lies under the banner is not read while it is up
   // The amount: its digits filled with the gold of `gn`.
   auto* amount = banner->add(QStringLiteral("ab_youwin_txt"));
   amount->setMouseEnabled(false);
@@ -176,27 +177,6 @@ Node* addCardClip(Node& parent, const QString& name, QPointF at, double scale) {
   cover->gotoLook(1);
   card->setScaleXY(scale, scale);
   return card;
-}
-
-void addTotalsAndTime(Node& root, const QRectF& totals, const QRectF& time, const QString& betText,
-                      const QString& winText, const QString& timerText) {
-  namespace ui = shell::ui;
-  ui::addPanel(root, QStringLiteral("totals_panel"), totals);
-  const qreal half = (totals.width() - 24) / 2;
-  const QRectF bet(totals.left() + 12, totals.top() + 14, half - 6, 22);
-  const QRectF win = bet.translated(half + 6, 0);
-  ui::addCaption(root, QStringLiteral("bet_caption"), bet, QStringLiteral("TOTAL BET"), 16, colour::gold,
-                 Qt::AlignCenter);
-  ui::addCaption(root, QStringLiteral("win_caption"), win, QStringLiteral("WIN"), 16, colour::gold, Qt::AlignCenter);
-  ui::addText(root, betText, QRectF(bet.left(), bet.top() + 26, bet.width(), 60), 28, colour::white);
-  ui::addText(root, winText, QRectF(win.left(), win.top() + 26, win.width(), 60), 28, colour::lit);
-  auto* panel = ui::addDrawing(root, QStringLiteral("time_panel"), time, [](QPainter& p, const QRectF& r) {
-    drawPanel(p, r,
-              PanelStyle{shade(colour::night, 0.12), colour::ink, colour::gold, colour::cyan, 18, 4, false,
-                         QStringLiteral("TIME LEFT")});
-  });
-  panel->setMouseEnabled(false);
-  ui::addText(root, timerText, time.adjusted(10, 32, -10, -14), 72, colour::white);
 }
 
 Node* addTableGlow(Node& parent, const QString& name, const QRectF& box, qreal radius, const QColor& c, int frames,
@@ -275,7 +255,9 @@ void placeTableObjects(Node& root, const TableLayout& l) {
   layer->setMouseEnabled(false);
   layer->setZValue(50);
   addWinBanner(root, l.banner);
-  root.find(QStringLiteral("ab_youwin"))->setZValue(60);
+  auto* banner = root.find(QStringLiteral("ab_youwin"));
+  banner->setZValue(60);
+  banner->setScaleXY(l.bannerScale, l.bannerScale);
 }
 
 }  // namespace games

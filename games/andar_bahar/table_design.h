@@ -27,6 +27,7 @@ struct TableLayout {
   QPointF music{1246, 32};
   QPointF info{1198, 32};
   QPointF banner{684, 384};
+  double bannerScale = 1;
   // The side markers' look 2 pictures Bahar, or Andar where the game's codes select it for Andar.
   bool markerTwoIsAndar = false;
 };
@@ -40,10 +41,6 @@ void placeTableObjects(platform::Node& root, const TableLayout& layout = {});
 // first of them and then holds. The clip's origin is the ribbon's centre.
 void addRibbonLooks(platform::Node& clip, int count, const QString& text, const QColor& colour,
                     QSizeF size = {600, 72});
-// The total-bet and win panel at `totals` with its two texts, and the time-left panel at `time`
-// with the countdown's text.
-void addTotalsAndTime(platform::Node& root, const QRectF& totals, const QRectF& time, const QString& betText,
-                      const QString& winText, const QString& timerText);
 // A glow over `box` played from look 2 (look 1 shows nothing): it swells in and pulses, then on its
 // last look either stays lit (`stays`) or has faded out; it stops there.
 platform::Node* addTableGlow(platform::Node& parent, const QString& name, const QRectF& box, qreal radius,

@@ -85,6 +85,11 @@ void addTopBar(Node& root, const TopBar& bar) {
              QRectF(caption.right() + 6, plate.top(), plate.right() - caption.right() - 14, plate.height()),
              font(FontRole::Heading), colour::white, Qt::AlignLeft | Qt::AlignVCenter);
   root.child(u"balance_caption")->setText(QStringLiteral("BALANCE"));
+  if (!bar.balanceMirror.isEmpty()) {
+    auto* mirror = root.add(bar.balanceMirror);
+    mirror->setMouseEnabled(false);
+    mirror->setVisible(false);
+  }
 }
 
 void addTotals(Node& root, const Totals& t) {

@@ -58,6 +58,9 @@ struct TopBar {
   QString balance;  // the balance's text control
   QColor top;       // the band's top colour; invalid: the night's
   int titleSize = 40;
+  // A second balance text the game writes together with the first: the plate shows the balance
+  // once, so this control is kept, unseen.
+  QString balanceMirror;
 };
 // The band with the game's name, and the plate with the greeting and "BALANCE" and its amount.
 void addTopBar(platform::Node& root, const TopBar& bar);

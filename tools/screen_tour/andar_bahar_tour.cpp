@@ -38,7 +38,7 @@ int andarBaharTour(testsupport::LiveTerminal& t, TourShots& shots) {
   ok = !t.control(QStringLiteral("/draw"), {{"game_id", "94"}, {"number", 1}, {"multiplier", 1}}).isNull();
   ok = ok && t.runUntil([&] { return !open(); }, 95);
   if (!shot("betting-closed", ok && t.advance(400))) return 1;
-  // The house card has landed: "LET'S PLAY!" is up, beside "THE JOKER CARD" while that still plays.
+  // The house card has landed: "LET'S PLAY!" is up, beside "HOUSE CARD" while that still plays.
   ok = t.runUntil([&] { return t.find(QStringLiteral("ab_letsplay_ab")).visible(); }, 20);
   if (!shot("house-card", ok)) return 1;
   ok = ok && t.advance(1600) && t.runUntil([&] { return t.find(QStringLiteral("andar_card")).visible(); }, 3) &&

@@ -45,10 +45,15 @@ void background(Node& root) {
 }
 
 void topBar(Node& root) {
-  shell::kit::addTopBar(root, {QStringLiteral("ANDAR BAHAR"), QStringLiteral("ab_player_txt"), QStringLiteral("ab_Balance_txt")});
-  // Wide enough for labels a player can read beside the info and music buttons.
-  ui::addToggle(root, QStringLiteral("ab_print_enable_btn"), QRectF(874, 10, 150, 44), QStringLiteral("PRINT"));
-  ui::addToggle(root, QStringLiteral("ab_autoclaim_enable_btn"), QRectF(1028, 10, 144, 44), QStringLiteral("AUTO"));
+  shell::kit::TopBar bar{QStringLiteral("ANDAR BAHAR"), QStringLiteral("ab_player_txt"), QStringLiteral("ab_Balance_txt")};
+  bar.titleSize = 36;  // clear of the toggles
+  bar.balanceMirror = QStringLiteral("ab_balance_txt");
+  shell::kit::addTopBar(root, bar);
+  // Wide enough for whole labels a player can read; the music button keeps the corner beside
+  // the close cross, the info button stands by the status line it goes with.
+  ui::addToggle(root, QStringLiteral("ab_print_enable_btn"), QRectF(852, 10, 150, 44), QStringLiteral("PRINT"));
+  ui::addToggle(root, QStringLiteral("ab_autoclaim_enable_btn"), QRectF(1010, 10, 226, 44),
+                QStringLiteral("AUTO CLAIM"));
   ui::addCloseButton(root, QStringLiteral("ab_back_lobby"), QPointF(1306, 8), 48);
 }
 
@@ -63,12 +68,11 @@ void infoPanels(Node& root) {
   shell::kit::addTotals(root, {QRectF(824, 72, 292, 128), QStringLiteral("ab_total_bet_txt"),
                                QStringLiteral("ab_total_win_txt")});
 
-  addDrawing(root, QStringLiteral("time_panel"), QRectF(1124, 72, 228, 128), [](QPainter& p, QRectF r) {
-    drawPanel(p, r,
-              PanelStyle{shade(colour::night, 0.12), colour::ink, colour::gold, colour::cyan, 18, 4, false,
-                         QStringLiteral("TIME LEFT")});
-  });
-  ui::addText(root, QStringLiteral("ab_time_txt"), QRectF(1134, 104, 208, 84), 72, colour::white);
+  shell::kit::Countdown time;
+  time.box = QRectF(1124, 72, 228, 128);
+  time.time = QStringLiteral("ab_time_txt");
+  time.digits = 72;
+  shell::kit::addCountdown(root, time);
 }
 
 // The lane in the middle: the shoe at the top, the Andar lane, the house card, the Bahar lane.
@@ -113,8 +117,15 @@ void dealingLane(Node& root) {
     p.setPen(QPen(colour::gold, 3, Qt::DashLine));
     p.setBrush(withAlpha(colour::ink, 0.35));
     p.drawRoundedRect(house, 12, 12);
-    drawOutlinedText(p, QRectF(10, 300, 60, 146), QStringLiteral("J\nO\nK\nE\nR"), font(FontRole::Small, 15),
-                     colour::goldLight, colour::textOutline, 0);
+    // Named as on the Classic table, a letter at a time down both sides of its place.
+    auto column = [&p](qreal x, const QString& word) {
+      const qreal step = 26, top = 373 - word.size() * step / 2;
+      for (int k = 0; k < word.size(); ++k)
+        drawOutlinedText(p, QRectF(x, top + k * step, 58, step), word.mid(k, 1), font(FontRole::Heading, 20),
+                         colour::goldLight, colour::textOutline, 1.5);
+    };
+    column(10, QStringLiteral("HOUSE"));
+    column(188, QStringLiteral("CARD"));
   });
   addGlow(root, QStringLiteral("andar_glow"), QRectF(566, 232, 236, 136), 16, kAndarColour, 60);
   addGlow(root, QStringLiteral("bahar_glow"), QRectF(566, 512, 236, 124), 16, kBaharColour, 60);
@@ -153,7 +164,7 @@ void labelled(QPainter& p, const QRectF& r, const QColor& c, const QString& labe
   const QRectF band(r.left() + 4, r.top() + 3, r.width() - 8, r.height() / 2 - kChipHalf - 3);
   drawOutlinedText(p, band, label, fittedFont(font(FontRole::Heading, size), label, band.size()), colour::white,
                    colour::textOutline, 2);
-  drawOutlinedText(p, QRectF(r.left(), r.bottom() - 26, r.width() - 10, 20), pays, font(FontRole::Small, 13),
+  drawOutlinedText(p, QRectF(r.left(), r.bottom() - 26, r.width() - 10, 20), pays, font(FontRole::Small, 16),
                    colour::goldLight, colour::textOutline, 0, Qt::AlignRight | Qt::AlignBottom);
 }
 
@@ -190,7 +201,13 @@ void rankBoard(Node& root) {
 }
 
 void sideBoard(Node& root) {
-  ui::addPanel(root, QStringLiteral("side_panel"), QRectF(824, 208, 528, 354));
+  addDrawing(root, QStringLiteral("side_panel"), QRectF(824, 208, 528, 354), [](QPainter& p, QRectF r) {
+    PanelStyle panel;
+    panel.glowing = true;  // as the rank board's
+    drawPanel(p, r, panel);
+    drawOutlinedText(p, QRectF(0, 10, r.width(), 24), QStringLiteral("EACH SUIT PAYS x3.75"),
+                     font(FontRole::Small, 17), colour::goldLight, colour::textOutline, 0);
+  });
   const auto& rows = ab_positions();
   const Suit suits[] = {Suit::Hearts, Suit::Diamonds, Suit::Spades, Suit::Clubs};
   for (int k = 0; k < 4; ++k) {
@@ -199,13 +216,12 @@ void sideBoard(Node& root) {
     const QString name = rows[16 + k].ticketName.toUpper();
     position(root, rows[16 + k].control, box, [s, name](QPainter& p, QRectF r) {
       tile(p, r, colour::cream);
-      drawOutlinedText(p, r.adjusted(0, 0, 0, -26), suitGlyph(s), font(FontRole::Symbol, 48), suitColour(s),
+      // The name along the top, the chips over the suit, the stake along the foot; the four
+      // suits' one pay is written over the row.
+      drawOutlinedText(p, r.adjusted(0, 20, 0, -26), suitGlyph(s), font(FontRole::Symbol, 40), suitColour(s),
                        colour::white, 0);
-      drawOutlinedText(p, QRectF(r.left(), r.top() + 4, r.width() - 6, 18), QStringLiteral("x3.75"),
-                       font(FontRole::Small, 12), colour::ink, colour::white, 0, Qt::AlignRight | Qt::AlignTop);
-      // The name and the pay at the top, clear of the stake along the foot.
-      drawOutlinedText(p, QRectF(r.left() + 6, r.top() + 4, r.width() - 12, 18), name, font(FontRole::Small, 12),
-                       colour::ink, colour::white, 0, Qt::AlignLeft | Qt::AlignTop);
+      drawOutlinedText(p, QRectF(r.left() + 4, r.top() + 4, r.width() - 8, 20), name, font(FontRole::Small, 16),
+                       colour::ink, colour::white, 0);
     });
   }
   position(root, rows[20].control, QRectF(840, 346, 244, 74), [](QPainter& p, QRectF r) {
@@ -223,15 +239,6 @@ void sideBoard(Node& root) {
 }
 
 void controls(Node& root) {
-  addDrawing(root, QStringLiteral("balance_plate"), QRectF(406, 572, 138, 66), [](QPainter& p, QRectF r) {
-    p.setPen(QPen(withAlpha(colour::gold, 0.85), 2));
-    p.setBrush(withAlpha(colour::ink, 0.75));
-    p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 12, 12);
-    drawOutlinedText(p, QRectF(0, 4, r.width(), 18), QStringLiteral("BALANCE"), font(FontRole::Small, 13), colour::gold,
-                     colour::textOutline, 0);
-  });
-  ui::addText(root, QStringLiteral("ab_balance_txt"), QRectF(410, 594, 130, 40), 22, colour::white);
-
   auto boardButton = [&root](const QString& name, const QRectF& box, const QString& label, const QColor& c) {
     auto* b = root.add(name);
     b->setPos(box.topLeft());
@@ -257,8 +264,9 @@ void controls(Node& root) {
     p.setBrush(withAlpha(colour::ink, 0.78));
     p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 14, 14);
   });
-  auto* status = ui::addText(root, QStringLiteral("ab_info_txt"), QRectF(834, 576, 508, 58), 24, colour::goldLight);
-  status->setTextStyle({QRectF(0, 0, 508, 58), font(FontRole::Heading, 24), colour::goldLight, Qt::AlignCenter, true,
+  // The info button lights at the strip's left end while betting is open.
+  auto* status = ui::addText(root, QStringLiteral("ab_info_txt"), QRectF(880, 576, 462, 58), 24, colour::goldLight);
+  status->setTextStyle({QRectF(0, 0, 462, 58), font(FontRole::Heading, 24), colour::goldLight, Qt::AlignCenter, true,
                         colour::textOutline});
   placeTicketLine(root, QRectF(556, 650, 262, 56), Qt::AlignCenter);
   auto* field = ui::addInput(root, QStringLiteral("ab_Claim_txt"), QRectF(824, 656, 356, 50));
@@ -272,7 +280,7 @@ void controls(Node& root) {
     g.setColorAt(1, withAlpha(colour::ink, 0.85));
     p.fillRect(r, g);
     drawOutlinedText(p, r, QStringLiteral("FOR AMUSEMENT ONLY  \u2022  ANDAR PAYS 1.95  \u2022  BAHAR PAYS 1.95"),
-                     font(FontRole::Small, 15), withAlpha(colour::goldLight, 0.8), colour::textOutline, 0);
+                     font(FontRole::Small, 16), withAlpha(colour::goldLight, 0.8), colour::textOutline, 0);
   });
 }
 
@@ -314,13 +322,14 @@ void ribbon(Node& root, const QString& name, const QString& text, const QColor& 
 }
 
 void messages(Node& root) {
-  ribbon(root, QStringLiteral("ab_placechips"), QStringLiteral("PLACE YOUR BETS"), colour::green, 42, false, 60);
+  // The status line says "Place your bets" meanwhile: the ribbon tells the same moment in other words.
+  ribbon(root, QStringLiteral("ab_placechips"), QStringLiteral("BETTING OPEN"), colour::green, 42, false, 60);
   ribbon(root, QStringLiteral("ab_lastchance"), QStringLiteral("LAST CHANCE!"), colour::orange, 24, true, 24);
   ribbon(root, QStringLiteral("ab_nomore"), QStringLiteral("NO MORE BETS"), colour::red, 54, true, 54);
-  ribbon(root, QStringLiteral("ab_hsecard"), QStringLiteral("THE JOKER CARD"), colour::purple, 30, false, 40);
+  ribbon(root, QStringLiteral("ab_hsecard"), QStringLiteral("HOUSE CARD"), colour::purple, 30, false, 40);
   ribbon(root, QStringLiteral("ab_ab_notification"), QStringLiteral("ANDAR  \u2194  BAHAR"), colour::royal, 34, true,
          34);
-  // Shown as the house card lands, while "THE JOKER CARD" still plays above: it takes the Bahar
+  // Shown as the house card lands, while "HOUSE CARD" still plays above: it takes the Bahar
   // lane, empty until the deal begins.
   ribbon(root, QStringLiteral("ab_letsplay_ab"), QStringLiteral("LET'S PLAY!"), colour::teal, 999, true, 1, 574);
   for (const char* name : {"ab_initial_hide", "ab_nxtgame"}) {
@@ -346,11 +355,14 @@ platform::Design andarBaharDesign() {
     TableLayout layout;
     layout.history = QPointF(30, 102);
     layout.historyStep = 62;
-    layout.coins = QPointF(52, 606);
-    layout.coinStep = 84;
-    layout.music = QPointF(1246, 32);
-    layout.info = QPointF(1198, 32);
-    layout.banner = QPointF(280, 392);  // over the rank board: the cards and the sides stay in view
+    layout.coins = QPointF(66, 606);  // spread over the rank board's width, each clear of the next
+    layout.coinStep = 108;
+    layout.music = QPointF(1266, 32);
+    layout.info = QPointF(854, 605);
+    // Over the coins and the board's buttons, idle through the show: the cards and every
+    // position the house card may win stay in view.
+    layout.banner = QPointF(279, 638);
+    layout.bannerScale = 0.62;
     placeTableObjects(root, layout);
     messages(root);
   };

@@ -21,6 +21,8 @@ const QColor kFelt{0x0b, 0x5e, 0x45};
 const QColor kAndarColour = colour::royal;
 const QColor kBaharColour = colour::red;
 constexpr int kChipValues[] = {1, 5, 10, 50, 100, 500};  // the chip drawn for each look
+// The table's messages stand between the two sides' headings, clear of both.
+constexpr QSizeF kBanner{480, 64};
 
 Node* decoration(Node& parent, const QString& name, const QRectF& box, std::function<void(QPainter&, QRectF)> paint) {
   auto* n = ui::addDrawing(parent, name, box, [paint](QPainter& p, const QRectF& r) { paint(p, r); });
@@ -41,7 +43,9 @@ void background(Node& root) {
 }
 
 void topBar(Node& root) {
-  shell::kit::addTopBar(root, {QStringLiteral("ANDAR BAHAR"), QStringLiteral("Txt_Player"), QStringLiteral("Txt_Balance1")});
+  shell::kit::TopBar bar{QStringLiteral("ANDAR BAHAR"), QStringLiteral("Txt_Player"), QStringLiteral("Txt_Balance1")};
+  bar.balanceMirror = QStringLiteral("Txt_Balance2");
+  shell::kit::addTopBar(root, bar);
   ui::addCloseButton(root, QStringLiteral("abc_Clos_btn"), QPointF(1306, 8), 48);
 }
 
@@ -57,8 +61,12 @@ void infoPanels(Node& root) {
   });
   glow->setVisible(false);
 
-  addTotalsAndTime(root, QRectF(822, 70, 296, 134), QRectF(1126, 70, 226, 134), QStringLiteral("Txt_Total_Bet"),
-                   QStringLiteral("Txt_Total_Win"), QStringLiteral("Txt_Timer"));
+  shell::kit::addTotals(root, {QRectF(822, 70, 296, 134), QStringLiteral("Txt_Total_Bet"), QStringLiteral("Txt_Total_Win")});
+  shell::kit::Countdown time;
+  time.box = QRectF(1126, 70, 226, 134);
+  time.time = QStringLiteral("Txt_Timer");
+  time.digits = 72;
+  shell::kit::addCountdown(root, time);
 }
 
 // The shoe at the top of the table, where every card leaves from, and the house card's place.
@@ -89,11 +97,12 @@ void shoeAndHouse(Node& root) {
 }
 
 // A side's main box: its face drawn around the origin, where the chip stands; the card lands
-// on its upper part.
-void mainBox(Node& root, const QString& name, QPointF origin, const QRectF& face, const QColor& c, QPointF cardAt) {
+// on its upper part. Its pay stands in the outer corner, clear of the messages between the sides.
+void mainBox(Node& root, const QString& name, QPointF origin, const QRectF& face, const QColor& c, QPointF cardAt,
+             Qt::Alignment paysSide) {
   auto* box = root.add(name);
   box->setPos(origin);
-  box->addLook(Look{{}, face.adjusted(-4, -4, 4, 4), [face, c, name, cardAt](QPainter& p) {
+  box->addLook(Look{{}, face.adjusted(-4, -4, 4, 4), [face, c, name, cardAt, paysSide](QPainter& p) {
                       QLinearGradient g(face.topLeft(), face.bottomLeft());
                       g.setColorAt(0, shade(c, 0.3));
                       g.setColorAt(1, shade(c, -0.45));
@@ -111,7 +120,7 @@ void mainBox(Node& root, const QString& name, QPointF origin, const QRectF& face
                                        font(FontRole::Title, 46), colour::white, colour::textOutline, 3);
                       drawOutlinedText(p, QRectF(face.left() + 20, face.top() + 14, face.width() - 40, 24),
                                        QStringLiteral("PAYS 1 : 1"), font(FontRole::Small, 16), colour::goldLight,
-                                       colour::textOutline, 0, Qt::AlignRight | Qt::AlignVCenter);
+                                       colour::textOutline, 0, paysSide | Qt::AlignVCenter);
                     }});
   box->gotoLook(1);
   addGlow(*box, QStringLiteral("small_glow"), face, 26, colour::cyan, 24);
@@ -123,9 +132,9 @@ void mainBox(Node& root, const QString& name, QPointF origin, const QRectF& face
 void mainBoxes(Node& root) {
   // Origins: where the chip stands; the cards land at (333.55, 380.35) and (1039.6, 380.35).
   mainBox(root, QStringLiteral("Andar"), QPointF(333.55, 500), QRectF(-300, -290, 570, 360), kAndarColour,
-          QPointF(0, -119.65));
+          QPointF(0, -119.65), Qt::AlignLeft);
   mainBox(root, QStringLiteral("Bahar"), QPointF(1039.6, 500), QRectF(-270, -290, 570, 360), kBaharColour,
-          QPointF(0, -119.65));
+          QPointF(0, -119.65), Qt::AlignRight);
 }
 
 // A round panel: its header `Top` with the text `Head`, the `glow` and the two boxes.
@@ -207,9 +216,9 @@ void bottomBar(Node& root) {
   roundPanel(root, 2, QPointF(690, 604));
   ui::addButton(root, QStringLiteral("Btn_Clear"), QRectF(940, 616, 150, 60), QStringLiteral("CLEAR"), colour::red);
   ui::addButton(root, QStringLiteral("Btn_Double"), QRectF(940, 688, 150, 60), QStringLiteral("DOUBLE"), colour::green);
-  ui::addPanel(root, QStringLiteral("balance_panel"), QRectF(1102, 604, 190, 150), QStringLiteral("BALANCE"));
-  ui::addText(root, QStringLiteral("Txt_Balance2"), QRectF(1110, 650, 174, 70), 30, colour::white);
-  ui::addCloseButton(root, QStringLiteral("abc_Clos_btn1"), QPointF(1302, 654), 52);
+  // The corner cross is the one close control that looks like one; this is the way back by name.
+  ui::addButton(root, QStringLiteral("abc_Clos_btn1"), QRectF(1142, 652, 210, 64), QStringLiteral("LOBBY"),
+                colour::royal);
 }
 
 void messageClip(Node& root, const QString& name, const QString& text, const QColor& c, int looks, bool hides,
@@ -218,7 +227,7 @@ void messageClip(Node& root, const QString& name, const QString& text, const QCo
   m->setPos(at);
   m->setMouseEnabled(false);
   m->addLook(Look{});  // at rest
-  addRibbonLooks(*m, looks - 1, text, c);
+  addRibbonLooks(*m, looks - 1, text, c, kBanner);
   m->setLookAction(looks, LookAction{true, hides, {}});
   m->gotoLook(1);
   m->setVisible(false);
@@ -237,8 +246,8 @@ void messages(Node& root) {
   round->setPos(684, 236);
   round->setMouseEnabled(false);
   round->addLook(Look{});
-  addRibbonLooks(*round, 50, QStringLiteral("ROUND 1 - FIVE CARDS"), colour::royal);
-  addRibbonLooks(*round, 50, QStringLiteral("ROUND 2 - UNTIL THE MATCH"), colour::magenta);
+  addRibbonLooks(*round, 50, QStringLiteral("ROUND 1 - FIVE CARDS"), colour::royal, kBanner);
+  addRibbonLooks(*round, 50, QStringLiteral("ROUND 2 - UNTIL THE MATCH"), colour::magenta, kBanner);
   for (int end : {kRoundTwoMessageLook - 1, kRoundTwoMessageLook + 49})
     round->setLookAction(end, LookAction{true, false, [](Node& n) { n.gotoLook(1); }});
   round->gotoLook(1);
@@ -330,7 +339,9 @@ platform::Design andarBaharClassicDesign() {
     layout.coinStep = 79;
     layout.music = QPointF(1246, 32);
     layout.info = QPointF(1198, 32);
-    layout.banner = QPointF(684, 330);
+    // Over the chips and the round panels: the house card, the dealt cards and the sides stay in view.
+    layout.banner = QPointF(684, 666);
+    layout.bannerScale = 0.8;
     layout.markerTwoIsAndar = true;  // the server's side code 0 is Andar
     placeTableObjects(root, layout);
     messages(root);

@@ -778,7 +778,7 @@ void TestAndarBahar::everyStateDraws() {
   t.press("ab_hearts");
   t.advance(300);
   QCOMPARE(text(t, "ab_total_bet_txt"), QStringLiteral("320.00"));
-  state("ab-stakes", {"ab_card1", "ab_andar", "ab_red", "ab_hearts", "ab_total_bet_txt", "ab_balance_txt",
+  state("ab-stakes", {"ab_card1", "ab_andar", "ab_red", "ab_hearts", "ab_total_bet_txt", "ab_Balance_txt",
                       "ab_time_txt", "ab_bet_btn", "ab_coin_10"});
   runTo(t, "05");
   QVERIFY(t.answerLast("win", resultReply(13, {1, 2, 3, 4, 5, 26}, 390, 5390)));
