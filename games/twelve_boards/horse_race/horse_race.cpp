@@ -146,6 +146,7 @@ void HorseRace::showSetUp() {
   auto scene = c(QStringLiteral("horse_baground"));
   scene.setX(3000);
   scene.child(QStringLiteral("winner_icon")).setVisible(false);
+  c(QStringLiteral("photo_board")).setVisible(true);
   c(QStringLiteral("race_start")).setVisible(false);
   c(t_.names.total).setText(QStringLiteral("0"));
   c(t_.names.win).setText(QStringLiteral("0"));

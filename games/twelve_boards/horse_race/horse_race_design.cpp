@@ -7,7 +7,8 @@
 #include "platform/display/widget_node.h"
 #include "shell/clips/coin_shower.h"
 #include "shell/clips/message_box.h"
-#include "shell/clips/scan_button.h"
+#include "shell/design/controls.h"
+#include "shell/design/game_kit.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -24,6 +25,9 @@ constexpr double kTrackTop = 165;
 constexpr double kLane = 50;
 constexpr int kTrackLooks = 8;   // the scrolling rails' frames
 constexpr int kStartLooks = 10;  // the start countdown, 1 to 10
+// The right-hand column: the photo-finish panel between the draw number and the claim row.
+constexpr QRectF kPhotoPanel{950, 175, 400, 430};
+constexpr QRectF kPhotoFrame{48, 50, 304, 304};  // in the panel, the picture's holder inside it
 const QColor kTurf{0x2f, 0x8f, 0x3a};
 const QColor kTurfDark{0x24, 0x74, 0x2e};
 const QColor kCoats[4] = {QColor(0x8a, 0x4a, 0x1e), QColor(0x4a, 0x2a, 0x14), QColor(0xb0, 0x6a, 0x2a),
@@ -82,25 +86,79 @@ void movingRails(Node& root) {
   n->setVisible(false);
 }
 
+// The stalls: posts at either end, padded rails between the lanes and, in front of each horse's
+// nose, its door in the jockey's colours with the number.
 void startGate(Node& root) {
-  auto* g = addPainted(root, QStringLiteral("gate"), QRectF(0, kTrackTop - 30, 150, kHorses * kLane + 30),
+  auto* g = addPainted(root, QStringLiteral("gate"), QRectF(0, kTrackTop - 30, 150, kHorses * kLane + 34),
                        [](QPainter& p, const QRectF& r) {
-                         QLinearGradient metal(0, 0, r.width(), 0);
-                         metal.setColorAt(0, QColor(0x9a, 0xa4, 0xb8));
-                         metal.setColorAt(1, QColor(0xe6, 0xea, 0xf2));
-                         p.fillRect(QRectF(0, 0, r.width(), 30), metal);
+                         p.setRenderHint(QPainter::Antialiasing);
+                         const qreal top = 30;
+                         auto steel = [&p](const QRectF& bar, bool upright) {
+                           QLinearGradient m(bar.topLeft(), upright ? bar.topRight() : bar.bottomLeft());
+                           m.setColorAt(0, QColor(0x7e, 0x88, 0x9c));
+                           m.setColorAt(0.5, QColor(0xf2, 0xf4, 0xf8));
+                           m.setColorAt(1, QColor(0x6a, 0x72, 0x86));
+                           p.setPen(QPen(colour::ink, 1.5));
+                           p.setBrush(m);
+                           p.drawRoundedRect(bar, 3, 3);
+                         };
+                         // Posts at the back and the front of the stalls.
+                         steel(QRectF(2, top - 4, 10, r.height() - top), true);
+                         steel(QRectF(132, top - 4, 12, r.height() - top), true);
                          for (int i = 0; i < kHorses; ++i) {
-                           const QRectF stall(8, 30 + i * kLane + 3, r.width() - 16, kLane - 6);
-                           p.setPen(QPen(colour::ink, 2));
-                           p.setBrush(withAlpha(QColor(0xd8, 0xdc, 0xe6), 0.9));
-                           p.drawRoundedRect(stall, 4, 4);
-                           drawOutlinedText(p, stall, QString::number(i + 1), font(FontRole::Heading, 26), kSilks[i],
-                                            colour::textOutline, 3);
+                           const qreal y = top + i * kLane;
+                           // The door: two leaves in the silks, the number on a white plate.
+                           const QRectF door(106, y + 5, 24, kLane - 10);
+                           p.setPen(QPen(colour::ink, 1.5));
+                           p.setBrush(shade(kSilks[i], -0.15));
+                           p.drawRoundedRect(door, 4, 4);
+                           p.setPen(QPen(withAlpha(colour::white, 0.7), 1.5));
+                           p.drawLine(QPointF(door.center().x(), door.top() + 2),
+                                      QPointF(door.center().x(), door.bottom() - 2));
+                           const QRectF plate(door.left() - 2, door.center().y() - 12, door.width() + 4, 24);
+                           p.setPen(QPen(colour::ink, 1.5));
+                           p.setBrush(colour::cream);
+                           p.drawRoundedRect(plate, 6, 6);
+                           drawOutlinedText(p, plate, QString::number(i + 1), font(FontRole::Heading, 17),
+                                            colour::ink, colour::white, 0);
                          }
-                         drawOutlinedText(p, QRectF(0, 0, r.width(), 30), QStringLiteral("START"),
-                                          font(FontRole::Small), colour::ink, colour::white, 0);
+                         // Padded rails between the stalls keep each horse in its lane.
+                         for (int i = 0; i <= kHorses; ++i) {
+                           const QRectF rail(4, top + i * kLane - 3, 140, 6);
+                           p.setPen(QPen(colour::ink, 1));
+                           p.setBrush(i == 0 || i == kHorses ? QColor(0xd8, 0xdc, 0xe6) : colour::red);
+                           p.drawRoundedRect(rail, 3, 3);
+                         }
                        });
   g->setPos(0, kTrackTop - 30);
+}
+
+// The photo-finish panel: its frame, empty until a race puts its picture in, and the winner's row.
+void photoPanel(QPainter& p, const QRectF& box, bool waiting) {
+  drawGlow(p, roundedRect(box, 24), withAlpha(colour::gold, waiting ? 0.35 : 0.8), 18);
+  drawPanel(p, box,
+            PanelStyle{QColor(0x1a, 0x3a, 0x7a), colour::ink, colour::gold, colour::cyan, 24, 5, true,
+                       QStringLiteral("PHOTO FINISH")});
+  const QRectF frame = kPhotoFrame.translated(box.topLeft());
+  p.setPen(QPen(colour::gold, 3));
+  p.setBrush(colour::ink);
+  p.drawRect(frame);
+  if (waiting) {
+    // The finish post's chequers, dim, where the picture will come.
+    const qreal cell = 19;
+    for (int row = 0; row < 16; ++row)
+      for (int col = 0; col < 16; ++col)
+        if ((row + col) % 2)
+          p.fillRect(QRectF(frame.left() + col * cell, frame.top() + row * cell, cell, cell),
+                     withAlpha(colour::white, 0.06));
+    p.save();
+    p.setOpacity(0.3);
+    drawHorse(p, QRectF(frame.center().x() - 90, frame.center().y() - 63, 180, 126),
+              HorseStyle{0, kCoats[0], colour::gold, 0});
+    p.restore();
+  }
+  drawOutlinedText(p, QRectF(box.left() + 16, box.top() + 360, 100, 22), QStringLiteral("WINNER"),
+                   font(FontRole::Small, 17), colour::goldLight, colour::textOutline, 0);
 }
 
 void finishScene(Node& root) {
@@ -117,32 +175,31 @@ void finishScene(Node& root) {
                       }});
   scene->gotoLook(1);
 
+  // With the scene in view the panel stands in the right-hand column, over the waiting one.
   auto* panel = scene->add(QStringLiteral("winner_icon"));
-  panel->setPos(650, 175);
-  const QRectF box(0, 0, 400, 530);
-  panel->addLook(Look{{}, box.adjusted(-20, -20, 20, 20), [box](QPainter& p) {
-                        drawGlow(p, roundedRect(box, 24), withAlpha(colour::gold, 0.8), 18);
-                        drawPanel(p, box,
-                                  PanelStyle{QColor(0x1a, 0x3a, 0x7a), colour::ink, colour::gold, colour::cyan, 24, 5,
-                                             true, QStringLiteral("PHOTO FINISH")});
-                        p.setPen(QPen(colour::gold, 3));
-                        p.setBrush(colour::ink);
-                        p.drawRect(QRectF(48, 46, 304, 304));
-                        drawOutlinedText(p, QRectF(20, 360, 160, 30), QStringLiteral("WINNER"), font(FontRole::Small),
-                                         colour::goldLight, colour::textOutline, 0);
-                      }});
+  panel->setPos(kPhotoPanel.topLeft() - QPointF(300, 0));
+  const QRectF box(QPointF(0, 0), kPhotoPanel.size());
+  panel->addLook(Look{{}, box.adjusted(-20, -20, 20, 20), [box](QPainter& p) { photoPanel(p, box, false); }});
   panel->gotoLook(1);
   auto* shot = panel->add(QStringLiteral("snap_shot"));
-  shot->setPos(50, 48);
+  shot->setPos(kPhotoFrame.topLeft() + QPointF(2, 2));
   shot->setMouseEnabled(false);
   auto* winner = panel->add(QStringLiteral("Horse_winner"));
-  winner->setPos(200, 370);
+  winner->setPos(112, 360);
   for (int h = 0; h < kHorses; ++h)
-    winner->addLook(Look{{}, QRectF(0, 0, 180, 126), [h](QPainter& p) { horsePicture(p, QRectF(0, 0, 180, 126), h); }});
+    winner->addLook(Look{{}, QRectF(0, 0, 100, 70), [h](QPainter& p) { horsePicture(p, QRectF(0, 0, 100, 70), h); }});
   winner->gotoLook(1);
-  addText(*panel, QStringLiteral("winner_txt"), QRectF(20, 386, 170, 90), size::display, colour::lit);
-  addText(*panel, QStringLiteral("youwon_txt"), QRectF(20, 474, 360, 46), size::title, colour::white);
+  addText(*panel, QStringLiteral("winner_txt"), QRectF(16, 380, 96, 46), size::title + 8, colour::lit);
+  shell::kit::addFitText(*panel, QStringLiteral("youwon_txt"), QRectF(216, 360, 172, 66),
+                         font(FontRole::Heading, size::heading), colour::white);
   panel->setVisible(false);
+}
+
+// Where the result panel stands once a race has run: the panel waiting for its picture, so the
+// right-hand column is never bare track. The race hides it while the horses run.
+void photoBoard(Node& root) {
+  addPainted(root, QStringLiteral("photo_board"), kPhotoPanel.adjusted(-20, -20, 20, 20),
+             [](QPainter& p, const QRectF& r) { photoPanel(p, r.adjusted(20, 20, -20, -20), true); });
 }
 
 void horses(Node& root) {
@@ -150,16 +207,18 @@ void horses(Node& root) {
     auto* h = root.add(QStringLiteral("horse_%1").arg(i));
     h->setMouseEnabled(false);
     h->setPos(kStartX, horseLaneY(i));
-    // The nose at the clip's origin: the x of a horse is how far it has come.
-    const QRectF body(-100, -34, 100, 70);
+    // The nose at the clip's origin: the x of a horse is how far it has come. The horse fits
+    // its lane, in its stall at the gate as on the run.
+    const QRectF body(-68, -24, 68, 48);
     for (int f = 0; f < kHorseFrames; ++f)
       h->addLook(Look{{}, body, [i, f, body](QPainter& p) { horsePicture(p, body, i, f); }});
     h->gotoLook(1);
     auto* marker = h->add(QStringLiteral("pos"));
     marker->setMouseEnabled(false);
     marker->addLook(Look{{}, QRectF(), {}});
-    marker->addLook(Look{{}, QRectF(-130, -22, 28, 28), [](QPainter& p) {
-                           const QRectF r(-130, -22, 28, 28);
+    // The leader's badge runs ahead of its nose, where nothing is in front of it.
+    marker->addLook(Look{{}, QRectF(4, -15, 30, 30), [](QPainter& p) {
+                           const QRectF r(5, -14, 28, 28);
                            p.setPen(QPen(colour::ink, 2));
                            p.setBrush(colour::lit);
                            p.drawEllipse(r);
@@ -181,10 +240,11 @@ void leaderBoard(Node& root) {
                       }});
   board->gotoLook(1);
   for (int k = 0; k < kHorses; ++k) {
-    // Box 11 holds the leader, on the left; box 0 the last horse.
+    // The board reads as the track runs: box 0, the last horse, on the left, box 11, the leader,
+    // on the right; at the gate it shows horses 1 to 12 in order.
     const int place = kHorses - k;
     auto* box = board->add(QStringLiteral("firstCheck_%1").arg(k));
-    box->setPos(16 + (kHorses - 1 - k) * 76.5, 72);
+    box->setPos(16 + k * 76.5, 72);
     const QRectF r(0, 0, 72, 84);
     for (int h = 0; h < kHorses; ++h)
       box->addLook(Look{{}, r, [r, h, place](QPainter& p) {
@@ -194,7 +254,7 @@ void leaderBoard(Node& root) {
                           horsePicture(p, QRectF(4, 18, 64, 45), h);
                           drawOutlinedText(p, QRectF(0, 0, r.width(), 20),
                                            place == 1 ? QStringLiteral("1ST") : QString::number(place),
-                                           font(FontRole::Small, 14), colour::goldLight, colour::textOutline, 2);
+                                           font(FontRole::Small, 16), colour::goldLight, colour::textOutline, 2);
                           drawOutlinedText(p, QRectF(0, 62, r.width(), 22), QString::number(h + 1),
                                            font(FontRole::Heading, 20), colour::white, colour::textOutline, 2);
                         }});
@@ -262,19 +322,11 @@ void bettingWindow(Node& root, const TwelveBoardTable& t) {
              drawPanel(p, QRectF(8, 228, 196, 532),
                        PanelStyle{shade(QColor(0x0a, 0x2a, 0x16), 0.1), colour::ink, colour::gold, colour::cyan, 14, 3,
                                   false, QStringLiteral("RESULTS")});
-             drawPanel(p, QRectF(212, 540, 206, 160),
-                       PanelStyle{shade(QColor(0x0a, 0x2a, 0x16), 0.12), colour::ink, colour::gold, colour::cyan, 16, 3,
-                                  false, QStringLiteral("TIME LEFT")});
-             drawOutlinedText(p, QRectF(224, 640, 180, 20), QStringLiteral("NEXT DRAW"), font(FontRole::Small),
+             // Under the countdown, the next draw's time.
+             drawPanel(p, QRectF(212, 652, 206, 52),
+                       PanelStyle{shade(colour::night, 0.12), colour::ink, colour::gold, colour::cyan, 14, 3, false, {}});
+             drawOutlinedText(p, QRectF(212, 654, 206, 20), QStringLiteral("NEXT DRAW"), font(FontRole::Small),
                               colour::gold, colour::textOutline, 0);
-             drawPanel(
-                 p, QRectF(428, 540, 504, 84),
-                 PanelStyle{
-                     shade(QColor(0x0a, 0x2a, 0x16), 0.12), colour::ink, colour::gold, colour::cyan, 16, 3, false, {}});
-             drawOutlinedText(p, QRectF(440, 548, 230, 20), QStringLiteral("TOTAL BET"), font(FontRole::Small),
-                              colour::gold, colour::textOutline, 0);
-             drawOutlinedText(p, QRectF(690, 548, 230, 20), QStringLiteral("WIN"), font(FontRole::Small), colour::gold,
-                              colour::textOutline, 0);
            }});
   w->gotoLook(1);
 
@@ -333,7 +385,7 @@ void bettingWindow(Node& root, const TwelveBoardTable& t) {
                           drawOutlinedText(p, QRectF(8, 4, 40, 26), QString::number(i + 1), font(FontRole::Heading, 24),
                                            colour::white, colour::textOutline, 3, Qt::AlignLeft | Qt::AlignVCenter);
                           drawOutlinedText(p, QRectF(0, 92, tile.width(), 18), kHorseNames.value(i),
-                                           font(FontRole::Small, 13), colour::goldLight, colour::textOutline, 2);
+                                           font(FontRole::Small, 16), colour::goldLight, colour::textOutline, 2);
                         }});
     pos->gotoLook(1);
     auto* chips = addText(*pos, t.names.positionText, QRectF(4, 112, 104, 34), size::heading, colour::lit);
@@ -368,10 +420,9 @@ void bettingWindow(Node& root, const TwelveBoardTable& t) {
     chip->gotoLook(1);
   }
 
-  addText(*w, t.names.time, QRectF(220, 568, 190, 70), size::display, colour::white);
-  addText(*w, t.names.nextDraw, QRectF(216, 662, 198, 30), size::small, colour::white);
-  addText(*w, t.names.total, QRectF(436, 566, 240, 54), size::title, colour::white);
-  addText(*w, t.names.win, QRectF(684, 566, 240, 54), size::title, colour::lit);
+  shell::kit::addCountdown(*w, {QRectF(212, 540, 206, 104), t.names.time, QStringLiteral("TIME LEFT"), 56});
+  shell::kit::addFitText(*w, t.names.nextDraw, QRectF(218, 674, 194, 28), font(FontRole::Body), colour::white);
+  shell::kit::addTotals(*w, {QRectF(428, 540, 504, 84), t.names.total, t.names.win, QStringLiteral("0")});
   const qreal bw = (504 - 3 * 8) / 4.0;
   addBoardButton(*w, t.names.doubleButton, QRectF(428, 634, bw, 56), QStringLiteral("DOUBLE"), colour::royal, 1);
   addBoardButton(*w, t.names.clearButton, QRectF(428 + (bw + 8), 634, bw, 56), QStringLiteral("CLEAR"), colour::red, 1);
@@ -383,57 +434,32 @@ void bettingWindow(Node& root, const TwelveBoardTable& t) {
 }
 
 void topBar(Node& root, const TwelveBoardTable& t) {
-  addPainted(root, QStringLiteral("top_bar"), QRectF(0, 0, 1366, 64), [](QPainter& p, const QRectF& r) {
-    QLinearGradient g(r.topLeft(), r.bottomLeft());
-    g.setColorAt(0, QColor(0x3a, 0x1a, 0x0e));
-    g.setColorAt(1, colour::ink);
-    p.fillRect(r, g);
-    p.fillRect(QRectF(r.left(), r.bottom() - 3, r.width(), 3), colour::gold);
-    drawOutlinedText(p, QRectF(430, 4, 300, 56), QStringLiteral("HORSE RACE"), font(FontRole::Title, 40), colour::gold,
-                     colour::textOutline, 3);
-    const QRectF plate(10, 10, 410, 44);
-    p.setPen(QPen(withAlpha(colour::gold, 0.85), 2));
-    p.setBrush(withAlpha(colour::ink, 0.7));
-    p.drawRoundedRect(plate, 12, 12);
-    drawOutlinedText(p, QRectF(140, 10, 84, 44), QStringLiteral("BALANCE"), font(FontRole::Small), colour::gold,
-                     colour::textOutline, 0, Qt::AlignLeft | Qt::AlignVCenter);
-    // The draw number runs to eight digits or more: its label sits above it so both fit before the toggles.
-    drawOutlinedText(p, QRectF(740, 6, 156, 20), QStringLiteral("DRAW"), font(FontRole::Small), colour::gold,
-                     colour::textOutline, 0, Qt::AlignLeft | Qt::AlignVCenter);
-  });
-  addText(root, t.names.player, QRectF(18, 10, 114, 44), size::body, colour::goldLight);
-  addText(root, t.names.balance, QRectF(236, 10, 180, 44), size::heading, colour::white,
-          Qt::AlignLeft | Qt::AlignVCenter);
-  addText(root, t.names.drawNumber, QRectF(740, 24, 156, 34), size::body, colour::white,
-          Qt::AlignLeft | Qt::AlignVCenter);
-  addBoardToggle(root, t.names.printToggle, QRectF(900, 10, 170, 44), QStringLiteral("PRINT"));
-  addBoardToggle(root, t.names.claimToggle, QRectF(1076, 10, 200, 44), QStringLiteral("AUTO CLAIM"));
-  auto* close = root.add(t.names.closeButtons.value(0));
-  close->setPos(1306, 8);
-  close->addLook(Look{{}, QRectF(0, 0, 48, 48), [](QPainter& p) { drawCloseButton(p, QRectF(0, 0, 48, 48)); }});
-  close->gotoLook(1);
+  shell::kit::addTopBar(root, {QStringLiteral("HORSE RACE"), t.names.player, t.names.balance, QColor(0x3a, 0x1a, 0x0e)});
+  addBoardToggle(root, t.names.printToggle, shell::kit::zone::printToggle, QStringLiteral("PRINT"));
+  addBoardToggle(root, t.names.claimToggle, shell::kit::zone::claimToggle, QStringLiteral("AUTO CLAIM"));
+  shell::ui::addCloseButton(root, t.names.closeButtons.value(0), shell::kit::zone::closeCross.topLeft(), 48);
 }
 
-void claimPanel(Node& root, const TwelveBoardTable& t) {
-  addPainted(root, QStringLiteral("claim_panel"), QRectF(950, 70, 410, 90), [](QPainter& p, const QRectF& r) {
-    drawPanel(p, r,
-              PanelStyle{QColor(0x2a, 0x1a, 0x52), colour::ink, colour::gold, colour::cyan, 16, 3, false,
-                         QStringLiteral("CLAIM A TICKET")});
+// The right-hand column, over the stands and the far end of the track, in view through the
+// race: the draw number and the way back, the photo finish, the claim row and the ticket line.
+void rightColumn(Node& root, const TwelveBoardTable& t) {
+  addPainted(root, QStringLiteral("draw_panel"), QRectF(954, 70, 232, 90), [](QPainter& p, const QRectF& r) {
+    drawPanel(p, r, PanelStyle{shade(colour::night, 0.12), colour::ink, colour::gold, colour::cyan, 16, 3, false, {}});
+    drawOutlinedText(p, QRectF(14, 8, r.width() - 28, 24), QStringLiteral("DRAW"), font(FontRole::Small, 17),
+                     colour::gold, colour::textOutline, 0, Qt::AlignLeft | Qt::AlignVCenter);
   });
-  platform::TextInputStyle ts;
-  ts.font = font(FontRole::Body);
-  ts.color = colour::ink;
-  ts.background = colour::cream;
-  ts.border = colour::gold;
-  auto* field = root.add<platform::TextInput>(t.names.claimField, QSizeF(150, 46), ts);
-  field->setPos(962, 102);
-  field->edit()->setPlaceholderText(QStringLiteral("Ticket id"));
-  shell::clips::addScanButton(root, QRectF(1118, 100, 86, 50));
-  addBoardButton(root, t.names.claimButton, QRectF(1210, 100, 140, 50), QStringLiteral("CLAIM"), colour::purple, 1);
-  addBoardButton(root, t.names.closeButtons.value(1), QRectF(1236, 716, 120, 44), QStringLiteral("LOBBY"),
-                 colour::steel, 1);
-  // Beside the board's info line, and on the track while the board is away.
-  placeTicketLine(root, QRectF(944, 716, 284, 44), Qt::AlignRight | Qt::AlignVCenter);
+  // The draw number runs to eight digits or more.
+  shell::kit::addFitText(root, t.names.drawNumber, QRectF(968, 102, 204, 48), font(FontRole::Heading, 32),
+                         colour::white, Qt::AlignLeft | Qt::AlignVCenter);
+  shell::ui::addButton(root, t.names.closeButtons.value(1), QRectF(1196, 88, 156, 56), QStringLiteral("LOBBY"),
+                       colour::royal);
+  shell::kit::ClaimRow claim;
+  claim.box = QRectF(954, 614, 398, 92);
+  claim.field = t.names.claimField;
+  claim.button = t.names.claimButton;
+  claim.stacked = true;
+  shell::kit::addClaimRow(root, claim);
+  placeTicketLine(root, QRectF(954, 712, 398, 48), Qt::AlignCenter);
 }
 
 }  // namespace
@@ -447,6 +473,7 @@ platform::Design horseRaceDesign() {
     const TwelveBoardTable& t = horseRaceTable();
     track(root);
     movingRails(root);
+    photoBoard(root);
     finishScene(root);
     startGate(root);
     horses(root);
@@ -455,7 +482,7 @@ platform::Design horseRaceDesign() {
     startCountdown(root);
     bettingWindow(root, t);
     topBar(root, t);
-    claimPanel(root, t);
+    rightColumn(root, t);
     shell::clips::addContentsMessageBox(root, t.names.popup, QRectF(230, 250, 490, 150))->setMouseEnabled(false);
     shell::clips::addCoinShower(root, QRectF(0, 0, 1366, 768));
   };

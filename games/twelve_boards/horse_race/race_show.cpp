@@ -30,6 +30,8 @@ void HorseRace::startRace() {
   visit_.tweens().stopAll(scene.node());
   scene.child(QStringLiteral("winner_icon")).setVisible(false);
   scene.setX(3000);
+  // The open track through the race; the waiting panel is back under the result after it.
+  c(QStringLiteral("photo_board")).setVisible(false);
   play(QStringLiteral("soundGateOpen"));
   auto gate = c(QStringLiteral("gate"));
   visit_.tweens().to(gate.node(), {.x = -400}, 1000, Ease::Linear);
@@ -122,6 +124,7 @@ void HorseRace::raceEnded() {
   panel.child(QStringLiteral("youwon_txt")).setText(QStringLiteral("You Won ") + plain(race_.won));
   panel.child(QStringLiteral("Horse_winner")).gotoLook(race_.position + 1);
   panel.setVisible(true);
+  c(QStringLiteral("photo_board")).setVisible(true);
   // Stakes never sent go back; the balance is the server's from here.
   returnUnsentStakes();
   finishDraw();

@@ -744,6 +744,8 @@ void TestHorseRace::photoFinish() {
 void TestHorseRace::wholeDrawToTheNextPeriod() {
   TestTerminal t;
   QVERIFY(enter(t, 20));
+  // The right-hand column holds the panel that waits for a race's picture, out of the race's way.
+  QVERIFY(t.find("photo_board").visible());
   t.click("coin10");
   t.press("bet3");
   t.press("bet_btn");
@@ -753,6 +755,7 @@ void TestHorseRace::wholeDrawToTheNextPeriod() {
   QVERIFY(t.answerLast("win", json(result(3, 90, 1080))));
   t.advance(5000);  // the countdown's end: the race
   QVERIFY(t.find("movingBaground").playing());
+  QVERIFY(!t.find("photo_board").visible());
   QCOMPARE(t.find("gate").x(), 0.0);
   t.advance(1000);
   QCOMPARE(t.find("gate").x(), -400.0);
@@ -763,6 +766,7 @@ void TestHorseRace::wholeDrawToTheNextPeriod() {
   for (int h = 0; h < kHorses; ++h) QCOMPARE(horseX(t, h), 2000.0);
   auto panel = t.find("horse_baground.winner_icon");
   QVERIFY(panel.visible());
+  QVERIFY(t.find("photo_board").visible());
   QCOMPARE(text(t, "horse_baground.winner_icon.winner_txt"), QStringLiteral("4"));
   QCOMPARE(text(t, "horse_baground.winner_icon.youwon_txt"), QStringLiteral("You Won 90"));
   QCOMPARE(t.find("horse_baground.winner_icon.Horse_winner").look(), 4);
