@@ -70,11 +70,24 @@ void drawButton(QPainter& p, const QRectF& box, const ButtonStyle& style) {
     textBox.setLeft(glyph.right() + h * 0.3);
   }
   if (!style.label.isEmpty()) {
-    const QFont f = fittedFont(font(FontRole::Heading, int(face.height() * 0.46)), style.label, textBox.size() * 0.9);
+    const QFont f = buttonLabelFont(box, style);
     drawOutlinedText(p, textBox, style.label, f, disabled ? shade(base, 0.6) : colour::white,
                      disabled ? shade(base, -0.4) : shade(base, -0.65), std::max(1.2, face.height() / 22));
   }
   p.restore();
+}
+
+QFont buttonLabelFont(const QRectF& box, const ButtonStyle& style) {
+  // The face and text box as drawButton lays them out.
+  const qreal depth = std::max(2.0, box.height() * 0.09);
+  const QRectF face = box.adjusted(2, 2, -2, -2 - depth);
+  const qreal radius = style.radius < 0 ? face.height() / 2 : style.radius;
+  QRectF textBox = face.adjusted(radius * 0.5, 0, -radius * 0.5, 0);
+  if (style.icon != ButtonIcon::None) {
+    const qreal h = face.height() * 0.5;
+    textBox.setLeft(textBox.left() + h * 1.1 + h * 0.3);
+  }
+  return fittedFont(font(FontRole::Heading, int(face.height() * 0.46)), style.label, textBox.size() * 0.9);
 }
 
 void drawCloseButton(QPainter& p, const QRectF& box, ButtonState state) {

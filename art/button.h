@@ -2,6 +2,7 @@
 // Push buttons (normal, pressed and disabled looks) and two-state toggles (off and on looks).
 
 #include <QColor>
+#include <QFont>
 #include <QRectF>
 #include <QString>
 
@@ -24,6 +25,8 @@ struct ButtonStyle {
 };
 
 void drawButton(QPainter& p, const QRectF& box, const ButtonStyle& style);
+// The font a button of `box` draws its label in: the label shrinks to fit its face.
+QFont buttonLabelFont(const QRectF& box, const ButtonStyle& style);
 
 // A round close ("X") button, as in the corner of game screens.
 void drawCloseButton(QPainter& p, const QRectF& box, ButtonState state = ButtonState::Normal);

@@ -18,6 +18,10 @@ Node* addButton(Node& parent, const QString& name, const QRectF& box, const QStr
                 art::drawButton(p, r, {label, art::ButtonState::Normal, colour, radius});
               }});
   b->gotoLook(1);
+  if (!label.isEmpty()) {
+    const QFont f = art::buttonLabelFont(r, {label, art::ButtonState::Normal, colour, radius});
+    b->setData(kLabelPixelsKey, f.pixelSize() > 0 ? f.pixelSize() : qRound(f.pointSizeF() * 96 / 72));
+  }
   return b;
 }
 

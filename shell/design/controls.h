@@ -18,6 +18,10 @@ namespace shell::ui {
 // stage, a notice, a pop-up): the rectangle it covers, in the item's own coordinates.
 inline constexpr int kCoverKey = 0x5348;
 
+// Item data of a button: the pixel size its label is drawn at, so a check can read a label that
+// is painted rather than set as text.
+inline constexpr int kLabelPixelsKey = 0x4c50;
+
 // A push button: look 1 its face; placed at `box` (position in the parent).
 platform::Node* addButton(platform::Node& parent, const QString& name, const QRectF& box, const QString& label,
                           const QColor& colour, qreal radius = -1);

@@ -114,6 +114,25 @@ void addTotals(Node& root, const Totals& t) {
   if (both) column(t.box.left() + half, QStringLiteral("WIN"), t.win, colour::lit);
 }
 
+void addTotals(Node& root, const TotalsList& t) {
+  ui::addDrawing(root, QStringLiteral("totals_panel"), t.box,
+                 [](QPainter& p, const QRectF& r) { drawPanel(p, r, plainPanel()); });
+  const QColor accent = t.accent.isValid() ? t.accent : colour::gold;
+  const int n = std::max<int>(1, int(t.rows.size()));
+  const qreal pad = 10, h = (t.box.height() - 2 * pad) / n;
+  for (int i = 0; i < int(t.rows.size()); ++i) {
+    const TotalsRow& row = t.rows[i];
+    const qreal y = t.box.top() + pad + i * h;
+    auto* cap = text(root, row.control + QStringLiteral("_caption"), QRectF(t.box.left() + 16, y, t.captionWidth, h),
+                     captionFont(), accent, Qt::AlignLeft | Qt::AlignVCenter);
+    cap->setText(row.caption);
+    const qreal x = t.box.left() + 16 + t.captionWidth + 6;
+    addFitText(root, row.control, QRectF(x, y, t.box.right() - 12 - x, h),
+               font(FontRole::Body, int(std::clamp(h * 0.8, qreal(kMinTextPixels), 28.0))),
+               row.colour.isValid() ? row.colour : colour::white, Qt::AlignLeft | Qt::AlignVCenter, row.placeholder);
+  }
+}
+
 Node* addCountdown(Node& root, const Countdown& c) {
   const QString caption = c.caption;
   ui::addDrawing(root, QStringLiteral("time_panel"), c.box, [caption](QPainter& p, const QRectF& r) {
@@ -185,6 +204,16 @@ Node* addWinPopup(Node& root, const WinPopup& w) {
 Node* addHistoryPanel(Node& root, const QRectF& box, const QString& title) {
   return ui::addDrawing(root, QStringLiteral("history_panel"), box,
                         [title](QPainter& p, const QRectF& r) { drawPanel(p, r, plainPanel(title)); });
+}
+
+Node* addBoardPanel(Node& root, const QRectF& box, const QString& title, const QColor& glow) {
+  constexpr qreal reach = 20;
+  PanelStyle style{withAlpha(colour::night, 0.9), withAlpha(colour::ink, 0.95), colour::gold,
+                   glow.isValid() ? glow : colour::cyan, 18, 4, true, title};
+  return ui::addDrawing(root, QStringLiteral("board_panel"), box.adjusted(-reach, -reach, reach, reach),
+                        [style](QPainter& p, const QRectF& r) {
+                          drawPanel(p, r.adjusted(reach, reach, -reach, -reach), style);
+                        });
 }
 
 }  // namespace shell::kit

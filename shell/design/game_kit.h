@@ -75,6 +75,22 @@ struct Totals {
 // The panel of the visit's sums, each value under its caption and never blank.
 void addTotals(platform::Node& root, const Totals& totals);
 
+struct TotalsRow {
+  QString caption;
+  QString control;  // the value's text control
+  QColor colour;    // of the value; invalid: white
+  QString placeholder = QStringLiteral("0.00");
+};
+struct TotalsList {
+  QRectF box;
+  std::vector<TotalsRow> rows;
+  qreal captionWidth = 124;
+  QColor accent;  // captions; invalid: gold
+};
+// The same panel for a game that shows more figures than its sums (the draw number, the next
+// draw): one row each, the caption left of its value, values never blank.
+void addTotals(platform::Node& root, const TotalsList& totals);
+
 struct Countdown {
   QRectF box = zone::countdown;
   QString time;  // the countdown's text control
@@ -112,7 +128,12 @@ struct WinPopup {
 // The win pop-up over the dimmed stage, the result and the winning cell left in full light.
 platform::Node* addWinPopup(platform::Node& root, const WinPopup& popup);
 
-// A panel with its title on a ribbon, for the history of draws.
+// A panel with its title on a ribbon, for the history of draws; without a title, a plain panel.
 platform::Node* addHistoryPanel(platform::Node& root, const QRectF& box, const QString& title);
+
+// The frame round a game's board with its glow, drawn wide enough to hold the glow whole, so
+// the rounded corners stand on the backdrop with no square of glow behind them.
+platform::Node* addBoardPanel(platform::Node& root, const QRectF& box, const QString& title = {},
+                              const QColor& glow = {});
 
 }  // namespace shell::kit

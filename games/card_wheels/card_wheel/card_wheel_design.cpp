@@ -105,43 +105,35 @@ void topBar(Node& root, const CardWheelTable& t) {
   // is a labelled way back to the lobby, well apart from it.
   shell::ui::addCloseButton(root, n.close.value(0), QPointF(1306, 8), 48);
   if (n.close.size() > 1)
-    shell::ui::addButton(root, n.close.value(1), QRectF(840, 12, 100, 40), QStringLiteral("LOBBY"), colour::royal);
+    shell::ui::addButton(root, n.close.value(1), QRectF(840, 10, 100, 44), QStringLiteral("LOBBY"), colour::royal);
 }
+
+// The bottom band of 52 Card: the drawn card in its frame, the status and ticket lines beside it.
+constexpr QRectF kResultBand{14, 660, 548, 102};
+constexpr QPointF kResultCard{66, 711};
 
 void infoPanels(Node& root, const CardWheelTable& t) {
   const auto& n = t.names;
-  const Palette pal = paletteOf(t);
-  addDrawing(root, QStringLiteral("time_panel"), QRectF(14, 74, 190, 116), [pal](QPainter& p, const QRectF& r) {
-    drawPanel(p, r,
-              PanelStyle{shade(colour::night, 0.12), colour::ink, colour::gold, pal.accent, 16, 4, false,
-                         QStringLiteral("TIME LEFT")});
-  });
-  text(root, n.timer, QRectF(20, 104, 178, 56), 46, colour::white);
-  addDrawing(root, QStringLiteral("stats_panel"), QRectF(212, 74, 350, 116), [](QPainter& p, const QRectF& r) {
-    drawPanel(p, r, PanelStyle{shade(colour::night, 0.12), colour::ink, colour::gold, colour::cyan, 16, 4, false, {}});
-    const QFont f = font(FontRole::Small, 15);
-    const QStringList caps{QStringLiteral("DRAW NO."), QStringLiteral("NEXT DRAW"), QStringLiteral("PLAY"),
-                           QStringLiteral("WIN")};
-    for (int i = 0; i < 4; ++i)
-      drawOutlinedText(p, QRectF(r.left() + 16, r.top() + 10 + i * 24, 110, 24), caps[i], f, colour::gold,
-                       colour::textOutline, 0, Qt::AlignLeft | Qt::AlignVCenter);
-  });
-  const QList<QString> fields{n.drawNumber, n.drawTime, n.total, n.win};
-  for (int i = 0; i < 4; ++i)
-    text(root, fields[i], QRectF(340, 84 + i * 24, 214, 24), 19, i == 3 ? colour::lit : colour::white,
-         Qt::AlignLeft | Qt::AlignVCenter);
-  // Beside the result card where the game has one below the wheel.
-  const qreal infoLeft = t.motion == WheelMotion::TwoWheelsSteady ? 150 : 20;
-  const qreal infoWidth = 560 - infoLeft;
-  if (t.history == HistoryKind::SlotsTimed) {
-    shell::kit::addFitText(root, n.info, QRectF(infoLeft, 636, infoWidth, 30), font(FontRole::Body), colour::goldLight);
-    placeTicketLine(root, QRectF(infoLeft, 668, infoWidth, 30), Qt::AlignCenter);
-  } else {
-    // The strip below leaves the status line one row: the id stands at the wheel's foot, above
-    // the line's right end.
-    shell::kit::addFitText(root, n.info, QRectF(infoLeft, 636, infoWidth, 30), font(FontRole::Body), colour::goldLight);
-    placeTicketLine(root, QRectF(450, 588, 142, 46), Qt::AlignCenter);
+  shell::kit::addCountdown(root, {QRectF(14, 74, 190, 116), n.timer, QStringLiteral("TIME LEFT"), 44});
+  shell::kit::TotalsList totals{QRectF(212, 74, 350, 116), {}, 116};
+  totals.rows = {{QStringLiteral("DRAW NO."), n.drawNumber, {}, QStringLiteral("0")},
+                 {QStringLiteral("NEXT DRAW"), n.drawTime, {}, QStringLiteral("--:--")},
+                 {QStringLiteral("PLAY"), n.total, {}, QStringLiteral("0")},
+                 {QStringLiteral("WIN"), n.win, colour::lit, QStringLiteral("0")}};
+  shell::kit::addTotals(root, totals);
+  if (t.motion == WheelMotion::TwoWheelsSteady) {
+    shell::kit::addHistoryPanel(root, kResultBand, {});
+    const QRectF lines(kResultCard.x() + 52, kResultBand.top() + 8, kResultBand.right() - kResultCard.x() - 64,
+                       kResultBand.height() - 16);
+    shell::kit::addFitText(root, n.info, QRectF(lines.topLeft(), QSizeF(lines.width(), lines.height() / 2)),
+                           font(FontRole::Body), colour::goldLight);
+    placeTicketLine(root, QRectF(lines.left(), lines.center().y(), lines.width(), lines.height() / 2),
+                    Qt::AlignCenter);
+    return;
   }
+  shell::kit::addFitText(root, n.info, QRectF(20, 630, 540, 30), font(FontRole::Body), colour::goldLight);
+  // At the wheel's foot, above the status line's right end: the history strip is right below.
+  placeTicketLine(root, QRectF(450, 588, 142, 46), Qt::AlignCenter);
 }
 
 QStringList rankWheelLabels(const CardWheelTable& t) {
@@ -189,6 +181,8 @@ void wheel(Node& root, const CardWheelTable& t) {
                                           }});
   }
   light->gotoLook(1);
+  // The status line at the wheel's foot reads over the lowest lamp.
+  if (Node* info = root.child(t.names.info)) light->stackBefore(info);
 
   const auto& names = t.names;
   if (t.motion == WheelMotion::TwoWheelsSteady) {
@@ -314,14 +308,14 @@ void centre(Node& root, const CardWheelTable& t) {
   }
   auto* card = root.add(n.centre);
   const bool inHub = t.motion == WheelMotion::SlowDownSnap;
-  card->setPos(inHub ? kWheelCentre : QPointF(94, 700));
+  card->setPos(inHub ? kWheelCentre : kResultCard);
   card->setMouseEnabled(false);
-  const QRectF r = inHub ? QRectF(-58, -80, 116, 160) : QRectF(-46, -62, 92, 124);
+  const QRectF r = inHub ? QRectF(-58, -80, 116, 160) : QRectF(-34, -46, 68, 92);
   cardLooks(*card, t, r);
   auto* badge = card->add(QStringLiteral("bonus"));
-  badge->setPos(r.right() - 18, r.top() + 18);
+  badge->setPos(r.right() - (inHub ? 18 : 4), r.top() + (inHub ? 18 : 14));
   badge->setMouseEnabled(false);
-  multiplierLooks(*badge, QRectF(-26, -26, 52, 52));
+  multiplierLooks(*badge, inHub ? QRectF(-26, -26, 52, 52) : QRectF(-20, -20, 40, 40));
 }
 
 void bonusClips(Node& root, const CardWheelTable& t) {
@@ -371,17 +365,19 @@ struct Grid {
 Grid gridOf(const CardWheelTable& t) {
   Grid g;
   const int n = int(t.cells.size());
+  // Tall enough for the labels at 16 px.
+  constexpr qreal lineHeight = 44;
   if (n == 12) {  // suits in columns, ranks in rows
-    g.origin = {680, 130};
+    g.origin = {680, 134};
     g.cell = {118, 136};
     for (int s = 0; s < 12; ++s) g.at[s] = QPoint(s / 3, s % 3);
   } else if (n == 16) {  // suits in columns, ranks in rows
-    g.origin = {680, 124};
-    g.cell = {118, 104};
+    g.origin = {680, 134};
+    g.cell = {118, 99};
     for (int s = 0; s < 16; ++s) g.at[s] = QPoint(s / 4, s % 4);
   } else {  // suits in rows (hearts, clubs, diamonds, spades), ranks in columns
-    g.origin = {650, 118};
-    g.cell = {50, 78};
+    g.origin = {650, 130};
+    g.cell = {49, 60};
     g.gap = 4;
     const int rowOf[] = {0, 3, 2, 1};
     for (int s = 0; s < n; ++s) g.at[s] = QPoint(s % 13, rowOf[s / 13]);
@@ -394,12 +390,21 @@ Grid gridOf(const CardWheelTable& t) {
     const qreal stepX = g.cell.width() + g.gap, stepY = g.cell.height() + g.gap;
     QRectF box;
     if (oneColumn)
-      box = QRectF(g.origin.x() + first.x() * stepX, g.origin.y() - 46, g.cell.width(), 40);
+      box = QRectF(g.origin.x() + first.x() * stepX, g.origin.y() - lineHeight - 6, g.cell.width(), lineHeight);
     else
       box = QRectF(g.origin.x() - 70, g.origin.y() + first.y() * stepY + g.cell.height() / 2 - 24, 64, 48);
     g.lines << qMakePair(line.name, box);
   }
   return g;
+}
+
+// The board's frame: the cells with the line buttons above and left of them.
+QRectF boardPanelOf(const CardWheelTable& t, const Grid& g) {
+  const int cols = t.cells.size() == 52 ? 13 : 4;
+  const int rows = t.cells.size() == 12 ? 3 : 4;
+  const qreal top = t.cells.size() == 52 ? 56 : 60;
+  return QRectF(g.origin.x() - 84, g.origin.y() - top, cols * (g.cell.width() + g.gap) - g.gap + 96,
+                rows * (g.cell.height() + g.gap) - g.gap + top + 12);
 }
 
 QString lineLabel(const CardWheelTable& t, const QString& name) {
@@ -418,16 +423,7 @@ QString lineLabel(const CardWheelTable& t, const QString& name) {
 
 void board(Node& root, const CardWheelTable& t) {
   const Grid g = gridOf(t);
-  const int cols = t.cells.size() == 52 ? 13 : 4;
-  const int rows = t.cells.size() == 12 ? 3 : 4;
-  const QRectF panel(g.origin.x() - 84, g.origin.y() - 60, cols * (g.cell.width() + g.gap) + 96,
-                     rows * (g.cell.height() + g.gap) + 72);
-  addDrawing(root, QStringLiteral("board_panel"), panel, [](QPainter& p, const QRectF& r) {
-    drawPanel(
-        p, r,
-        PanelStyle{
-            withAlpha(colour::night, 0.9), withAlpha(colour::ink, 0.95), colour::gold, colour::cyan, 18, 4, true, {}});
-  });
+  shell::kit::addBoardPanel(root, boardPanelOf(t, g));
   const QFont valueFont = font(FontRole::Heading, t.cells.size() == 52 ? 16 : 22);
   for (int s = 0; s < t.cells.size(); ++s) {
     const QPoint at = g.at.value(s);
@@ -440,10 +436,13 @@ void board(Node& root, const CardWheelTable& t) {
     const qreal h = t.cells.size() == 52 ? 22 : 32;
     const qreal half = std::min(r.width() * 0.45, 40.0);
     const QRectF chip(r.center().x() - half, r.bottom() - h - 4, 2 * half, h);
+    // The card keeps its shape in the cell; a staked card glows round its own edge.
+    const qreal faceW = std::min(r.width(), r.height() * 5 / 7);
+    const QRectF face(r.center().x() - faceW / 2, r.top(), faceW, r.height());
     for (bool staked : {false, true})
-      cell->addLook(Look{{}, r.adjusted(-6, -6, 6, 6), [r, card, staked, chip](QPainter& p) {
+      cell->addLook(Look{{}, r.adjusted(-6, -6, 6, 6), [r, face, card, staked, chip](QPainter& p) {
                            p.setRenderHint(QPainter::Antialiasing);
-                           if (staked) drawGlow(p, roundedRect(r.adjusted(2, 2, -2, -2), 8), colour::lit, 8);
+                           if (staked) drawGlow(p, roundedRect(face.adjusted(1, 1, -1, -1), 6), colour::lit, 8);
                            drawCard(p, r, faceOf(card, staked));
                            if (!staked) return;
                            QLinearGradient gr(chip.topLeft(), chip.bottomLeft());
@@ -489,10 +488,7 @@ void controls(Node& root, const CardWheelTable& t) {
   shell::ui::addButton(root, n.clear, QRectF(760, 654, 150, 50), QStringLiteral("CLEAR"), colour::red);
   shell::ui::addButton(root, n.repeat, QRectF(920, 654, 150, 50), QStringLiteral("REPEAT"), colour::orange);
   shell::ui::addButton(root, n.buy, QRectF(1180, 654, 170, 50), QStringLiteral("BUY"), colour::green);
-  auto* field = shell::ui::addInput(root, n.claimField, QRectF(600, 712, 420, 46));
-  shell::clips::addScanButton(root, QRectF(1030, 710, 140, 50));
-  field->edit()->setPlaceholderText(QStringLiteral("Ticket id"));
-  shell::ui::addButton(root, n.claim, QRectF(1180, 710, 170, 50), QStringLiteral("CLAIM"), colour::purple);
+  shell::kit::addClaimRow(root, {QRectF(600, 710, 750, 50), n.claimField, n.claim});
   if (t.random == RandomPick::LuckyOne) {
     shell::ui::addButton(root, t.randomButtons.value(0), QRectF(1080, 654, 90, 50), QStringLiteral("LUCKY"),
                          colour::magenta);
@@ -507,58 +503,72 @@ void controls(Node& root, const CardWheelTable& t) {
                          QString::number(t.randomCounts.value(i)), colour::teal, 20);
 }
 
+// Where the strip of past draws stands: under the board in 52 Card, under the wheel otherwise.
+constexpr QRectF kBoardHistory{566, 406, 786, 160};
+constexpr QRectF kWheelHistory{14, 664, 548, 98};
+
 void history(Node& root, const CardWheelTable& t) {
   const auto& n = t.names;
   if (t.history == HistoryKind::SlotsTimed) {
-    // Twenty past draws in a strip under the board, each with its draw time.
-    addDrawing(root, QStringLiteral("history_panel"), QRectF(566, 466, 790, 100), [](QPainter& p, const QRectF& r) {
-      drawPanel(p, r,
-                PanelStyle{withAlpha(colour::night, 0.9), colour::ink, colour::gold, colour::cyan, 12, 3, false, {}});
-    });
+    // Twenty past draws in two rows of ten under the board, each card over its draw time.
+    shell::kit::addHistoryPanel(root, kBoardHistory, {});
+    const int perRow = (t.historyCells + 1) / 2;
+    const qreal step = (kBoardHistory.width() - 20) / perRow;
+    const QSizeF card(40, 54);
     for (int i = 0; i < t.historyCells; ++i) {
       auto* cell = root.add(n.historyCell + QString::number(i));
-      cell->setPos(576 + i * 38.8, 474);
+      cell->setPos(kBoardHistory.left() + 10 + (i % perRow) * step + (step - card.width()) / 2,
+                   kBoardHistory.top() + 6 + (i / perRow) * 76);
       cell->setMouseEnabled(false);
-      cardLooks(*cell, t, QRectF(0, 0, 34, 50));
+      cardLooks(*cell, t, QRectF(QPointF(0, 0), card));
       auto* time = cell->add(QStringLiteral("tme"));
-      time->setPos(-4, 54);
-      time->setTextStyle({QRectF(0, 0, 42, 32), font(FontRole::Condensed, 16), colour::silver, Qt::AlignCenter, true,
-                          withAlpha(colour::textOutline, 0.7)});
+      time->setPos(-(step - 8 - card.width()) / 2, card.height());
+      time->setTextStyle({QRectF(0, 0, step - 8, 20), font(FontRole::Condensed, 16), colour::silver, Qt::AlignCenter,
+                          true, withAlpha(colour::textOutline, 0.7)});
       time->setMouseEnabled(false);
     }
     return;
   }
-  addDrawing(root, QStringLiteral("history_panel"), QRectF(14, 672, 548, 90), [](QPainter& p, const QRectF& r) {
-    drawPanel(p, r,
-              PanelStyle{withAlpha(colour::night, 0.9), colour::ink, colour::gold, colour::cyan, 12, 3, false, {}});
-  });
-  const qreal step = 528.0 / t.historyCells;
-  const QSizeF card(std::min(step - 10, 48.0), 64);
+  shell::kit::addHistoryPanel(root, kWheelHistory, {});
+  // The draws that carry a time stand first; the older ones without a time after a rule.
+  const int timed = t.historyTimes > 0 ? std::min(t.historyTimes, t.historyCells) : 0;
+  const qreal rule = timed > 0 && timed < t.historyCells ? 18 : 0;
+  const qreal step = (kWheelHistory.width() - 20 - rule) / t.historyCells;
+  const QSizeF card(std::min(step - 12, 48.0), timed > 0 ? 60 : 80);
+  const qreal top = kWheelHistory.top() + (timed > 0 ? 6 : 9);
+  auto xOf = [&](int i) {
+    return kWheelHistory.left() + 10 + i * step + (i >= timed && rule > 0 ? rule : 0) + (step - card.width()) / 2;
+  };
+  if (rule > 0) {
+    const qreal x = (xOf(timed - 1) + card.width() + xOf(timed)) / 2;
+    addDrawing(root, QStringLiteral("history_rule"), QRectF(x - 2, kWheelHistory.top() + 12, 4, 74),
+               [](QPainter& p, const QRectF& r) {
+                 p.fillRect(QRectF(r.center().x() - 1, r.top(), 2, r.height()), withAlpha(colour::gold, 0.5));
+               });
+  }
   for (int i = 0; i < t.historyCells; ++i) {
-    const qreal x = 24 + i * step + (step - card.width()) / 2;
+    const qreal x = xOf(i);
     auto* cell = root.add(n.historyCell + QString::number(i));
-    cell->setPos(x, 680);
+    cell->setPos(x, top);
     cell->setMouseEnabled(false);
     cardLooks(*cell, t, QRectF(QPointF(0, 0), card));
-    text(root, n.historyBonus + QString::number(i), QRectF(x - 6, 676, card.width() + 12, 20), 16, colour::lit,
+    text(root, n.historyBonus + QString::number(i), QRectF(x - 6, top - 2, card.width() + 12, 20), 16, colour::lit,
          Qt::AlignRight | Qt::AlignTop);
-    if (i < t.historyTimes)
-      text(root, n.historyTime + QString::number(i), QRectF(x - 8, 744, card.width() + 16, 18), 16, colour::silver);
+    if (i < timed)
+      text(root, n.historyTime + QString::number(i), QRectF(x - 8, top + card.height() + 1, card.width() + 16, 20), 16,
+           colour::silver);
   }
 }
 
 void winPopup(Node& root, const CardWheelTable& t) {
-  // Over the wheel's lower half: the pointer, the hub and the board stay in sight.
-  auto* popup = root.add(t.names.popup);
-  popup->setPos(kWheelCentre.x(), kWheelCentre.y() + 130);
-  popup->setMouseEnabled(false);
-  const QRectF box(-220, -72, 440, 150);
-  popup->addLook(Look{{}, box.adjusted(-30, -30, 30, 30), [box](QPainter& p) {
-                        drawMessagePanel(p, box, {QStringLiteral("YOU WIN"), {}, MessageKind::Win});
-                      }});
-  popup->gotoLook(1);
-  text(*popup, QStringLiteral("win_txt"), QRectF(-200, -40, 400, 110), 68, colour::lit);
-  popup->setVisible(false);
+  // Over the chips and buttons: the wheel with its result, the result card and the board with
+  // the winning card stay lit.
+  QPainterPath spared;
+  spared.addEllipse(kWheelCentre, kWheelRadius + 26, kWheelRadius + 26);
+  spared.addRoundedRect(boardPanelOf(t, gridOf(t)), 18, 18);
+  if (t.motion == WheelMotion::TwoWheelsSteady) spared.addRoundedRect(kResultBand, 18, 18);
+  shell::kit::addWinPopup(root, {t.names.popup, QStringLiteral("win_txt"), QPointF(975, 668), {700, 172},
+                                 QStringLiteral("YOU WIN"), 72, spared});
 }
 
 void messages(Node& root, const CardWheelTable& t) {

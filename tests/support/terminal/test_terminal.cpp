@@ -2,6 +2,7 @@
 
 #include "app/install/terminal_install.h"
 #include "platform/storage/local_store.h"
+#include "shell/design/controls.h"
 #include "tests/support/input/input_driver.h"
 
 #include <QCoreApplication>
@@ -87,6 +88,23 @@ bool TestTerminal::paints(const QString& name) {
   const QImage hidden = stage.render().copy(box);
   n->setVisible(true);
   return shown != hidden;
+}
+
+QStringList buttonsWithSmallLabels(const platform::Control& control, int least) {
+  QStringList small;
+  QGraphicsItem* screen = control.node();
+  while (screen && screen->parentItem()) screen = screen->parentItem();
+  std::vector<QGraphicsItem*> items{screen};
+  while (!items.empty()) {
+    QGraphicsItem* item = items.back();
+    items.pop_back();
+    if (!item) continue;
+    const QVariant px = item->data(shell::ui::kLabelPixelsKey);
+    if (px.isValid() && px.toInt() < least)
+      if (auto* node = dynamic_cast<platform::Node*>(item)) small << node->name() + QStringLiteral(" %1 px").arg(px.toInt());
+    for (QGraphicsItem* child : item->childItems()) items.push_back(child);
+  }
+  return small;
 }
 
 }  // namespace testsupport

@@ -69,4 +69,8 @@ class TestTerminal {
   bool paints(const QString& name);
 };
 
+// The buttons on the screen that holds `control` whose painted label is drawn under `least`
+// pixels on the stage (the tour's text check reads text nodes only).
+QStringList buttonsWithSmallLabels(const platform::Control& control, int least);
+
 }  // namespace testsupport

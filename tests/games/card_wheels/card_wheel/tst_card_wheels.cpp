@@ -83,6 +83,8 @@ class TestCardWheels : public QObject {
  private slots:
   void entry_data();
   void entry();
+  void buttonLabelsReadFromAStep_data();
+  void buttonLabelsReadFromAStep();
   void lineMembersStakeInOrder_data();
   void lineMembersStakeInOrder();
   void stakeRule_data();
@@ -134,6 +136,20 @@ void TestCardWheels::entry_data() {
   for (const CardWheelTable* t : allGames())
     for (int left : {11, 10, 6, 5})
       QTest::newRow(qPrintable(QStringLiteral("%1 %2 left").arg(t->title).arg(left))) << t << left;
+}
+
+void TestCardWheels::buttonLabelsReadFromAStep_data() {
+  addGameColumn();
+  for (const CardWheelTable* t : allGames()) QTest::newRow(qPrintable(t->title)) << t;
+}
+
+// The line buttons' suit and rank labels are painted: their size is read from the buttons.
+void TestCardWheels::buttonLabelsReadFromAStep() {
+  QFETCH(const CardWheelTable*, table);
+  TestTerminal t;
+  QVERIFY(enter(t, *table, elapsedFor(*table, 30)));
+  const QStringList small = testsupport::buttonsWithSmallLabels(t.find(table->lines.first().name), 16);
+  QVERIFY2(small.isEmpty(), qPrintable(small.join(QStringLiteral(", "))));
 }
 
 void TestCardWheels::entry() {
