@@ -16,7 +16,8 @@ int cardWheelsTour(testsupport::LiveTerminal& t, TourShots& shots) {
     const QString failed =
         cardvisit::playWinningDraw(t, prefix, [&](const QString& what) { written = shots.take(name, what) && written; });
     if (!failed.isEmpty() || !written) {
-      std::fprintf(stderr, "screen_tour: %s: %s\n", qPrintable(name), qPrintable(failed));
+      std::fprintf(stderr, "screen_tour: %s: %s\n", qPrintable(name),
+                   qPrintable(failed.isEmpty() ? QStringLiteral("a picture was not written") : failed));
       return 1;
     }
     games::CardWheel* game = games::findCardWheel(*t.host, prefix);

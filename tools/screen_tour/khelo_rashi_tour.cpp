@@ -12,7 +12,8 @@ int kheloRashiTour(testsupport::LiveTerminal& t, TourShots& shots) {
   const QString failed = krvisit::playWinningDraw(
       t, [&](const QString& what) { written = shots.take(QStringLiteral("khelo-rashi"), what) && written; });
   if (!failed.isEmpty() || !written) {
-    std::fprintf(stderr, "screen_tour: khelo-rashi: %s\n", qPrintable(failed));
+    std::fprintf(stderr, "screen_tour: khelo-rashi: %s\n",
+                 qPrintable(failed.isEmpty() ? QStringLiteral("a picture was not written") : failed));
     return 1;
   }
   t.press(QStringLiteral("kr_close"));

@@ -1,5 +1,8 @@
 #include "tools/screen_tour/tour_shots.h"
 
+#include <QFile>
+#include <QImageWriter>
+
 #include <cstdio>
 
 bool TourShots::take(const QString& game, const QString& step, bool stepOk) {
@@ -10,8 +13,12 @@ bool TourShots::take(const QString& game, const QString& step, bool stepOk) {
   const QString picture =
       QStringLiteral("%1-%2-%3").arg(game).arg(++taken_[game], 2, 10, QLatin1Char('0')).arg(step);
   const QString path = out_ + QLatin1Char('/') + picture + QStringLiteral(".png");
-  if (!stage_.renderToFile(path)) {
-    std::fprintf(stderr, "screen_tour: could not write %s\n", qPrintable(path));
+  // Written through a file of its own, so a full disk is named as the reason (the machine is shared).
+  QFile file(path);
+  QImageWriter writer(&file, "png");
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || !writer.write(stage_.render()) || !file.flush()) {
+    const QString why = file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
+    std::fprintf(stderr, "screen_tour: could not write %s: %s\n", qPrintable(path), qPrintable(why));
     return false;
   }
   std::printf("%s\n", qPrintable(path));

@@ -166,13 +166,6 @@ void pingPong(LiveTerminal& t) { twelveBoard(t, QStringLiteral("205")); }
 
 QString money(double v) { return QString::number(v, 'f', 2); }
 
-// The countdown's bare seconds; -1 while it shows something else.
-int shownLeft(LiveTerminal& t, const BoardVisit& v) {
-  bool ok = false;
-  const int s = t.text(v.clock).toInt(&ok);
-  return ok ? s : -1;
-}
-
 // Horse Race: entered a few seconds before betting closes, a ticket on the horse that will win,
 // the race to its photo finish, and the win claimed once the next period has begun.
 void horseRace(LiveTerminal& t) {
@@ -194,18 +187,8 @@ void horseRace(LiveTerminal& t) {
   QCOMPARE(t.serverCredit(), start - 10);
 
   // The countdown shown is the server's, through the closing seconds too.
-  int compared = 0;
-  while (true) {
-    const int shown = shownLeft(t, v);
-    const int server = t.serverSecondsLeft(v.cycle);
-    QVERIFY(server >= 0);
-    if (server > kLeftAtEntry || server <= 1) break;
-    QVERIFY2(std::abs(shown - server) <= 1,
-             qPrintable(QStringLiteral("shown %1 s, the server has %2 s left").arg(shown).arg(server)));
-    ++compared;
-    QTest::qWait(1000);
-  }
-  QVERIFY2(compared >= kLeftAtEntry - 6, qPrintable(QString::number(compared)));
+  countdownIsTheServers(t, v.clock, v.cycle, kLeftAtEntry, 6);
+  RETURN_IF_FAILED();
 
   // The race starts with the countdown's end and finishes on the drawn horse.
   QTRY_VERIFY_WITH_TIMEOUT(t.find(QStringLiteral("movingBaground")).playing(), 5000);
@@ -222,7 +205,7 @@ void horseRace(LiveTerminal& t) {
   QVERIFY(v.bettingOpen(t));
   QCOMPARE(t.find(v.history).look(), 6);
   // Read across a tick or two: a loaded machine may show the reply's second a moment late.
-  QTRY_VERIFY_WITH_TIMEOUT(std::abs(shownLeft(t, v) - t.serverSecondsLeft(v.cycle)) <= 1, 3000);
+  QTRY_VERIFY_WITH_TIMEOUT(t.countdownIsTheServers(v.clock, v.cycle), 3000);
   QCOMPARE(t.serverCredit(), t.host->state().game_balance);
 
   QVERIFY(t.type(v.claimField, ticket));
@@ -277,7 +260,8 @@ void andarBahar(LiveTerminal& t) {
   // The restart opens the next period with the server's seconds.
   QTRY_VERIFY_WITH_TIMEOUT(t.text(QStringLiteral("ab_info_txt")) == QLatin1String("Place your bets"), 10000);
   QTRY_VERIFY_WITH_TIMEOUT(t.shownSecondsLeft(QStringLiteral("ab_time_txt")) > 60, 3000);
-  QVERIFY(std::abs(t.shownSecondsLeft(QStringLiteral("ab_time_txt")) - t.serverSecondsLeft(kCycle)) <= 1);
+  QString apart;
+  QVERIFY2(t.countdownIsTheServers(QStringLiteral("ab_time_txt"), kCycle, &apart), qPrintable(apart));
   QCOMPARE(t.find(QStringLiteral("hist_crd0")).look(), 39);
   QCOMPARE(t.find(QStringLiteral("hist_side0")).look(), 2);
   QVERIFY(t.host->isShown(games::screens::ab));

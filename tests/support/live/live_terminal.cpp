@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace testsupport {
@@ -145,6 +146,24 @@ int LiveTerminal::serverSecondsLeft(int cycle) {
 
 int LiveTerminal::shownSecondsLeft(const QString& name) { return countdownSeconds(text(name)); }
 
+bool LiveTerminal::countdownIsTheServers(const QString& name, int cycle, QString* fault, int* serverLeft) {
+  // The stand-in reads its clock somewhen while the call is out, and the terminal's countdown goes
+  // on meanwhile (a loaded machine can take seconds to answer): the server's seconds are held
+  // against what was shown from before the call to after it.
+  const int shownBefore = shownSecondsLeft(name);
+  const int server = serverSecondsLeft(cycle);
+  const int shownAfter = shownSecondsLeft(name);
+  if (serverLeft) *serverLeft = server;
+  QString why;
+  if (server < 0)
+    why = QStringLiteral("the stand-in's clock did not answer");
+  else if (server < std::min(shownBefore, shownAfter) - 1 || server > std::max(shownBefore, shownAfter) + 1)
+    why = QStringLiteral("shown %1 s, the server has %2 s left").arg(shownAfter).arg(server) +
+          (shownAfter != shownBefore ? QStringLiteral(" (%1 s shown before it answered)").arg(shownBefore) : QString());
+  if (fault) *fault = why;
+  return why.isEmpty();
+}
+
 int LiveTerminal::compareCountdown(const QString& name, int cycle, int from, QString* fault) {
   if (!QTest::qWaitFor([&] { return shownSecondsLeft(name) >= 0; }, 3000)) {
     *fault = QStringLiteral("no countdown shown in %1").arg(name);
@@ -152,17 +171,11 @@ int LiveTerminal::compareCountdown(const QString& name, int cycle, int from, QSt
   }
   int compared = 0;
   while (true) {
-    const int shown = shownSecondsLeft(name);
-    const int server = serverSecondsLeft(cycle);
-    if (server < 0) {
-      *fault = QStringLiteral("the stand-in's clock did not answer");
-      return -1;
-    }
+    int server = -1;
+    const bool same = countdownIsTheServers(name, cycle, fault, &server);
+    if (server < 0) return -1;
     if (server > from || server <= 1) return compared;  // the period rolled over or is ending
-    if (std::abs(shown - server) > 1) {
-      *fault = QStringLiteral("shown %1 s, the server has %2 s left").arg(shown).arg(server);
-      return -1;
-    }
+    if (!same) return -1;
     ++compared;
     QTest::qWait(1000);
   }

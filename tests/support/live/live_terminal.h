@@ -77,6 +77,10 @@ class LiveTerminal {
   int serverSecondsLeft(int cycle);
   // The countdown field `name` as seconds left; -1 while it shows no countdown.
   int shownSecondsLeft(const QString& name);
+  // The countdown `name` against the stand-in's seconds left in its `cycle`-second period, read
+  // once: true when they are at most a second apart, else false with `fault` saying what was read
+  // (`serverLeft`, when given, receives the stand-in's seconds, -1 when its clock did not answer).
+  bool countdownIsTheServers(const QString& name, int cycle, QString* fault = nullptr, int* serverLeft = nullptr);
   // The countdown `name` held against the stand-in's seconds left in its `cycle`-second period
   // once a second while those stay between 2 and `from`: the seconds compared, or -1 with `fault`
   // saying why (no countdown shown within 3 s, the stand-in's clock silent, the two apart).

@@ -47,8 +47,20 @@ bool ClassicLive::stake(const QString& box, int coin) {
 }
 
 bool ClassicLive::nothingRuns() {
-  if (!table->shut() || table->countdownRunning() || (table->socket() && table->socket()->isOpen())) return false;
-  return waitFor([this] { return tableState().value("connections").toInt(-1) == 0; }, 5);
+  QStringList running;
+  if (!table->shut()) running << QStringLiteral("the table is not shut");
+  if (table->countdownRunning()) running << QStringLiteral("its countdown runs");
+  if (table->socket() && table->socket()->isOpen()) running << QStringLiteral("its socket is open");
+  int connections = -1;
+  if (!waitFor(
+          [&] {
+            connections = tableState().value("connections").toInt(-1);
+            return connections == 0;
+          },
+          5))
+    running << QStringLiteral("the stand-in counts %1 connections").arg(connections);
+  if (!running.isEmpty()) qWarning("still running: %s", qPrintable(running.join(QStringLiteral(", "))));
+  return running.isEmpty();
 }
 
 }  // namespace testsupport

@@ -68,7 +68,10 @@ void TestAndarBaharClassicFaults::faultsEndInTheirPopup() {
     if (fault.isEmpty()) return;
     QVERIFY(c.waitFor([&] { return t.find("ab_youwin").visible(); }, 20));
     QVERIFY(!c.table->shut());
-    QVERIFY(c.waitFor([&] { return !c.table->state().abc_gamestarted && t.http.inFlight() == 0; }, 10));
+    // The win asked the balance as it showed; the table plays on meanwhile and may open the next
+    // game before the reply is in (a loaded machine), which stakes nothing.
+    QVERIFY(c.waitFor([&] { return t.http.inFlight() == 0; }, 10));
+    QVERIFY(!c.table->shut());
     QCOMPARE(t.serverCredit(), t.host->state().game_balance);
     return;
   }

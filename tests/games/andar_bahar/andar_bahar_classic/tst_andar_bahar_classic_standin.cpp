@@ -92,7 +92,8 @@ void TestAndarBaharClassicStandin::twoGamesEachWonInRoundTwo() {
     QVERIFY(c.waitFor([&] { return t.text("Txt_Total_Win") == money(g.won); }, 5));
     QVERIFY(t.find(g.side + ".big_glow").look() > 1);
     QCOMPARE(t.find(g.side == "Bahar" ? "bahar_card" : "andar_card").look() % 13, g.home % 13);
-    QVERIFY(c.waitFor([&] { return !c.table->state().abc_gamestarted && t.http.inFlight() == 0; }, 10));
+    // The win asked the balance as it showed; the next game may open before the reply is in.
+    QVERIFY(c.waitFor([&] { return t.http.inFlight() == 0; }, 10));
     expected += g.won;
     QCOMPARE(t.host->state().game_balance, expected);
     QCOMPARE(t.serverCredit(), expected);

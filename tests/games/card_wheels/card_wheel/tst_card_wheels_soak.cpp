@@ -41,7 +41,12 @@ void TestCardWheelsSoak::randomPlay_data() {
 void TestCardWheelsSoak::randomPlay() {
   QFETCH(QString, prefix);
   QFETCH(quint32, seed);
-  StandinProcess standin;
+  // The seed drives the play and the stand-in's draws, and the stand-in's clock is held and moved
+  // only with the terminal's, so a seed repeats its run; CARD_SOAK_SEED tries another.
+  if (qEnvironmentVariableIsSet("CARD_SOAK_SEED")) seed = quint32(qEnvironmentVariable("CARD_SOAK_SEED").toUInt());
+  qInfo("%s: CARD_SOAK_SEED=%u", QTest::currentDataTag(), seed);
+  StandinProcess standin({QStringLiteral("--seed"), QString::number(seed), QStringLiteral("--clock-at"),
+                          QStringLiteral("1893488400")});
   QString error;
   QVERIFY2(standin.start(&error), qPrintable(error));
   LiveTerminal t(standin);
