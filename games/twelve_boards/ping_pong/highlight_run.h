@@ -13,9 +13,9 @@ namespace games {
 struct HighlightRunTiming {
   int positions = 12;
   int laps = 3;  // the run overruns once this many laps are done
-  // A step pops the position from its size a little above it and back: the game lights it, so
-  // it never has to shrink to show which one it is.
-  double fromScale = 1, peakScale = 1.1, restScale = 1;
+  // A step grows the position from a tenth of its size to a little above it and back; the game
+  // lights the position's place meanwhile, so the small tile never reads as a gap.
+  double fromScale = 0.1, peakScale = 1.1, restScale = 1;
   int growMs = 200, shrinkMs = 100;
 };
 

@@ -979,13 +979,13 @@ void TestTwelveBoards::highlightRun() {
   const int stopAt = revealMs < 0 ? 7200 : revealMs;
   while (ms < stopAt) {
     if (ms == resultAfterMs) QVERIFY(t.http.answer(resultReply(g, drawn, 50, 1050), t.lastRequest("win")));
-    // The light stands on the position of the step, which never shrinks.
+    // The step's position grows from small, and the light stands on it meanwhile.
     const auto light = t.find(games::kPingPongRunLight);
     for (int i = 0; i < 12; ++i) {
       const auto p = t.find(pos(g, i));
-      QVERIFY(p.scaleX() >= 1.0);
-      if (light.visible() && light.x() == p.x() && light.y() == p.y() && (order.isEmpty() || order.last() != i))
-        order << i;
+      if (p.scaleX() >= 0.95) continue;
+      QVERIFY(light.visible() && light.x() == p.x() && light.y() == p.y());
+      if (order.isEmpty() || order.last() != i) order << i;
     }
     QVERIFY(!t.find("pingpong_result_clip").visible());
     t.advance(100);
