@@ -43,7 +43,7 @@ void drawZodiacTile(QPainter& p, const QRectF& box, const ZodiacStyle& style) {
   drawGloss(p, path, tile, 0.3);
 
   // Disc behind the glyph.
-  const bool hasCaption = !style.caption.isEmpty();
+  const bool hasCaption = !style.caption.isEmpty() || style.captionRoom;
   const qreal d = std::min(tile.width(), tile.height() * (hasCaption ? 0.72 : 0.86)) * 0.78;
   const QPointF c(tile.center().x(), tile.top() + (hasCaption ? tile.height() * 0.42 : tile.height() / 2));
   QRadialGradient dg(c - QPointF(d * 0.15, d * 0.15), d * 0.6);
@@ -57,7 +57,7 @@ void drawZodiacTile(QPainter& p, const QRectF& box, const ZodiacStyle& style) {
   drawOutlinedText(p, gb, zodiacGlyph(style.sign), fontPx(FontRole::Symbol, d * 0.62), colour::white, shade(base, -0.7),
                    std::max(1.0, d * 0.03));
 
-  if (hasCaption) {
+  if (!style.caption.isEmpty()) {
     const QRectF cb(tile.left() + tile.width() * 0.06, tile.bottom() - tile.height() * 0.24, tile.width() * 0.88,
                     tile.height() * 0.18);
     drawOutlinedText(p, cb, style.caption,

@@ -14,6 +14,7 @@ struct ZodiacStyle {
   int sign = 0;  // 0 Aries .. 11 Pisces
   TileLook look = TileLook::Empty;
   QString caption;  // drawn under the glyph when not empty
+  bool captionRoom = false;  // the glyph leaves the caption's band free for a text laid over the tile
 };
 
 QString zodiacGlyph(int sign);  // ♈ .. ♓

@@ -30,7 +30,7 @@ class SignIcon final : public QWidget {
     p.setRenderHint(QPainter::Antialiasing);
     art::drawZodiacTile(p, QRectF(0, 0, kIcon.width(), kIcon.width()), {sign_, art::TileLook::Empty, {}});
     art::drawOutlinedText(p, QRectF(0, kIcon.width() - 2, kIcon.width(), kIcon.height() - kIcon.width() + 2), time_,
-                          art::font(art::FontRole::Small, 15), art::colour::goldLight, art::colour::textOutline, 2);
+                          art::font(art::FontRole::Small, 16), art::colour::goldLight, art::colour::textOutline, 2);
   }
 
  private:

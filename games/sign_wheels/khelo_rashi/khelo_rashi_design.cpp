@@ -7,6 +7,7 @@
 #include "shell/clips/message_box.h"
 #include "shell/clips/scan_button.h"
 #include "shell/design/controls.h"
+#include "shell/design/game_kit.h"
 
 #include <QPainterPath>
 #include <QtMath>
@@ -48,14 +49,11 @@ void backdrop(Node& root) {
       p.drawEllipse(QPointF(x, y), s, s);
     }
   })->setOpaque(true);
-  shell::ui::addTitleBar(root, QStringLiteral("KHELO RASHI"), QRectF(430, 4, 420, 56), {shade(kDeep, 0.15)});
 }
 
 void topBar(Node& root) {
-  shell::ui::addPlayerPlate(root, QRectF(10, 9, 412, 46), 132);
-  text(root, QStringLiteral("kr_player_txt"), QRectF(18, 9, 114, 46), size::body, colour::goldLight);
-  text(root, QStringLiteral("kr_balance_txt"), QRectF(238, 9, 180, 46), size::heading, colour::white,
-       Qt::AlignLeft | Qt::AlignVCenter);
+  shell::kit::addTopBar(root, {QStringLiteral("KHELO RASHI"), QStringLiteral("kr_player_txt"),
+                               QStringLiteral("kr_balance_txt"), shade(kDeep, 0.15)});
   shell::ui::addToggle(root, QStringLiteral("kr_print_enable_btn"), QRectF(900, 10, 170, 44), QStringLiteral("PRINT"));
   shell::ui::addToggle(root, QStringLiteral("kr_autoclaim_enable_btn"), QRectF(1076, 10, 210, 44),
                        QStringLiteral("AUTO CLAIM"));
@@ -195,39 +193,30 @@ void infoStrip(Node& root) {
 }
 
 void countdown(Node& root) {
-  addDrawing(root, QStringLiteral("time_panel"), QRectF(1150, 76, 200, 110),
-             [](QPainter& p, const QRectF& r) { drawPanel(p, r, panel(QStringLiteral("SECONDS"))); });
-  text(root, QStringLiteral("kr_Timer_txt"), QRectF(1160, 100, 180, 80), size::display, colour::green);
+  shell::kit::addCountdown(root, {QRectF(1150, 76, 200, 110), QStringLiteral("kr_Timer_txt"), QStringLiteral("SECONDS"),
+                                  size::display, colour::green});
 }
 
 void totals(Node& root) {
-  addDrawing(root, QStringLiteral("totals_panel"), QRectF(694, 76, 446, 110), [](QPainter& p, const QRectF& r) {
-    drawPanel(p, r, panel());
-    const QFont f = font(FontRole::Small);
-    drawOutlinedText(p, QRectF(r.left() + 20, r.top() + 12, 190, 24), QStringLiteral("TOTAL BET"), f, colour::gold,
-                     colour::textOutline, 0);
-    drawOutlinedText(p, QRectF(r.left() + 236, r.top() + 12, 190, 24), QStringLiteral("WIN"), f, colour::gold,
-                     colour::textOutline, 0);
-    p.setPen(QPen(withAlpha(colour::gold, 0.5), 2));
-    p.drawLine(QPointF(r.center().x(), r.top() + 16), QPointF(r.center().x(), r.bottom() - 16));
-  });
-  text(root, QStringLiteral("kr_total_bet_txt"), QRectF(714, 108, 190, 60), size::title, colour::white);
-  text(root, QStringLiteral("kr_total_win_txt"), QRectF(930, 108, 190, 60), size::title, colour::lit);
+  shell::kit::addTotals(root, {QRectF(694, 76, 446, 110), QStringLiteral("kr_total_bet_txt"),
+                               QStringLiteral("kr_total_win_txt"), QStringLiteral("0")});
 }
 
+constexpr QRectF kBoard{694, 196, 656, 370};
+
 void board(Node& root) {
-  addDrawing(root, QStringLiteral("board_panel"), QRectF(694, 196, 656, 362),
-             [](QPainter& p, const QRectF& r) { drawPanel(p, r, panel(QStringLiteral("PICK YOUR SIGN"), true)); });
+  shell::kit::addBoardPanel(root, kBoard, QStringLiteral("PICK YOUR SIGN"), colour::magenta);
   for (int i = 0; i < kSigns; ++i) {
-    const QRectF box(712 + (i % 4) * 112, 246 + (i / 4) * 94, 106, 88);
+    const QRectF box(712 + (i % 4) * 112, 246 + (i / 4) * 90, 106, 84);
     auto* cell = root.add(QStringLiteral("kr_betpos%1").arg(i));
     cell->setPos(box.topLeft());
     const QRectF r(0, 0, box.width(), box.height());
-    const QString caption = QString::fromLatin1(sign(i).name) + QStringLiteral("  ") + sign(i).hindi.trimmed();
     // Look 1 betting closed (dimmed), look 2 open, look 3 the drawn sign.
     for (int look = 1; look <= 3; ++look)
-      cell->addLook(Look{{}, r.adjusted(-8, -8, 8, 8), [i, look, r, caption](QPainter& p) {
-                           drawZodiacTile(p, r, {i, look == 3 ? TileLook::Lit : TileLook::Empty, caption});
+      cell->addLook(Look{{}, r.adjusted(-8, -8, 8, 8), [i, look, r](QPainter& p) {
+                           ZodiacStyle st{i, look == 3 ? TileLook::Lit : TileLook::Empty, {}};
+                           st.captionRoom = true;
+                           drawZodiacTile(p, r, st);
                            if (look == 1) {
                              p.setPen(Qt::NoPen);
                              p.setBrush(withAlpha(colour::ink, 0.45));
@@ -235,15 +224,22 @@ void board(Node& root) {
                            }
                          }});
     cell->gotoLook(1);
+    // The sign's name under its glyph and its Hindi label in the corner, read as text.
+    shell::kit::addFitText(*cell, QStringLiteral("sign_txt"), QRectF(4, 60, 98, 22), font(FontRole::Condensed, 18),
+                           colour::white)
+        ->setText(QString::fromLatin1(sign(i).name));
+    shell::kit::addFitText(*cell, QStringLiteral("hindi_txt"), QRectF(6, 3, 38, 24), font(FontRole::Body, 18),
+                           colour::goldLight, Qt::AlignLeft | Qt::AlignVCenter)
+        ->setText(sign(i).hindi.trimmed());
     // The stake on a gold badge at the tile's corner.
     text(*cell, QStringLiteral("value_txt"), QRectF(44, 0, 60, 28), size::heading, colour::lit,
          Qt::AlignRight | Qt::AlignVCenter);
   }
   for (int row = 0; row < 3; ++row)
-    shell::ui::addButton(root, QStringLiteral("kr_rowBet%1").arg(row), QRectF(1166, 261 + row * 94, 170, 58),
+    shell::ui::addButton(root, QStringLiteral("kr_rowBet%1").arg(row), QRectF(1166, 259 + row * 90, 170, 58),
                          QStringLiteral("ROW %1 ◂").arg(row + 1), colour::orange);
   for (int col = 0; col < 4; ++col)
-    shell::ui::addButton(root, QStringLiteral("kr_columnBet%1").arg(col), QRectF(716 + col * 112, 524, 98, 28),
+    shell::ui::addButton(root, QStringLiteral("kr_columnBet%1").arg(col), QRectF(712 + col * 112, 513, 106, 44),
                          QStringLiteral("COL %1 ▴").arg(col + 1), colour::teal);
 }
 
@@ -251,8 +247,8 @@ void coinsAndButtons(Node& root) {
   const int values[] = {5, 10, 50, 100, 500, 1000};
   for (int k = 0; k < 6; ++k) {
     auto* chip = root.add(QStringLiteral("kr_coin_%1").arg(values[k]));
-    chip->setPos(712 + k * 80, 568);
-    const QRectF r(0, 0, 68, 68);
+    chip->setPos(726 + k * 108, 576);
+    const QRectF r(0, 0, 66, 66);
     const int v = values[k];
     for (bool selected : {false, true})
       chip->addLook(Look{{}, r.adjusted(-10, -10, 10, 10), [v, selected, r](QPainter& p) {
@@ -260,45 +256,40 @@ void coinsAndButtons(Node& root) {
                          }});
     chip->gotoLook(1);
   }
-  shell::ui::addButton(root, QStringLiteral("kr_bet_btn"), QRectF(1196, 574, 154, 58), QStringLiteral("BUY"),
-                       colour::green);
-  shell::ui::addButton(root, QStringLiteral("kr_doubleup_btn"), QRectF(712, 648, 150, 48), QStringLiteral("DOUBLE"),
+  shell::ui::addButton(root, QStringLiteral("kr_doubleup_btn"), QRectF(712, 650, 150, 48), QStringLiteral("DOUBLE"),
                        colour::royal);
-  shell::ui::addButton(root, QStringLiteral("kr_clear_btn"), QRectF(874, 648, 150, 48), QStringLiteral("CLEAR"),
+  shell::ui::addButton(root, QStringLiteral("kr_clear_btn"), QRectF(874, 650, 150, 48), QStringLiteral("CLEAR"),
                        colour::red);
-  shell::ui::addButton(root, QStringLiteral("kr_repeat_btn"), QRectF(1036, 648, 150, 48), QStringLiteral("REPEAT"),
+  shell::ui::addButton(root, QStringLiteral("kr_repeat_btn"), QRectF(1036, 650, 150, 48), QStringLiteral("REPEAT"),
                        colour::orange);
-  auto* field = shell::ui::addInput(root, QStringLiteral("kr_Claim_txt"), QRectF(712, 708, 350, 48), false, 22);
-  shell::clips::addScanButton(root, QRectF(1070, 706, 116, 52));
-  field->edit()->setPlaceholderText(QStringLiteral("Ticket id"));
-  shell::ui::addButton(root, QStringLiteral("kr_claim_btn"), QRectF(1196, 648, 154, 108), QStringLiteral("CLAIM"),
-                       colour::purple);
+  shell::ui::addButton(root, QStringLiteral("kr_bet_btn"), QRectF(1196, 650, 154, 48), QStringLiteral("BUY"),
+                       colour::green);
+  shell::kit::addClaimRow(root, {QRectF(712, 708, 638, 50), QStringLiteral("kr_Claim_txt"), QStringLiteral("kr_claim_btn")});
 }
 
+constexpr QRectF kHistory{14, 642, 662, 118};
+
 void historyPane(Node& root) {
-  addDrawing(root, QStringLiteral("history_panel"), QRectF(14, 642, 662, 118),
-             [](QPainter& p, const QRectF& r) { drawPanel(p, r, panel(QStringLiteral("LAST DRAWS"))); });
+  shell::kit::addHistoryPanel(root, kHistory, QStringLiteral("LAST DRAWS"));
   addHistoryPane(root, QStringLiteral("kr_hist_pannel"), QRectF(30, 664, 630, 92));
 }
 
 void popups(Node& root) {
+  // Over the strip of past draws: the wheel with the drawn sign, the board with its lit cell, the
+  // countdown, the totals and the controls of the betting that goes on stay in full light.
+  QPainterPath spared;
+  spared.addEllipse(kWheelCentre, kWheelRadius + 36, kWheelRadius + 36);
+  spared.addRoundedRect(QRectF(688, 70, 668, 692), 18, 18);
+  shell::kit::addWinPopup(root, {QStringLiteral("krwin_popup"), QStringLiteral("win_txt"),
+                                 kHistory.center() - QPointF(0, 4), QSizeF(kHistory.width(), kHistory.height() + 8),
+                                 QStringLiteral("YOU WIN"), size::display, spared});
+
   auto* msg = shell::clips::addContentsMessageBox(root, QStringLiteral("kr_msg"), QRectF(742, 290, 560, 170));
   msg->setMouseEnabled(false);
   auto* contents = msg->child(u"contents");
   if (auto* txt = contents->child(u"txt_msg"))
     txt->setTextStyle({QRectF(14, 12, 532, 146), font(FontRole::Heading, 32), colour::white, Qt::AlignCenter, true,
                        colour::textOutline});
-
-  auto* popup = root.add(QStringLiteral("krwin_popup"));
-  popup->setPos(kWheelCentre.x(), kWheelCentre.y() + 178);
-  popup->setMouseEnabled(false);
-  const QRectF box(-170, -62, 340, 124);
-  popup->addLook(Look{{}, box.adjusted(-30, -30, 30, 30), [box](QPainter& p) {
-                        drawMessagePanel(p, box, {QStringLiteral("YOU WIN"), {}, MessageKind::Win});
-                      }});
-  popup->gotoLook(1);
-  text(*popup, QStringLiteral("win_txt"), QRectF(-160, -30, 320, 84), size::display, colour::lit);
-  popup->setVisible(false);
 
   shell::clips::addCoinShower(root, QRectF(0, 0, 1366, 768));
 }

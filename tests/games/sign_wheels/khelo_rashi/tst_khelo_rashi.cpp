@@ -3,6 +3,7 @@
 #include "games/kernel/speed_up_spin.h"
 #include "platform/display/widget_node.h"
 #include "shell/clips/coin_shower.h"
+#include "shell/design/controls.h"
 #include "shell/host/screens.h"
 #include "tests/support/terminal/every_game.h"
 #include "tests/support/terminal/test_terminal.h"
@@ -95,6 +96,7 @@ class TestKheloRashi : public QObject {
   void betReplyWithoutLimitsKeepsThem();
   void entry_data();
   void entry();
+  void buttonLabelsReadFromAStep();
   void stakeRule_data();
   void stakeRule();
   void tableLimitAndLines();
@@ -1057,4 +1059,13 @@ void TestKheloRashi::everyControlNameExists() {
 }
 
 QTEST_MAIN(TestKheloRashi)
+// The row and column buttons' labels are painted: their size is read from the buttons.
+void TestKheloRashi::buttonLabelsReadFromAStep() {
+  TestTerminal t;
+  QVERIFY(enter(t, 20));
+  const QStringList small = testsupport::buttonsWithSmallLabels(t.find("kr_columnBet0"), 16);
+  QVERIFY2(small.isEmpty(), qPrintable(small.join(QStringLiteral(", "))));
+  QVERIFY(t.find("kr_columnBet0").node()->data(shell::ui::kLabelPixelsKey).isValid());
+}
+
 #include "tst_khelo_rashi.moc"
