@@ -14,17 +14,17 @@ void CardTable::setUp() {
   sounds_.clear();
   if (auto* lib = host_.services().sounds)
     for (const QString& name : names_) sounds_.push_back(lib->create(name));
-  for (const char* card : {"house_card", "andar_card", "bahar_card"}) c(QLatin1String(card)).setVisible(false);
-  auto banner = c(QStringLiteral("ab_youwin"));
+  for (const char* card : {"house_card", "andar_card", "bahar_card"}) control(QLatin1String(card)).setVisible(false);
+  auto banner = control(QStringLiteral("ab_youwin"));
   banner.stop();
   banner.gotoLook(1);
   banner.setVisible(false);
   mute_ = false;
-  c(QStringLiteral("Btn_Music")).gotoLook(1);
-  c(QStringLiteral("Btn_Info")).gotoLook(1);
+  control(QStringLiteral("Btn_Music")).gotoLook(1);
+  control(QStringLiteral("Btn_Info")).gotoLook(1);
   flying_.clear();
-  for (int v : kTableCoins) c(QStringLiteral("ab_coin_%1").arg(v)).gotoLook(1);
-  c(QStringLiteral("ab_coin_5")).gotoLook(5);
+  for (int v : kTableCoins) control(QStringLiteral("ab_coin_%1").arg(v)).gotoLook(1);
+  control(QStringLiteral("ab_coin_5")).gotoLook(5);
   coinValue_ = 5;
 }
 
@@ -35,19 +35,19 @@ void CardTable::addBettingWirings(BettingSwitch& betting) {
 }
 
 void CardTable::showBetting(bool open) {
-  c(QStringLiteral("Btn_Music")).gotoLook(mute_ ? 1 : 2);
-  c(QStringLiteral("Btn_Info")).gotoLook(open ? 2 : 1);
+  control(QStringLiteral("Btn_Music")).gotoLook(mute_ ? 1 : 2);
+  control(QStringLiteral("Btn_Info")).gotoLook(open ? 2 : 1);
 }
 
 void CardTable::chooseCoin(int value) {
-  for (int v : kTableCoins) c(QStringLiteral("ab_coin_%1").arg(v)).gotoLook(v == value ? 2 : 1);
+  for (int v : kTableCoins) control(QStringLiteral("ab_coin_%1").arg(v)).gotoLook(v == value ? 2 : 1);
   coinValue_ = value;
   play(TableSound::CoinChosen);
 }
 
 void CardTable::toggleMusic() {
   mute_ = !mute_;
-  c(QStringLiteral("Btn_Music")).gotoLook(mute_ ? 1 : 2);
+  control(QStringLiteral("Btn_Music")).gotoLook(mute_ ? 1 : 2);
 }
 
 void CardTable::play(TableSound sound) {
@@ -55,14 +55,14 @@ void CardTable::play(TableSound sound) {
   if (!mute_ && i < sounds_.size() && sounds_[i]) sounds_[i]->play();
 }
 
-void CardTable::showCard(const QString& control, int card) {
-  auto n = c(control);
+void CardTable::showCard(const QString& name, int card) {
+  auto n = control(name);
   n.gotoLook(card);
   n.setVisible(true);
 }
 
 platform::Node* CardTable::launchCard(int card, QPointF at, double scale, double alpha) {
-  platform::Node* layer = c(QStringLiteral("Base_Mc")).node();
+  platform::Node* layer = control(QStringLiteral("Base_Mc")).node();
   if (!layer) return nullptr;
   platform::Node* n = addCardClip(*layer, QStringLiteral("ab_flying_%1").arg(++launched_), at, scale);
   n->gotoLook(card);
@@ -85,14 +85,14 @@ void CardTable::clearFlyingCards() {
 
 void CardTable::startCountUp(double win) {
   if (!(win > 0)) return;
-  auto banner = c(QStringLiteral("ab_youwin"));
+  auto banner = control(QStringLiteral("ab_youwin"));
   banner.setVisible(true);
   banner.play(1);
   play(TableSound::Win);
   countUp_.start(win);
   visit_.onFrame(this, [this] {
     const bool more = countUp_.step();
-    c(QStringLiteral("ab_youwin.ab_youwin_txt.txt")).setText(countUp_.text());
+    control(QStringLiteral("ab_youwin.ab_youwin_txt.txt")).setText(countUp_.text());
     if (!more) visit_.offFrame(this);
   });
 }

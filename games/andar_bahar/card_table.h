@@ -51,7 +51,7 @@ class CardTable {
   void toggleMusic();
   void play(TableSound sound);
 
-  void showCard(const QString& control, int card);
+  void showCard(const QString& name, int card);
   // A new card showing `card` on the flying-card layer at `at`, listed; null off the screen.
   platform::Node* launchCard(int card, QPointF at, double scale, double alpha);
   // The end of a flight: the flying card hidden (it stays listed), the destination shows it.
@@ -68,7 +68,7 @@ class CardTable {
   void leave();
 
  private:
-  platform::Control c(const QString& name) const { return host_.find(name); }
+  platform::Control control(const QString& name) const { return host_.find(name); }
 
   shell::Host& host_;
   Visit& visit_;

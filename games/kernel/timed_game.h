@@ -115,7 +115,7 @@ class TimedGame {
   void resetCore();
 
   bool shown() const;
-  platform::Control c(const QString& name) const { return host_.find(name); }
+  platform::Control control(const QString& name) const { return host_.find(name); }
   double& balance() { return host_.state().game_balance; }
 
   shell::Host& host_;

@@ -50,18 +50,18 @@ void TwelveBoard::play(const QString& librarySound, int loops) {
 
 void TwelveBoard::notice(Notice where, const QString& text) {
   if (where == Notice::Strip && t_.stripIsText)
-    c(t_.names.strip).setText(text);
+    control(t_.names.strip).setText(text);
   else if (where == Notice::Strip)
-    shell::clips::showTextMessage(c(t_.names.strip), text);
+    shell::clips::showTextMessage(control(t_.names.strip), text);
   else
-    shell::clips::showMessage(c(t_.names.popup), QStringLiteral("dynamic"), text);
+    shell::clips::showMessage(control(t_.names.popup), QStringLiteral("dynamic"), text);
 }
 
 void TwelveBoard::hideStrip() {
   if (t_.stripIsText)
-    c(t_.names.strip).setText({});
+    control(t_.names.strip).setText({});
   else
-    shell::clips::hideMessage(c(t_.names.strip));
+    shell::clips::hideMessage(control(t_.names.strip));
 }
 
 std::function<void()> TwelveBoard::onThisVisit(std::function<void()> fn) {
@@ -108,38 +108,38 @@ void TwelveBoard::setUp() {
   visit_.begin();
   result_.cancel();
   const auto& n = t_.names;
-  c(n.player).setText(t_.texts.welcome);
-  c(n.drawNumber).setText(t_.texts.drawNumberPrefix + plain(host_.state().game_count));
-  if (!t_.stripIsText) c(n.strip).gotoLook(1);
+  control(n.player).setText(t_.texts.welcome);
+  control(n.drawNumber).setText(t_.texts.drawNumberPrefix + plain(host_.state().game_count));
+  if (!t_.stripIsText) control(n.strip).gotoLook(1);
   flight_.reset();
   finishDraw();
   result_.resetBudget();
   showSetUp();
-  c(n.win).setText({});
-  c(n.balance).setText(money(balance()));
+  control(n.win).setText({});
+  control(n.balance).setText(money(balance()));
   board_.forgetRepeat();
   resetBoard();
-  for (int v : table_.coins) c(n.coin.arg(v)).gotoLook(1);
+  for (int v : table_.coins) control(n.coin.arg(v)).gotoLook(1);
   coin_ = t_.firstCoin;
-  c(n.coin.arg(coin_)).gotoLook(2);
+  control(n.coin.arg(coin_)).gotoLook(2);
   if (t_.coinsAlwaysLive)
     for (int v : table_.coins)
-      c(n.coin.arg(v)).on(Input::Click, QStringLiteral("coin"), [this, v](const auto&) { selectCoin(v); });
+      control(n.coin.arg(v)).on(Input::Click, QStringLiteral("coin"), [this, v](const auto&) { selectCoin(v); });
   if (t_.buttonLooks)
     for (const QString& b : {n.doubleButton, n.clearButton, n.repeatButton, n.buyButton, n.infoButton})
-      c(b).gotoLook(2);
+      control(b).gotoLook(2);
   for (const GroupBet& g : t_.groups)
-    if (t_.buttonLooks) c(g.button).gotoLook(2);
+    if (t_.buttonLooks) control(g.button).gotoLook(2);
 
   auto& st = host_.state();
-  auto print = c(n.printToggle);
-  auto autoClaim = c(n.claimToggle);
+  auto print = control(n.printToggle);
+  auto autoClaim = control(n.claimToggle);
   print.gotoLook(!t_.togglesFollowSwitches || st.print_enabled ? 2 : 1);
   autoClaim.gotoLook(!t_.togglesFollowSwitches || st.autoClaim_enabled ? 2 : 1);
   for (const QString& name : {n.printToggle, n.claimToggle}) {
     const bool isPrint = name == n.printToggle;
-    c(name).on(Input::Press, QStringLiteral("toggle"), [this, name, isPrint](const auto&) {
-      auto t = c(name);
+    control(name).on(Input::Press, QStringLiteral("toggle"), [this, name, isPrint](const auto&) {
+      auto t = control(name);
       const bool on = t.look() == 1;
       t.gotoLook(on ? 2 : 1);
       if (!t_.togglesFollowSwitches) return;
@@ -147,12 +147,12 @@ void TwelveBoard::setUp() {
     });
   }
   board_.setLimits(g_.maxValues);
-  shell::clips::wireScanButton(host_, c(shell::clips::scanButtonName()));
+  shell::clips::wireScanButton(host_, control(shell::clips::scanButtonName()));
   for (const QString& b : n.closeButtons)
-    c(b).on(Input::Press, QStringLiteral("close"), [this](const auto&) { leaveToLobby(); });
+    control(b).on(Input::Press, QStringLiteral("close"), [this](const auto&) { leaveToLobby(); });
 
   // The entry's countdown was made by the launcher just now.
-  c(n.time).setText(t_.clockText(countdown_.remaining()));
+  control(n.time).setText(t_.clockText(countdown_.remaining()));
   startPeriod(countdown_.remaining());
 }
 
@@ -180,10 +180,10 @@ void TwelveBoard::openBetting() {
     return;
   }
   const auto& n = t_.names;
-  for (const GroupBet& g : t_.groups) c(g.button).gotoLook(1);
-  for (const QString& b : {n.doubleButton, n.repeatButton, n.clearButton, n.buyButton}) c(b).gotoLook(2);
-  c(n.infoButton).gotoLook(1);
-  if (board_.repeatShown(balance())) c(n.repeatButton).gotoLook(1);
+  for (const GroupBet& g : t_.groups) control(g.button).gotoLook(1);
+  for (const QString& b : {n.doubleButton, n.repeatButton, n.clearButton, n.buyButton}) control(b).gotoLook(2);
+  control(n.infoButton).gotoLook(1);
+  if (board_.repeatShown(balance())) control(n.repeatButton).gotoLook(1);
   bettingOpened();
 }
 
@@ -191,15 +191,16 @@ void TwelveBoard::closeBetting() {
   if (shown()) betting_.close();
   if (!t_.buttonLooks) return;
   const auto& n = t_.names;
-  c(n.win).setText({});
+  control(n.win).setText({});
   if (!drawn_.received) drawn_.won = 0;
-  for (const GroupBet& g : t_.groups) c(g.button).gotoLook(2);
-  for (const QString& b : {n.doubleButton, n.repeatButton, n.clearButton, n.buyButton, n.infoButton}) c(b).gotoLook(2);
+  for (const GroupBet& g : t_.groups) control(g.button).gotoLook(2);
+  for (const QString& b : {n.doubleButton, n.repeatButton, n.clearButton, n.buyButton, n.infoButton})
+    control(b).gotoLook(2);
 }
 
 void TwelveBoard::showHistory() {
   for (int i = 0; i < t_.historyCells; ++i) {
-    auto cell = c(t_.names.historyCell.arg(i));
+    auto cell = control(t_.names.historyCell.arg(i));
     cell.setVisible(false);
     cell.child(QStringLiteral("txt_time")).setText({});
     cell.child(QStringLiteral("txt_bonus")).setText({});
@@ -217,10 +218,10 @@ void TwelveBoard::showHistory() {
 
 void TwelveBoard::showNextDraw() {
   if (t_.nextDrawChars == 0) {
-    c(t_.names.nextDraw).setText(t_.nextDrawPrefix + host_.state().next_draw_time);
+    control(t_.names.nextDraw).setText(t_.nextDrawPrefix + host_.state().next_draw_time);
     return;
   }
-  c(t_.names.nextDraw).setText(t_.nextDrawPrefix + shell::am_pm_fun(host_.state().next_draw_time));
+  control(t_.names.nextDraw).setText(t_.nextDrawPrefix + shell::am_pm_fun(host_.state().next_draw_time));
 }
 
 void TwelveBoard::leaving(const QString&) {

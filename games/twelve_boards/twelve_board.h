@@ -93,7 +93,7 @@ class TwelveBoard : public TimedGame {
   void leaving(const QString& to) override;
   virtual void showHistory();
 
-  platform::Control position(int i) const { return c(t_.names.position.arg(i)); }
+  platform::Control position(int i) const { return control(t_.names.position.arg(i)); }
   static QString money(double v) { return QString::number(v, 'f', 2); }
   static QString plain(double v) { return QString::number(v, 'g', 15); }
   void play(const QString& librarySound, int loops = 1);

@@ -15,7 +15,7 @@
 namespace games {
 
 void TwelveBoard::tickText(int r) {
-  auto clock = c(t_.names.time);
+  auto clock = control(t_.names.time);
   if (clockShown()) clock.setText(t_.clockText(r));
   if (r < table_.reopenFrom) {
     clock.setTextColor(t_.clockUrgentColour);
@@ -29,7 +29,7 @@ void TwelveBoard::tickText(int r) {
 
 void TwelveBoard::markClose() {
   // With printing off the board goes out by itself; an empty board sends nothing.
-  if (c(t_.names.printToggle).look() == 1 && board_.total() >= t_.sendFrom) sendTicket();
+  if (control(t_.names.printToggle).look() == 1 && board_.total() >= t_.sendFrom) sendTicket();
   if (phase_ == Phase::Betting) setPhase(Phase::Closed);
   closeBetting();
   notice(Notice::Strip, t_.texts.noMoreBets);

@@ -6,10 +6,10 @@
 namespace games {
 
 void TwelveBoard::selectCoin(int value) {
-  for (int v : table_.coins) c(t_.names.coin.arg(v)).gotoLook(1);
+  for (int v : table_.coins) control(t_.names.coin.arg(v)).gotoLook(1);
   play(t_.sounds.coinChoice);
   coin_ = value;
-  c(t_.names.coin.arg(value)).gotoLook(2);
+  control(t_.names.coin.arg(value)).gotoLook(2);
 }
 
 void TwelveBoard::showPosition(int i, int stakedLook) {
@@ -27,18 +27,18 @@ void TwelveBoard::showBoard() {
 }
 
 void TwelveBoard::showTotals() {
-  c(t_.names.total).setText(board_.total() > 0 ? plain(board_.total()) : t_.emptyTotalText);
-  c(t_.names.balance).setText(money(balance()));
+  control(t_.names.total).setText(board_.total() > 0 ? plain(board_.total()) : t_.emptyTotalText);
+  control(t_.names.balance).setText(money(balance()));
 }
 
 void TwelveBoard::refreshButtons() {
   if (!t_.buttonLooks) return;
   const auto& n = t_.names;
   const bool staked = board_.total() > 0;
-  c(n.repeatButton).gotoLook(2);
-  c(n.doubleButton).gotoLook(staked && board_.total() <= balance() ? 1 : 2);
-  c(n.clearButton).gotoLook(staked ? 1 : 2);
-  c(n.buyButton).gotoLook(staked ? 1 : 2);
+  control(n.repeatButton).gotoLook(2);
+  control(n.doubleButton).gotoLook(staked && board_.total() <= balance() ? 1 : 2);
+  control(n.clearButton).gotoLook(staked ? 1 : 2);
+  control(n.buyButton).gotoLook(staked ? 1 : 2);
 }
 
 void TwelveBoard::stakeRefused(StakeOutcome outcome) {
@@ -67,10 +67,10 @@ void TwelveBoard::stakeOne(int i) {
   }
   showPosition(i, t_.stakedLook);
   showTotals();
-  if (t_.singleStakeClearsWin) c(t_.names.win).setText({});
+  if (t_.singleStakeClearsWin) control(t_.names.win).setText({});
   if (t_.stakeClearsStrip) hideStrip();
   play(t_.sounds.stake);
-  shell::clips::hideMessage(c(t_.names.popup));
+  shell::clips::hideMessage(control(t_.names.popup));
   refreshButtons();
 }
 
@@ -82,14 +82,14 @@ void TwelveBoard::stakeGroup(const GroupBet& group) {
       if (t_.stakeClearsStrip) hideStrip();
       showPosition(i, t_.stakedLook);
       play(t_.sounds.groupStake);
-      shell::clips::hideMessage(c(t_.names.popup));
+      shell::clips::hideMessage(control(t_.names.popup));
       refreshButtons();
     } else if (!(out == StakeOutcome::TopUp && t_.groupSkipsShortBalance)) {
       stakeRefused(out);
     }
   }
   showTotals();
-  c(t_.names.win).setText({});
+  control(t_.names.win).setText({});
 }
 
 void TwelveBoard::removeStake(int i) {
@@ -135,12 +135,12 @@ void TwelveBoard::clearBoard() {
   for (int i = 0; i < kBoardPositions; ++i) showPosition(i, 0);
   play(t_.sounds.clear.isEmpty() ? t_.sounds.boardButton : t_.sounds.clear);
   showTotals();
-  c(t_.names.total).setText(t_.clearedTotalText);
+  control(t_.names.total).setText(t_.clearedTotalText);
   if (!t_.texts.cleared.isEmpty()) notice(Notice::Strip, t_.texts.cleared);
   if (t_.buttonLooks) {
     const auto& n = t_.names;
-    c(n.repeatButton).gotoLook(board_.repeatShown(balance()) ? 1 : 2);
-    for (const QString& b : {n.doubleButton, n.clearButton, n.buyButton}) c(b).gotoLook(2);
+    control(n.repeatButton).gotoLook(board_.repeatShown(balance()) ? 1 : 2);
+    for (const QString& b : {n.doubleButton, n.clearButton, n.buyButton}) control(b).gotoLook(2);
   }
 }
 
@@ -153,10 +153,10 @@ void TwelveBoard::repeatBoard() {
   }
   showBoard();
   if (!out.refused.isEmpty()) stakeRefused(StakeOutcome::DrawLimit);
-  c(t_.names.win).setText({});
+  control(t_.names.win).setText({});
   play(t_.sounds.boardButton);
   showTotals();
-  c(t_.names.total).setText(plain(board_.total()));
+  control(t_.names.total).setText(plain(board_.total()));
   refreshButtons();
 }
 
@@ -169,8 +169,8 @@ void TwelveBoard::returnUnsentStakes() {
 void TwelveBoard::resetBoard() {
   board_.empty();
   for (int i = 0; i < kBoardPositions; ++i) showPosition(i, 0);
-  c(t_.names.total).setText(t_.emptyTotalText);
-  c(t_.names.balance).setText(money(balance()));
+  control(t_.names.total).setText(t_.emptyTotalText);
+  control(t_.names.balance).setText(money(balance()));
 }
 
 }  // namespace games

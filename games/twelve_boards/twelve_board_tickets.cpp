@@ -20,11 +20,11 @@ void TwelveBoard::sendTicket() {
     if (board_.total() < t_.tellMinimumBelow) notice(Notice::Strip, t_.texts.minimumTicket);
     return;
   }
-  if (!t_.names.infoLine.isEmpty()) c(t_.names.infoLine).setText({});
+  if (!t_.names.infoLine.isEmpty()) control(t_.names.infoLine).setText({});
   play(t_.sounds.buy);
   const SentTicket sent = boardTicket();
   closeBetting();
-  const double printStat = c(t_.names.claimToggle).look() == 2 ? 2 : 1;
+  const double printStat = control(t_.names.claimToggle).look() == 2 ? 2 : 1;
   TimedGame::sendTicket(sent, ticketRequest(host_.state(), table_.gameId(), table_.bet,
                                             BetValues{{{QStringLiteral("bet_values"), sent.stakes}}, {}, board_.total(), printStat}));
 }
@@ -41,7 +41,7 @@ void TwelveBoard::takeTicket(const SentTicket& sent, const shell::ServerReply& r
   if (board_.settle(sent)) resetBoard();
   if (visit_.bettingPhase() && phase_ == Phase::Betting && remaining() >= table_.reopenFrom) openBetting();
   // The ticket is bought: it is printed before anything else of the reply is read.
-  if (c(t_.names.printToggle).look() == 2) printTicket(r);
+  if (control(t_.names.printToggle).look() == 2) printTicket(r);
   if (const auto limits = updatedLimits(r)) board_.setLimits(*limits);
 }
 
@@ -59,7 +59,7 @@ void TwelveBoard::printTicket(const shell::ServerReply& r) {
 
 void TwelveBoard::claim(bool withSound) {
   if (withSound) play(t_.sounds.claimButton);
-  auto field = c(t_.names.claimField);
+  auto field = control(t_.names.claimField);
   const QString id = field.text();
   if (id.isEmpty()) {
     notice(Notice::Strip, t_.texts.specifyId);
@@ -71,7 +71,7 @@ void TwelveBoard::claim(bool withSound) {
     notice(Notice::Strip, text);
     notice(Notice::Popup, text);
     balance() = credit;
-    c(t_.names.balance).setText(money(balance()));
+    control(t_.names.balance).setText(money(balance()));
     play(QStringLiteral("got_my_ticket"));
   };
   a.refused = [this](const QString& msg) {

@@ -114,42 +114,42 @@ void AndarBahar::setUp() {
   cards_.setUp();
   // Texts.
   const auto& st = host_.state();
-  c(QStringLiteral("ab_player_txt")).setText(st.user_name);
-  c(QStringLiteral("ab_unique_id_txt")).setText(QStringLiteral("Game ID: ") + shell::numberText(st.game_count));
-  c(QStringLiteral("ab_Claim_txt")).setText({});
-  c(QStringLiteral("ab_total_win_txt")).setText(money(0));
+  control(QStringLiteral("ab_player_txt")).setText(st.user_name);
+  control(QStringLiteral("ab_unique_id_txt")).setText(QStringLiteral("Game ID: ") + shell::numberText(st.game_count));
+  control(QStringLiteral("ab_Claim_txt")).setText({});
+  control(QStringLiteral("ab_total_win_txt")).setText(money(0));
   showTotals();
   // Clips.
   for (const char* clip : {"ab_lastchance", "ab_nomore", "ab_placechips"}) {
-    auto m = c(QLatin1String(clip));
+    auto m = control(QLatin1String(clip));
     m.stop();
     m.gotoLook(1);
     m.setVisible(false);
   }
-  c(QStringLiteral("ab_nxtgame")).setVisible(false);
-  auto house = c(QStringLiteral("ab_hsecard"));
+  control(QStringLiteral("ab_nxtgame")).setVisible(false);
+  auto house = control(QStringLiteral("ab_hsecard"));
   house.setVisible(false);
   house.play(1);
-  c(QStringLiteral("ab_letsplay_ab")).setVisible(false);
-  auto deal = c(QStringLiteral("ab_ab_notification"));
+  control(QStringLiteral("ab_letsplay_ab")).setVisible(false);
+  auto deal = control(QStringLiteral("ab_ab_notification"));
   deal.stop();
   deal.gotoLook(1);
   deal.setVisible(false);
-  c(QStringLiteral("ab_initial_hide")).setVisible(false);
+  control(QStringLiteral("ab_initial_hide")).setVisible(false);
   result_.resetBudget();
   for (int i = 0; i < kAbPositions; ++i) display_ab_coins_fn(i);
 
   init_andar_bahar_game();
 
-  c(QStringLiteral("ab_back_lobby")).on(platform::Input::Press, QStringLiteral("close"), [this](const auto&) {
+  control(QStringLiteral("ab_back_lobby")).on(platform::Input::Press, QStringLiteral("close"), [this](const auto&) {
     ab_backtolobby_fn();
   });
   auto toggle = [this](const QString& name, bool& terminalSwitch) {
-    auto t = c(name);
+    auto t = control(name);
     t.gotoLook(1);
     if (terminalSwitch) t.gotoLook(2);
     t.on(platform::Input::Press, QStringLiteral("toggle"), [this, name, &terminalSwitch](const auto&) {
-      auto b = c(name);
+      auto b = control(name);
       const bool on = b.look() == 1;
       b.gotoLook(on ? 2 : 1);
       terminalSwitch = on;
@@ -160,7 +160,7 @@ void AndarBahar::setUp() {
 }
 
 void AndarBahar::lastCall() {
-  auto m = c(QStringLiteral("ab_lastchance"));
+  auto m = control(QStringLiteral("ab_lastchance"));
   m.setVisible(true);
   m.play(1);
   info(QStringLiteral("Place your bets"));
@@ -169,18 +169,18 @@ void AndarBahar::lastCall() {
 
 void AndarBahar::closeOfBetting() {
   info(QStringLiteral("No more play !"));
-  auto m = c(QStringLiteral("ab_nomore"));
+  auto m = control(QStringLiteral("ab_nomore"));
   m.setVisible(true);
   m.play(1);
   disable_betting_ab_fn();
-  if (c(QStringLiteral("ab_print_enable_btn")).look() == 1 && !flight_.busy() && board_.total() >= 1)
+  if (control(QStringLiteral("ab_print_enable_btn")).look() == 1 && !flight_.busy() && board_.total() >= 1)
     ab_purchase_ticket_fn();
   cards_.play(TableSound::NoMoreBets);
 }
 
 void AndarBahar::init_andar_bahar_game() {
   ab_displayhistory_fn();
-  c(QStringLiteral("ab_DrawTime")).setText(host_.state().next_draw_time);
+  control(QStringLiteral("ab_DrawTime")).setText(host_.state().next_draw_time);
   // The launcher has just made this period's countdown: the marks start afresh, less those the
   // entry itself stands in for.
   const int r = countdown_.remaining();
@@ -202,14 +202,14 @@ void AndarBahar::enable_betting_ab_fn() {
   visit_.tweens().stopEverything();
   emptyBoard();
   betting_.open();
-  for (const auto& row : ab_positions()) c(row.control + QStringLiteral(".glow")).play(2);
+  for (const auto& row : ab_positions()) control(row.control + QStringLiteral(".glow")).play(2);
   cards_.showBetting(true);
-  for (const char* card : {"house_card", "andar_card", "bahar_card"}) c(QLatin1String(card)).setVisible(false);
-  c(QStringLiteral("ab_initial_hide")).setVisible(false);
-  auto m = c(QStringLiteral("ab_placechips"));
+  for (const char* card : {"house_card", "andar_card", "bahar_card"}) control(QLatin1String(card)).setVisible(false);
+  control(QStringLiteral("ab_initial_hide")).setVisible(false);
+  auto m = control(QStringLiteral("ab_placechips"));
   m.setVisible(true);
   m.play(1);
-  c(QStringLiteral("ab_nxtgame")).setVisible(false);
+  control(QStringLiteral("ab_nxtgame")).setVisible(false);
   cards_.play(TableSound::BettingOpens);
   showTotals();
 }
@@ -227,9 +227,9 @@ void AndarBahar::ab_displayhistory_fn() {
     if (!card || !(*card >= 1)) return;
     const int look = *card > kDeckSize ? kBeyondDeckLook : static_cast<int>(*card);
     if (look != kBeyondDeckLook && !isCard(*card)) return;
-    c(QStringLiteral("hist_crd%1").arg(j)).gotoLook(look);
+    control(QStringLiteral("hist_crd%1").arg(j)).gotoLook(look);
     const std::optional<double> side = shell::readNumber(g_.ab_sidehistory_val.at(j));
-    c(QStringLiteral("hist_side%1").arg(j)).gotoLook(side && *side == 2 ? 2 : 1);
+    control(QStringLiteral("hist_side%1").arg(j)).gotoLook(side && *side == 2 ? 2 : 1);
   }
 }
 

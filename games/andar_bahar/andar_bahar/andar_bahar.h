@@ -93,7 +93,7 @@ class AndarBahar : public TimedGame {
   void leaving(const QString&) override { cards_.leave(); }
 
   static QString money(double v) { return QString::number(v, 'f', 2); }
-  void info(const QString& text) { c(QStringLiteral("ab_info_txt")).setText(text); }
+  void info(const QString& text) { control(QStringLiteral("ab_info_txt")).setText(text); }
   void showSeconds(int r);
   void wireBetting();
   void showTotals();

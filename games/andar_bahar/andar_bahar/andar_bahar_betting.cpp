@@ -18,12 +18,12 @@
 namespace games {
 
 void AndarBahar::showTotals() {
-  c(QStringLiteral("ab_total_bet_txt")).setText(money(board_.total()));
-  c(QStringLiteral("ab_Balance_txt")).setText(money(balance()));
-  c(QStringLiteral("ab_balance_txt")).setText(money(balance()));
+  control(QStringLiteral("ab_total_bet_txt")).setText(money(board_.total()));
+  control(QStringLiteral("ab_Balance_txt")).setText(money(balance()));
+  control(QStringLiteral("ab_balance_txt")).setText(money(balance()));
 }
 
-void AndarBahar::playButton(const QString& button) { c(button).play(2); }
+void AndarBahar::playButton(const QString& button) { control(button).play(2); }
 
 void AndarBahar::ab_betting_fn(int i) {
   if (board_.stake(i, cards_.coinValue(), balance()) == StakeOutcome::Placed) {
@@ -32,12 +32,12 @@ void AndarBahar::ab_betting_fn(int i) {
     info({});
     cards_.play(TableSound::ChipPlaced);
   }
-  c(QStringLiteral("ab_total_win_txt")).setText(money(0));
+  control(QStringLiteral("ab_total_win_txt")).setText(money(0));
 }
 
 void AndarBahar::display_ab_coins_fn(int i) {
   const auto& row = ab_positions()[i];
-  auto pos = c(row.control);
+  auto pos = control(row.control);
   for (const auto& chip : coins_[i]) delete chip.data();
   coins_[i].clear();
   const double stake = board_.at(i).value;
@@ -78,7 +78,7 @@ void AndarBahar::ab_remove_bet_fn(int i) {
   if (!board_.takeBack(i, balance())) return;
   display_ab_coins_fn(i);
   showTotals();
-  c(QStringLiteral("ab_total_win_txt")).setText(money(0));
+  control(QStringLiteral("ab_total_win_txt")).setText(money(0));
 }
 
 void AndarBahar::emptyBoard() {
@@ -110,7 +110,7 @@ void AndarBahar::ab_rebet_fn() {
   if (!board_.repeat(balance(), false).done) return;
   for (int i = 0; i < kAbPositions; ++i) display_ab_coins_fn(i);
   showTotals();
-  c(QStringLiteral("ab_repeat_btn")).gotoLook(2);
+  control(QStringLiteral("ab_repeat_btn")).gotoLook(2);
   cards_.play(TableSound::Button);
 }
 
@@ -135,7 +135,7 @@ void AndarBahar::ab_purchase_ticket_fn() {
   v.lists.insert(QStringLiteral("a_b_bet"), stakes.mid(kAbAndar, 2));
   v.values.insert(QStringLiteral("game_play"), shell::numberText(host_.state().game_count));
   v.totalBet = board_.total();
-  v.printStat = c(QStringLiteral("ab_autoclaim_enable_btn")).look() == 2 ? 2 : 1;
+  v.printStat = control(QStringLiteral("ab_autoclaim_enable_btn")).look() == 2 ? 2 : 1;
   lastSent_ = sent;
   sendTicket(sent.flight, ticketRequest(host_.state(), table_.gameId(), table_.bet, v));
 }
@@ -170,7 +170,7 @@ void AndarBahar::applyTicket(const SentAbTicket& sent, const shell::ServerReply&
   if (sent.tag.draw == visit_.draw() && visit_.bettingPhase() && !s_.ab_time_completed &&
       countdown_.remaining() >= table_.reopenFrom && !betting_.isOpen())
     enable_betting_ab_fn();
-  if (c(QStringLiteral("ab_print_enable_btn")).look() == 2) print_ab_purchased_ticket_fn(r, sent.gameCount);
+  if (control(QStringLiteral("ab_print_enable_btn")).look() == 2) print_ab_purchased_ticket_fn(r, sent.gameCount);
 }
 
 }  // namespace games

@@ -40,7 +40,7 @@ QList<int> cardList(const shell::ServerReply& r, const QString& key) {
 }  // namespace
 
 void AndarBahar::showSeconds(int r) {
-  c(QStringLiteral("ab_time_txt")).setText(r < 10 ? QStringLiteral("0%1").arg(r) : QString::number(r));
+  control(QStringLiteral("ab_time_txt")).setText(r < 10 ? QStringLiteral("0%1").arg(r) : QString::number(r));
 }
 
 void AndarBahar::ab_timer_fn(int r) { tick(r); }
@@ -98,7 +98,7 @@ void AndarBahar::ab_distribute_winCard_fn() {
   platform::Node* flying = cards_.launchCard(card, kHouseFrom, 1, 1);
   if (!flying) return;
   flying->setProperty("card_no", card);
-  auto hse = c(QStringLiteral("ab_hsecard"));
+  auto hse = control(QStringLiteral("ab_hsecard"));
   hse.setVisible(true);
   hse.play(1);
   cards_.play(TableSound::HouseCard);
@@ -111,15 +111,15 @@ void AndarBahar::ab_distribute_winCard_fn() {
   visit_.tweens().to(flying, to, 300, platform::Ease::QuintOut, [this, f] {
     // ab_wincard_Movefn
     cards_.landCard(f.data(), QStringLiteral("house_card"));
-    c(QStringLiteral("ab_letsplay_ab")).setVisible(true);
+    control(QStringLiteral("ab_letsplay_ab")).setVisible(true);
     visit_.tweens().delayedCall(2000, [this] {
       // delayFunction
       if (!shown()) return;
-      auto h = c(QStringLiteral("ab_hsecard"));
+      auto h = control(QStringLiteral("ab_hsecard"));
       h.setVisible(false);
       h.play(1);
-      c(QStringLiteral("ab_letsplay_ab")).setVisible(false);
-      auto n = c(QStringLiteral("ab_ab_notification"));
+      control(QStringLiteral("ab_letsplay_ab")).setVisible(false);
+      auto n = control(QStringLiteral("ab_ab_notification"));
       n.setVisible(true);
       n.play(1);
       ab_card_distribution_fn();
@@ -171,15 +171,15 @@ void AndarBahar::dealLanded(platform::Node* flying, bool andar, int card) {
 
 void AndarBahar::dealEnded(int side) {
   s_.ab_card_distribution_no = 0;
-  c(QStringLiteral("ab_total_win_txt")).setText(money(s_.ab_win_amount));
+  control(QStringLiteral("ab_total_win_txt")).setText(money(s_.ab_win_amount));
   // The banner's start plays the win sound: once.
   cards_.startCountUp(s_.ab_win_amount);
   visit_.setRestartPending(true);
   visit_.tweens().delayedCall(2000, [this] { andarBahar_restart_fn(); });
   if (side == kAbAndar || side == kAbBahar) {
     const bool andar = side == kAbAndar;
-    c(andar ? QStringLiteral("ab_andar.glow") : QStringLiteral("ab_bahar.glow")).play(2);
-    c(andar ? QStringLiteral("andar_glow") : QStringLiteral("bahar_glow")).play(2);
+    control(andar ? QStringLiteral("ab_andar.glow") : QStringLiteral("ab_bahar.glow")).play(2);
+    control(andar ? QStringLiteral("andar_glow") : QStringLiteral("bahar_glow")).play(2);
   }
 }
 
@@ -205,9 +205,9 @@ void AndarBahar::takeRestart() {
   ab_displayhistory_fn();
   emptyBoard();
   playButton(QStringLiteral("ab_clear_btn"));
-  c(QStringLiteral("ab_DrawTime")).setText(host_.state().next_draw_time);
+  control(QStringLiteral("ab_DrawTime")).setText(host_.state().next_draw_time);
   showTotals();
-  c(QStringLiteral("ab_unique_id_txt"))
+  control(QStringLiteral("ab_unique_id_txt"))
       .setText(QStringLiteral("Game ID: ") + shell::numberText(host_.state().game_count));
   const int left = countdown_.remaining();
   setDrawMarks();

@@ -57,7 +57,7 @@ void AndarBahar::print_ab_purchased_ticket_fn(const shell::ServerReply& r, doubl
 }
 
 void AndarBahar::ab_take_Clicked_fn() {
-  auto field = c(QStringLiteral("ab_Claim_txt"));
+  auto field = control(QStringLiteral("ab_Claim_txt"));
   const QString id = field.text();
   if (id.isEmpty()) {
     info(QStringLiteral("Specify your ticket id"));

@@ -59,8 +59,8 @@ void AndarBaharClassic::setUp() {
   // 1
   host_.stopAllSounds();
   for (const char* popup : {"insufficient_balance", "ab_game_unavailable", "ab_network_error", "ab_youwin"})
-    c(QLatin1String(popup)).setVisible(false);
-  c(QStringLiteral("Round_Msg")).gotoLook(1);
+    control(QLatin1String(popup)).setVisible(false);
+  control(QStringLiteral("Round_Msg")).gotoLook(1);
   // 3, 4: the record's handshake flags live with the table's fields.
   s_ = ClassicState{};
   initReplied_ = false;
@@ -69,22 +69,22 @@ void AndarBaharClassic::setUp() {
   marks_.set({});
   watchdog_ = zeroEnd_ = 0;
   // 2
-  c(QStringLiteral("Txt_Player")).setText(QStringLiteral("Welcome, ") + host_.state().user_name);
+  control(QStringLiteral("Txt_Player")).setText(QStringLiteral("Welcome, ") + host_.state().user_name);
   showTotals();
-  c(QStringLiteral("Txt_Total_Win")).setText(money(0));
-  c(QStringLiteral("Txt_Timer")).setText({});
+  control(QStringLiteral("Txt_Total_Win")).setText(money(0));
+  control(QStringLiteral("Txt_Timer")).setText({});
   // 5, 7, and the cards and buttons of 3 and 8.
   cards_.setUp();
   // 6
   Initial_ABC();
   // 8
-  c(QStringLiteral("Btn_Clear")).setVisible(false);
-  c(QStringLiteral("Btn_Double")).setVisible(false);
+  control(QStringLiteral("Btn_Clear")).setVisible(false);
+  control(QStringLiteral("Btn_Double")).setVisible(false);
   openInsufficient();
   // 10
   closers_.open();
   for (const char* popup : {"ab_network_error", "ab_game_unavailable"})
-    c(QLatin1String(popup)).on(platform::Input::Press, QStringLiteral("abc_popup"), [this](const auto&) {
+    control(QLatin1String(popup)).on(platform::Input::Press, QStringLiteral("abc_popup"), [this](const auto&) {
       backToLogin();
     });
   // 9: both at once; the server's first phase state is awaited from here.
@@ -94,28 +94,28 @@ void AndarBaharClassic::setUp() {
 }
 
 void AndarBaharClassic::Initial_ABC() {
-  c(QStringLiteral("Round_Msg")).gotoLook(1);
+  control(QStringLiteral("Round_Msg")).gotoLook(1);
   for (int side : {classic::Andar, classic::Bahar}) {
     s_.main[side] = 0;
     const QString box = sideName(side);
-    c(box + QStringLiteral(".small_glow")).gotoLook(1);
-    c(box + QStringLiteral(".big_glow")).gotoLook(1);
-    c(box + QStringLiteral(".Bet")).setText({});
+    control(box + QStringLiteral(".small_glow")).gotoLook(1);
+    control(box + QStringLiteral(".big_glow")).gotoLook(1);
+    control(box + QStringLiteral(".Bet")).setText({});
     removeCoin(side);
   }
-  c(QStringLiteral("Bet_Round1.Top.Head")).setText(QStringLiteral("ROUND 1 (5 cards)"));
-  c(QStringLiteral("Bet_Round2.Top.Head")).setText(QStringLiteral("ROUND 2 (Remaining)"));
+  control(QStringLiteral("Bet_Round1.Top.Head")).setText(QStringLiteral("ROUND 1 (5 cards)"));
+  control(QStringLiteral("Bet_Round2.Top.Head")).setText(QStringLiteral("ROUND 2 (Remaining)"));
   for (int round : {1, 2}) {
     for (int side : {classic::Andar, classic::Bahar}) {
       s_.round[round - 1][side] = 0;
       showPanelBox(round, side);
     }
-    c(QStringLiteral("Bet_Round%1.glow").arg(round)).gotoLook(1);
+    control(QStringLiteral("Bet_Round%1.glow").arg(round)).gotoLook(1);
   }
-  for (const char* clip : {"History_Glow", "hist_crd4", "hist_side4"}) c(QLatin1String(clip)).setVisible(false);
+  for (const char* clip : {"History_Glow", "hist_crd4", "hist_side4"}) control(QLatin1String(clip)).setVisible(false);
   for (int i = 0; i < 4; ++i) {
-    c(QStringLiteral("hist_crd%1").arg(i)).setVisible(false);
-    c(QStringLiteral("hist_side%1").arg(i)).setVisible(false);
+    control(QStringLiteral("hist_crd%1").arg(i)).setVisible(false);
+    control(QStringLiteral("hist_side%1").arg(i)).setVisible(false);
   }
 }
 
@@ -142,7 +142,8 @@ void AndarBaharClassic::abc_close_game() {
 void AndarBaharClassic::shutWith(Popup popup) {
   if (!live()) return;
   abc_closing();
-  auto p = c(popup == Popup::NetworkError ? QStringLiteral("ab_network_error") : QStringLiteral("ab_game_unavailable"));
+  auto p = control(popup == Popup::NetworkError ? QStringLiteral("ab_network_error")
+                                                : QStringLiteral("ab_game_unavailable"));
   p.setVisible(true);
 }
 
@@ -153,7 +154,7 @@ void AndarBaharClassic::backToLogin() {
 }
 
 void AndarBaharClassic::showPlayClip(const QString& name, int from) {
-  auto m = c(name);
+  auto m = control(name);
   m.setVisible(true);
   m.play(from);
 }

@@ -99,7 +99,7 @@ class AndarBaharClassic {
 
   bool shown() const;
   bool live() const { return shown() && !shut_; }
-  platform::Control c(const QString& name) const { return host_.find(name); }
+  platform::Control control(const QString& name) const { return host_.find(name); }
   double& balance() { return host_.state().game_balance; }
   static QString money(double v) { return QString::number(v, 'f', 2); }
   static QString sideName(int side) {
@@ -132,7 +132,7 @@ class AndarBaharClassic {
   void Assign_Round1_Values();
   void Show_House_Card_AB_Cards();
   void Show_CurrentRound_Green();
-  void showTableCard(const QString& control, int card);
+  void showTableCard(const QString& name, int card);
   void dealLanded(platform::Node* flying, int side, int card);
   void roundDealt();
   void gameEnd(std::optional<classic::Side> side);

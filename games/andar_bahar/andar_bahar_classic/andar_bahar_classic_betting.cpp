@@ -12,15 +12,15 @@ using classic::Bahar;
 void AndarBaharClassic::Enable_betting(int round) {
   betting_.open();
   for (int side : {Andar, Bahar}) {
-    c(sideName(side) + QStringLiteral(".small_glow")).play(2);
-    c(sideName(side) + QStringLiteral(".big_glow")).gotoLook(1);
+    control(sideName(side) + QStringLiteral(".small_glow")).play(2);
+    control(sideName(side) + QStringLiteral(".big_glow")).gotoLook(1);
   }
   cards_.showBetting(true);
-  c(QStringLiteral("Btn_Clear")).setVisible(false);
-  c(QStringLiteral("Btn_Double")).setVisible(false);
-  c(QStringLiteral("Bet_Round1.Top")).gotoLook(round == 1 ? 2 : 1);
-  c(QStringLiteral("Bet_Round2.Top")).gotoLook(round == 1 ? 1 : 2);
-  c(QStringLiteral("Bet_Round%1.glow").arg(round)).play(2);
+  control(QStringLiteral("Btn_Clear")).setVisible(false);
+  control(QStringLiteral("Btn_Double")).setVisible(false);
+  control(QStringLiteral("Bet_Round1.Top")).gotoLook(round == 1 ? 2 : 1);
+  control(QStringLiteral("Bet_Round2.Top")).gotoLook(round == 1 ? 1 : 2);
+  control(QStringLiteral("Bet_Round%1.glow").arg(round)).play(2);
   if (round == 1) {
     round2_.close();
     round1_.open();
@@ -37,15 +37,15 @@ void AndarBaharClassic::Disable_betting() {
   round1_.close();
   round2_.close();
   closers_.close();
-  c(QStringLiteral("Btn_Clear")).setVisible(false);
-  c(QStringLiteral("Btn_Double")).setVisible(false);
+  control(QStringLiteral("Btn_Clear")).setVisible(false);
+  control(QStringLiteral("Btn_Double")).setVisible(false);
   for (int round : {1, 2}) {
-    c(QStringLiteral("Bet_Round%1.Top").arg(round)).gotoLook(1);
-    c(QStringLiteral("Bet_Round%1.glow").arg(round)).gotoLook(1);
+    control(QStringLiteral("Bet_Round%1.Top").arg(round)).gotoLook(1);
+    control(QStringLiteral("Bet_Round%1.glow").arg(round)).gotoLook(1);
   }
   for (int side : {Andar, Bahar}) {
-    c(sideName(side) + QStringLiteral(".small_glow")).gotoLook(1);
-    c(sideName(side) + QStringLiteral(".big_glow")).gotoLook(1);
+    control(sideName(side) + QStringLiteral(".small_glow")).gotoLook(1);
+    control(sideName(side) + QStringLiteral(".big_glow")).gotoLook(1);
   }
   cards_.showBetting(false);
 }
@@ -62,22 +62,22 @@ void AndarBaharClassic::add_Bet_abc(classic::Side side, ClassicBox box) {
   if (held + coin > kBoxLimit) return;
   balance() -= coin;
   s_.abc_total_bet += coin;
-  c(QStringLiteral("Btn_Clear")).setVisible(true);
-  c(QStringLiteral("Btn_Double")).setVisible(true);
+  control(QStringLiteral("Btn_Clear")).setVisible(true);
+  control(QStringLiteral("Btn_Double")).setVisible(true);
   s_.main[side] += coin;
   showBox(side);
   s_.round[r][side] += coin;
   showPanelBox(r + 1, side);
   showTotals();
-  c(QStringLiteral("Txt_Total_Win")).setText(money(0));
+  control(QStringLiteral("Txt_Total_Win")).setText(money(0));
   s_.abc_win_amount = 0;
   cards_.play(TableSound::ChipPlaced);
 }
 
 void AndarBaharClassic::Bet_Clear_ABC() {
   if (!live()) return;
-  c(QStringLiteral("Btn_Clear")).setVisible(false);
-  c(QStringLiteral("Btn_Double")).setVisible(false);
+  control(QStringLiteral("Btn_Clear")).setVisible(false);
+  control(QStringLiteral("Btn_Double")).setVisible(false);
   const int r = s_.Game_Round == 1 ? 0 : 1;
   for (int side : {Andar, Bahar}) {
     const double stake = s_.round[r][side];
@@ -91,7 +91,7 @@ void AndarBaharClassic::Bet_Clear_ABC() {
   }
   showTotals();
   s_.abc_win_amount = 0;
-  c(QStringLiteral("Txt_Total_Win")).setText(money(0));
+  control(QStringLiteral("Txt_Total_Win")).setText(money(0));
 }
 
 void AndarBaharClassic::Bet_Double_ABC() {
@@ -114,28 +114,28 @@ void AndarBaharClassic::Bet_Double_ABC() {
   }
   showTotals();
   s_.abc_win_amount = 0;
-  c(QStringLiteral("Txt_Total_Win")).setText(money(0));
+  control(QStringLiteral("Txt_Total_Win")).setText(money(0));
 }
 
 void AndarBaharClassic::showBox(int side) {
   const double v = s_.main[side];
-  c(sideName(side) + QStringLiteral(".Bet")).setText(v > 0 ? QString::number(v, 'f', 0) : QString());
+  control(sideName(side) + QStringLiteral(".Bet")).setText(v > 0 ? QString::number(v, 'f', 0) : QString());
   display_abc_coins_fn(side);
 }
 
 void AndarBaharClassic::showPanelBox(int round, int side) {
   const double v = s_.round[round - 1][side];
   const QString box = QStringLiteral("Bet_Round%1.").arg(round) + sideName(side);
-  c(box + QStringLiteral(".Bet")).setText(v > 0 ? QString::number(v, 'f', 0) : QString());
-  c(box + QStringLiteral(".base")).gotoLook(v > 0 ? 2 : 1);
-  c(box + QStringLiteral(".ab_base")).gotoLook(v > 0 ? 2 : 1);
+  control(box + QStringLiteral(".Bet")).setText(v > 0 ? QString::number(v, 'f', 0) : QString());
+  control(box + QStringLiteral(".base")).gotoLook(v > 0 ? 2 : 1);
+  control(box + QStringLiteral(".ab_base")).gotoLook(v > 0 ? 2 : 1);
 }
 
 void AndarBaharClassic::display_abc_coins_fn(int side) {
   removeCoin(side);
   const double v = s_.main[side];
   if (!(v > 0)) return;
-  platform::Node* box = c(sideName(side)).node();
+  platform::Node* box = control(sideName(side)).node();
   if (!box) return;
   chips_[side] = addCoinItem(*box, classicChipLook(v));
 }
@@ -146,14 +146,14 @@ void AndarBaharClassic::removeCoin(int side) {
 }
 
 void AndarBaharClassic::showTotals() {
-  c(QStringLiteral("Txt_Total_Bet")).setText(money(s_.abc_total_bet));
-  c(QStringLiteral("Txt_Balance1")).setText(money(balance()));
-  c(QStringLiteral("Txt_Balance2")).setText(money(balance()));
+  control(QStringLiteral("Txt_Total_Bet")).setText(money(s_.abc_total_bet));
+  control(QStringLiteral("Txt_Balance1")).setText(money(balance()));
+  control(QStringLiteral("Txt_Balance2")).setText(money(balance()));
 }
 
 // The pop-up plays in to look 10 and waits there for its button; out from 11, at rest on 1.
 void AndarBaharClassic::openInsufficient() {
-  auto popup = c(QStringLiteral("insufficient_balance"));
+  auto popup = control(QStringLiteral("insufficient_balance"));
   popup.stop();
   popup.gotoLook(1);
   popup.setVisible(false);
@@ -161,11 +161,11 @@ void AndarBaharClassic::openInsufficient() {
   if (!n) return;
   n->setLookAction(kInsufficientShownLook,
                    platform::LookAction{true, false, [this](platform::Node&) {
-                                          c(QStringLiteral("insufficient_balance.insuf"))
+                                          control(QStringLiteral("insufficient_balance.insuf"))
                                               .on(platform::Input::Press, QStringLiteral("Hide_this"),
                                                   [this](const auto&) {
-                                                    auto p = c(QStringLiteral("insufficient_balance"));
-                                                    c(QStringLiteral("insufficient_balance.insuf"))
+                                                    auto p = control(QStringLiteral("insufficient_balance"));
+                                                    control(QStringLiteral("insufficient_balance.insuf"))
                                                         .off(platform::Input::Press, QStringLiteral("Hide_this"));
                                                     p.play(kInsufficientShownLook + 1);
                                                   });
@@ -175,7 +175,7 @@ void AndarBaharClassic::openInsufficient() {
 }
 
 void AndarBaharClassic::showInsufficient() {
-  auto popup = c(QStringLiteral("insufficient_balance"));
+  auto popup = control(QStringLiteral("insufficient_balance"));
   popup.setVisible(true);
   popup.play(2);
 }

@@ -159,7 +159,7 @@ void AndarBaharClassic::storePhase(const classic::PhaseState& p) {
 void AndarBaharClassic::takePhaseState(const classic::PhaseState& p, bool startsFull) {
   messageCame();
   if (startsFull) {
-    auto m = c(QStringLiteral("abc_gamein_Progress"));
+    auto m = control(QStringLiteral("abc_gamein_Progress"));
     m.stop();
     m.setVisible(false);
     m.gotoLook(1);

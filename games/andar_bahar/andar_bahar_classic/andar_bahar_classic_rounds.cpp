@@ -63,7 +63,7 @@ void AndarBaharClassic::startCountdown(int ticks, int passed) {
 void AndarBaharClassic::abc_display_timer_fn(int left) {
   if (!live()) return;
   s_.abc_actual_time = left;
-  c(QStringLiteral("Txt_Timer")).setText(QString::number(left));
+  control(QStringLiteral("Txt_Timer")).setText(QString::number(left));
   marks_.pass(left);
 }
 
@@ -77,8 +77,8 @@ void AndarBaharClassic::abc_complete_timer_fn() {
 }
 
 void AndarBaharClassic::Show_CurrentRound_Green() {
-  c(QStringLiteral("Bet_Round1.Top")).gotoLook(s_.Game_Round == 1 ? 2 : 1);
-  c(QStringLiteral("Bet_Round2.Top")).gotoLook(s_.Game_Round == 1 ? 1 : 2);
+  control(QStringLiteral("Bet_Round1.Top")).gotoLook(s_.Game_Round == 1 ? 2 : 1);
+  control(QStringLiteral("Bet_Round2.Top")).gotoLook(s_.Game_Round == 1 ? 1 : 2);
 }
 
 void AndarBaharClassic::openPhase() {
@@ -95,13 +95,13 @@ void AndarBaharClassic::openPhase() {
 }
 
 void AndarBaharClassic::Reset_ABC() {
-  c(QStringLiteral("Bet_Round1.Top")).gotoLook(1);
-  c(QStringLiteral("Bet_Round2.Top")).gotoLook(1);
+  control(QStringLiteral("Bet_Round1.Top")).gotoLook(1);
+  control(QStringLiteral("Bet_Round2.Top")).gotoLook(1);
   for (int side : {Andar, Bahar}) {
     s_.main[side] = 0;
     showBox(side);
-    c(sideName(side) + QStringLiteral(".small_glow")).gotoLook(1);
-    c(sideName(side) + QStringLiteral(".big_glow")).gotoLook(1);
+    control(sideName(side) + QStringLiteral(".small_glow")).gotoLook(1);
+    control(sideName(side) + QStringLiteral(".big_glow")).gotoLook(1);
     for (int round : {1, 2}) {
       s_.round[round - 1][side] = 0;
       showPanelBox(round, side);
@@ -111,16 +111,16 @@ void AndarBaharClassic::Reset_ABC() {
   s_.abc_total_bet = 0;
   s_.abc_win_amount = 0;
   showTotals();
-  c(QStringLiteral("Txt_Total_Win")).setText(money(0));
+  control(QStringLiteral("Txt_Total_Win")).setText(money(0));
 }
 
-void AndarBaharClassic::showTableCard(const QString& control, int card) {
-  cards_.showCard(control, card);
-  c(control + QStringLiteral(".cover")).setVisible(false);
+void AndarBaharClassic::showTableCard(const QString& name, int card) {
+  cards_.showCard(name, card);
+  control(name + QStringLiteral(".cover")).setVisible(false);
 }
 
 void AndarBaharClassic::Show_House_Card() {
-  for (const char* card : {"house_card", "andar_card", "bahar_card"}) c(QLatin1String(card)).setVisible(false);
+  for (const char* card : {"house_card", "andar_card", "bahar_card"}) control(QLatin1String(card)).setVisible(false);
   const int house = s_.Home_Card;
   platform::Node* flying = cards_.launchCard(house, kHouseFrom, 0.2, 0.2);
   showPlayClip(QStringLiteral("abc_houseCard"), 2);
@@ -134,10 +134,10 @@ void AndarBaharClassic::Show_House_Card() {
   to.alpha = 1;
   visit_.tweens().to(flying, to, 300, platform::Ease::QuintOut, [this, f, house] {
     cards_.landCard(f.data(), QStringLiteral("house_card"));
-    c(QStringLiteral("house_card.cover")).setVisible(false);
-    c(QStringLiteral("History_Glow")).setVisible(true);
+    control(QStringLiteral("house_card.cover")).setVisible(false);
+    control(QStringLiteral("History_Glow")).setVisible(true);
     showTableCard(QStringLiteral("hist_crd4"), house);
-    visit_.delay(1500, [this] { c(QStringLiteral("Round_Msg")).play(2); });
+    visit_.delay(1500, [this] { control(QStringLiteral("Round_Msg")).play(2); });
   });
 }
 
@@ -157,12 +157,12 @@ void AndarBaharClassic::Assign_Round1_Values() {
 
 void AndarBaharClassic::Show_House_Card_AB_Cards() {
   showTableCard(QStringLiteral("house_card"), s_.Home_Card);
-  c(QStringLiteral("History_Glow")).setVisible(true);
+  control(QStringLiteral("History_Glow")).setVisible(true);
   showTableCard(QStringLiteral("hist_crd4"), s_.Home_Card);
   const auto& dealt = s_.DistributedCards;
   if (dealt.size() > 3 && dealt.at(3) > 0) showTableCard(QStringLiteral("andar_card"), dealt.at(3));
   if (dealt.size() > 4 && dealt.at(4) > 0) showTableCard(QStringLiteral("bahar_card"), dealt.at(4));
-  c(QStringLiteral("Round_Msg")).play(52);
+  control(QStringLiteral("Round_Msg")).play(52);
 }
 
 void AndarBaharClassic::abc_card_distribution_fn() {
@@ -206,7 +206,7 @@ void AndarBaharClassic::abc_card_distribution_fn() {
 void AndarBaharClassic::dealLanded(platform::Node* flying, int side, int card) {
   const QString place = side == Andar ? QStringLiteral("andar_card") : QStringLiteral("bahar_card");
   cards_.landCard(flying, place);
-  c(place + QStringLiteral(".cover")).setVisible(false);
+  control(place + QStringLiteral(".cover")).setVisible(false);
   if (s_.Game_Round == s_.Win_Round) {
     if (ranksMatch(card, s_.Home_Card))
       gameEnd(static_cast<classic::Side>(side));
@@ -232,13 +232,13 @@ void AndarBaharClassic::gameEnd(std::optional<classic::Side> side) {
   s_.abc_card_distribution_no = 0;
   const double win = s_.abc_win_amount;
   if (win > 0) {
-    c(QStringLiteral("Txt_Total_Win")).setText(money(win));
+    control(QStringLiteral("Txt_Total_Win")).setText(money(win));
     cards_.startCountUp(win);
   } else {
     showPlayClip(QStringLiteral("abc_nxtgame"), 2);
   }
   Displayhistory_fn();
-  if (side) c(sideName(*side) + QStringLiteral(".big_glow")).play(2);
+  if (side) control(sideName(*side) + QStringLiteral(".big_glow")).play(2);
   s_.abc_gamestarted = false;
   s_.dealing = false;
   awaitMessage();
@@ -247,8 +247,8 @@ void AndarBaharClassic::gameEnd(std::optional<classic::Side> side) {
 
 void AndarBaharClassic::Displayhistory_fn() {
   for (int i = 0; i < 4; ++i) {
-    auto card = c(QStringLiteral("hist_crd%1").arg(i));
-    auto marker = c(QStringLiteral("hist_side%1").arg(i));
+    auto card = control(QStringLiteral("hist_crd%1").arg(i));
+    auto marker = control(QStringLiteral("hist_side%1").arg(i));
     // A short list leaves its places empty.
     if (i >= s_.History_val.size() || i >= s_.Sidehistory_val.size()) {
       card.setVisible(false);
@@ -259,7 +259,7 @@ void AndarBaharClassic::Displayhistory_fn() {
     marker.gotoLook(s_.Sidehistory_val.at(i) == 0 ? 2 : 1);
     marker.setVisible(true);
   }
-  c(QStringLiteral("hist_side4")).setVisible(false);
+  control(QStringLiteral("hist_side4")).setVisible(false);
 }
 
 }  // namespace games

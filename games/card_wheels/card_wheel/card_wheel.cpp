@@ -37,17 +37,17 @@ CardWheel::CardWheel(shell::Host& host, const CardWheelTable& table)
                 table.prefix + QStringLiteral("_win_wait")),
       t_(bound(host, table)),
       g_(table.group(host)) {
-  wireDrawCycle({{t_.popupHideAt, [this] { c(t_.names.popup).setVisible(false); }}});
+  wireDrawCycle({{t_.popupHideAt, [this] { control(t_.names.popup).setVisible(false); }}});
   wireBetting();
 }
 
 void CardWheel::closeOfBetting() {
   closeBetting();
   if (t_.hideCentreAtClose) {
-    c(t_.names.centre).setVisible(false);
-    if (t_.motion == WheelMotion::TwoWheelsSteady) c(t_.names.centre).gotoLook(1);
+    control(t_.names.centre).setVisible(false);
+    if (t_.motion == WheelMotion::TwoWheelsSteady) control(t_.names.centre).gotoLook(1);
   }
-  if (t_.hideLightAtClose) c(QStringLiteral("blink_light")).setVisible(false);
+  if (t_.hideLightAtClose) control(QStringLiteral("blink_light")).setVisible(false);
   play(&shell::SharedSounds::no_more_bets);
 }
 
@@ -60,15 +60,15 @@ void CardWheel::resetState() {
 
 void CardWheel::showPrintError(const QString& text) {
   if (!shown()) return;
-  c(t_.names.info).setText(ticketNotPrinted(lastTicketId_));
+  control(t_.names.info).setText(ticketNotPrinted(lastTicketId_));
   platform::trace("print", text);
 }
 
 void CardWheel::wireToggle(const QString& name, bool& terminalSwitch) {
-  auto toggle = c(name);
+  auto toggle = control(name);
   toggle.gotoLook(terminalSwitch ? 2 : 1);
   toggle.on(platform::Input::Press, QStringLiteral("toggle"), [this, name, &terminalSwitch](const auto&) {
-    auto t = c(name);
+    auto t = control(name);
     const bool on = t.look() == 1;
     t.gotoLook(on ? 2 : 1);
     terminalSwitch = on;
@@ -79,31 +79,31 @@ void CardWheel::setUp() {
   visit_.begin();
   const auto& n = t_.names;
   // The display controls back to their entry looks.
-  c(n.player).setText({});
-  c(n.drawNumber).setText(QString::number(*g_.drawNumber, 'f', 0));
-  c(n.win).setText(t_.winTextAtEntry);
-  c(n.popup).setVisible(false);
+  control(n.player).setText({});
+  control(n.drawNumber).setText(QString::number(*g_.drawNumber, 'f', 0));
+  control(n.win).setText(t_.winTextAtEntry);
+  control(n.popup).setVisible(false);
   for (const QString& b : n.bonusClips) {
-    c(b).stop();
-    c(b).setVisible(false);
+    control(b).stop();
+    control(b).setVisible(false);
   }
-  auto light = c(QStringLiteral("blink_light"));
+  auto light = control(QStringLiteral("blink_light"));
   light.stop();
   light.gotoLook(1);
   light.setVisible(!t_.hideLightAtClose);
-  auto centre = c(n.centre);
+  auto centre = control(n.centre);
   if (t_.centreShowsCard) {
     centre.setVisible(t_.motion == WheelMotion::TwoWheelsSteady);
-    c(n.centre + QStringLiteral(".bonus")).gotoLook(1);
+    control(n.centre + QStringLiteral(".bonus")).gotoLook(1);
     if (t_.motion != WheelMotion::TwoWheelsSteady) centre.gotoLook(1);
   } else {
     centre.gotoLook(1);
-    c(n.centre + QStringLiteral(".winTxt")).setText({});
+    control(n.centre + QStringLiteral(".winTxt")).setText({});
   }
   if (!n.figure.isEmpty()) {
-    c(n.figure).setVisible(true);
-    c(n.figure).stop();
-    c(n.figure).gotoLook(10);
+    control(n.figure).setVisible(true);
+    control(n.figure).stop();
+    control(n.figure).gotoLook(10);
   }
   host_.state().rotationtime_setter = 100;
   // The per-visit state.
@@ -113,19 +113,19 @@ void CardWheel::setUp() {
   win_ = 0;
   coin_ = 2;
   // First init: the board empty with no Repeat memory, the history cells and coins at rest.
-  c(n.balance).setText(QString::number(balance(), 'f', 2));
+  control(n.balance).setText(QString::number(balance(), 'f', 2));
   board_.forgetRepeat();
   *g_.previousTotal = 0;
-  for (int i = 0; i < t_.historyCells; ++i) c(n.historyCell + QString::number(i)).gotoLook(1);
-  for (int i = 0; i < t_.coinNames.size(); ++i) c(t_.coinNames[i]).gotoLook(t_.coins[i] == 2 ? 2 : 1);
+  for (int i = 0; i < t_.historyCells; ++i) control(n.historyCell + QString::number(i)).gotoLook(1);
+  for (int i = 0; i < t_.coinNames.size(); ++i) control(t_.coinNames[i]).gotoLook(t_.coins[i] == 2 ? 2 : 1);
   // Start: history, wheel at the last result, next draw, then open or close by the seconds left.
   drawHistory();
   turnWheelsTo(cardWheelSlot(t_, *g_.winPosition));
   showNextDraw();
   const int r = countdown_.remaining();
-  if (r >= 0 && r <= t_.period()) c(n.timer).setText(countdownText(r));
+  if (r >= 0 && r <= t_.period()) control(n.timer).setText(countdownText(r));
   if (enterPeriod()) {
-    c(n.info).setText(t_.openText);
+    control(n.info).setText(t_.openText);
     openBetting();
     play(&shell::SharedSounds::place_your_bets);
   }
@@ -135,29 +135,29 @@ void CardWheel::setUp() {
   wireToggle(n.autoClaimToggle, host_.state().autoClaim_enabled);
   setLimits(*g_.maxValues);
   for (const QString& b : n.close)
-    c(b).on(platform::Input::Press, QStringLiteral("close"), [this](const auto&) { close(); });
-  shell::clips::wireScanButton(host_, c(shell::clips::scanButtonName()));
+    control(b).on(platform::Input::Press, QStringLiteral("close"), [this](const auto&) { close(); });
+  shell::clips::wireScanButton(host_, control(shell::clips::scanButtonName()));
 }
 
 void CardWheel::turnWheelsTo(int slot) {
   // A last result outside the board leaves the wheels and the result card as they are.
   if (slot < 0 || slot >= t_.cells.size()) return;
-  c(t_.names.wheels.value(0)).setRotation(t_.restAngle.value(slot));
+  control(t_.names.wheels.value(0)).setRotation(t_.restAngle.value(slot));
   if (t_.motion == WheelMotion::TwoWheelsSteady) {
-    c(t_.names.wheels.value(1)).setRotation(t_.suitRest.value(slot));
-    c(t_.names.centre).gotoLook(cardWheelLook(t_, slot));
+    control(t_.names.wheels.value(1)).setRotation(t_.suitRest.value(slot));
+    control(t_.names.centre).gotoLook(cardWheelLook(t_, slot));
   }
 }
 
-void CardWheel::showNextDraw() { c(t_.names.drawTime).setText(shell::am_pm_fun(*g_.nextDraw)); }
+void CardWheel::showNextDraw() { control(t_.names.drawTime).setText(shell::am_pm_fun(*g_.nextDraw)); }
 
 void CardWheel::showMessage(const QString& text) {
-  shell::clips::showMessage(c(t_.names.message), QStringLiteral("dynamic"), text);
+  shell::clips::showMessage(control(t_.names.message), QStringLiteral("dynamic"), text);
 }
 
 void CardWheel::clearWinShow() {
-  c(t_.names.popup).setVisible(false);
-  auto coins = c(QStringLiteral("winCoins"));
+  control(t_.names.popup).setVisible(false);
+  auto coins = control(QStringLiteral("winCoins"));
   coins.stop();
   coins.setVisible(false);
 }

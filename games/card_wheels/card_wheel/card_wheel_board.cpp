@@ -34,10 +34,10 @@ void CardWheel::wireBetting() {
   betting_.add(n.buy, Input::Press, [this](const auto&) { buy(); });
   betting_.add(n.claim, Input::Press, [this](const auto&) {
     play(&shell::SharedSounds::selectSnd);
-    claim(c(t_.names.claimField).text());
+    claim(control(t_.names.claimField).text());
   });
   betting_.add(n.claimField, Input::KeyDown, [this](const platform::InputEvent& ev) {
-    if (ev.key == Qt::Key_Return || ev.key == Qt::Key_Enter) claim(c(t_.names.claimField).text());
+    if (ev.key == Qt::Key_Return || ev.key == Qt::Key_Enter) claim(control(t_.names.claimField).text());
   });
 }
 
@@ -45,23 +45,23 @@ void CardWheel::openBetting() { betting_.open(); }
 
 void CardWheel::closeBetting() {
   if (t_.closingHidesPopupAndLight) {
-    c(t_.names.popup).setVisible(false);
-    c(QStringLiteral("blink_light")).setVisible(false);
+    control(t_.names.popup).setVisible(false);
+    control(QStringLiteral("blink_light")).setVisible(false);
   }
   betting_.close();
-  if (t_.closingHidesPopup) c(t_.names.popup).setVisible(false);
+  if (t_.closingHidesPopup) control(t_.names.popup).setVisible(false);
 }
 
 void CardWheel::showCell(int slot) {
   const double v = board_.at(slot).value;
-  auto cell = c(t_.cells[slot].name);
+  auto cell = control(t_.cells[slot].name);
   cell.gotoLook(v > 0 ? 2 : 1);
   cell.child(QStringLiteral("value_txt")).setText(v > 0 ? QString::number(v, 'f', 0) : QString());
 }
 
 void CardWheel::showTotals() {
-  c(t_.names.total).setText(t_.totalPrefix + QString::number(board_.total(), 'g', 15));
-  c(t_.names.balance).setText(QString::number(balance(), 'f', 2));
+  control(t_.names.total).setText(t_.totalPrefix + QString::number(board_.total(), 'g', 15));
+  control(t_.names.balance).setText(QString::number(balance(), 'f', 2));
   *g_.previousTotal = board_.previousTotal();
 }
 
@@ -71,7 +71,7 @@ void CardWheel::showTableLimit() {
   showMessage(QStringLiteral("Maximum allowed = %1").arg(t_.stakes.tableLimit, 0, 'f', 0));
   if (t_.tableLimitShrinksMessage) {
     // Half size about the box's centre, so the notice stays over the board.
-    auto box = c(t_.names.message);
+    auto box = control(t_.names.message);
     box.setScale(0.5, 0.5);
     box.setX(kCardMessageBox.center().x() - kCardMessageBox.width() / 4);
     box.setY(kCardMessageBox.center().y() - kCardMessageBox.height() / 4);
@@ -98,9 +98,9 @@ void CardWheel::stakeOn(int slot) {
   showCell(slot);
   play(&shell::SharedSounds::bet_snd);
   showTotals();
-  c(t_.names.info).setText({});
-  c(t_.names.win).setText(t_.winTextAtEntry);
-  shell::clips::hideMessage(c(t_.names.message));
+  control(t_.names.info).setText({});
+  control(t_.names.win).setText(t_.winTextAtEntry);
+  shell::clips::hideMessage(control(t_.names.message));
 }
 
 void CardWheel::pressCell(int slot) {
@@ -139,7 +139,7 @@ void CardWheel::repeat() {
   if (!out.done) return;
   for (int i = 0; i < board_.size(); ++i) showCell(i);
   if (!out.refused.isEmpty()) showDrawLimit();
-  c(t_.names.win).setText(t_.winTextAtEntry);
+  control(t_.names.win).setText(t_.winTextAtEntry);
   showTotals();
 }
 
@@ -179,10 +179,10 @@ void CardWheel::randomPick(int count) {
 
 void CardWheel::chooseCoin(int index) {
   if (t_.coinSoundOnChoice) play(&shell::SharedSounds::coin_snd);
-  for (const QString& name : t_.coinNames) c(name).gotoLook(1);
+  for (const QString& name : t_.coinNames) control(name).gotoLook(1);
   coin_ = t_.coins.value(index, 2);
   play(&shell::SharedSounds::coin_clickSnd);
-  c(t_.coinNames.value(index)).gotoLook(2);
+  control(t_.coinNames.value(index)).gotoLook(2);
 }
 
 void CardWheel::setLimits(const QList<double>& list) {

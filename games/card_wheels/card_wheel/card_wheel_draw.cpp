@@ -15,14 +15,14 @@
 namespace games {
 
 void CardWheel::tickText(int r) {
-  if (!rotationWait_ && r < t_.period() && r >= 0) c(t_.names.timer).setText(countdownText(r));
-  if (t_.countdownColours) c(t_.names.timer).setTextColor(r < 10 ? QColor(0xff0000) : QColor(0x00ff00));
+  if (!rotationWait_ && r < t_.period() && r >= 0) control(t_.names.timer).setText(countdownText(r));
+  if (t_.countdownColours) control(t_.names.timer).setTextColor(r < 10 ? QColor(0xff0000) : QColor(0x00ff00));
 }
 
 void CardWheel::ticked(int r) {
   if (r < 10 && (r > 0 || t_.tickAtZero)) {
     play(&shell::SharedSounds::fortune_timer_snd);
-    c(t_.names.info).setText(QStringLiteral("No more bets."));
+    control(t_.names.info).setText(QStringLiteral("No more bets."));
   }
 }
 
@@ -118,23 +118,23 @@ void CardWheel::drawHistory() {
   const auto& n = t_.names;
   auto bonusText = [](double b) { return b > 1 ? QString::number(b, 'g', 15) + QStringLiteral("x") : QString(); };
   for (int i = 0; i < t_.historyCells; ++i) {
-    auto cell = c(n.historyCell + QString::number(i));
+    auto cell = control(n.historyCell + QString::number(i));
     const bool has = i < g_.history->size();
     const int slot = has ? cardWheelSlot(t_, g_.history->at(i)) : -1;
     switch (t_.history) {
       case HistoryKind::SlotObjects: {
         if (i < t_.historyTimes) {
           if (i >= g_.historyTime->size() || g_.historyTime->at(i).isEmpty()) return;
-          c(n.historyTime + QString::number(i)).setText(shell::convertToAMPM(g_.historyTime->at(i)));
+          control(n.historyTime + QString::number(i)).setText(shell::convertToAMPM(g_.historyTime->at(i)));
         }
         if (slot >= 0) cell.gotoLook(cardWheelLook(t_, slot));
-        c(n.historyBonus + QString::number(i)).setText(bonusText(g_.historyBonus->value(i, 0)));
+        control(n.historyBonus + QString::number(i)).setText(bonusText(g_.historyBonus->value(i, 0)));
         break;
       }
       case HistoryKind::CardNumbers:
         cell.setVisible(slot >= 0);
         if (slot >= 0) cell.gotoLook(cardWheelLook(t_, slot));
-        c(n.historyBonus + QString::number(i)).setText(has ? bonusText(g_.historyBonus->value(i, 0)) : QString());
+        control(n.historyBonus + QString::number(i)).setText(has ? bonusText(g_.historyBonus->value(i, 0)) : QString());
         break;
       case HistoryKind::SlotsTimed:
         cell.setVisible(slot >= 0);

@@ -13,27 +13,27 @@ void CardWheel::startSpin() {
   const auto& n = t_.names;
   spinning_ = true;
   visit_.setShowing(true);
-  c(n.drawTime).setText({});
-  c(n.win).setText(t_.winTextAtEntry);
+  control(n.drawTime).setText({});
+  control(n.win).setText(t_.winTextAtEntry);
   if (t_.centreHiddenAtSpin) {
-    c(n.centre).setVisible(false);
-    if (t_.motion != WheelMotion::TwoWheelsSteady) c(n.centre).gotoLook(1);
+    control(n.centre).setVisible(false);
+    if (t_.motion != WheelMotion::TwoWheelsSteady) control(n.centre).gotoLook(1);
   } else {
-    c(n.centre).gotoLook(1);
-    c(n.centre + QStringLiteral(".winTxt")).setText({});
+    control(n.centre).gotoLook(1);
+    control(n.centre + QStringLiteral(".winTxt")).setText({});
   }
   if (t_.motion == WheelMotion::TwoWheelsSteady) {
     host_.state().rotationtime_setter = 80;
   } else {
-    c(QStringLiteral("blink_light")).setVisible(false);
+    control(QStringLiteral("blink_light")).setVisible(false);
     slowAngle_ = t_.slowStart.value(winSlot_);
-    c(n.wheels.value(0)).setRotation(15);
+    control(n.wheels.value(0)).setRotation(15);
     speed_ = 15;
     host_.state().rotationtime_setter = 100;
   }
   if (!n.figure.isEmpty()) {
-    c(n.figure).setVisible(true);
-    c(n.figure).play();
+    control(n.figure).setVisible(true);
+    control(n.figure).play();
   }
   if (auto* drum = sounds_.kept(QStringLiteral("all_wheel_sound"))) drum->play(platform::Sound::endless);
   visit_.onFrame(this, [this] { spinFrame(); });
@@ -44,18 +44,18 @@ void CardWheel::spinFrame() {
   if (t_.motion == WheelMotion::TwoWheelsSteady) {
     if (frames > 15) {
       frames -= 0.5;
-      auto rank = c(t_.names.wheels.value(0));
-      auto suit = c(t_.names.wheels.value(1));
+      auto rank = control(t_.names.wheels.value(0));
+      auto suit = control(t_.names.wheels.value(1));
       rank.setRotation(rank.rotation() + 10);
       suit.setRotation(suit.rotation() - 10);
       return;
     }
-    c(t_.names.wheels.value(0)).setRotation(t_.restAngle.value(winSlot_));
-    c(t_.names.wheels.value(1)).setRotation(t_.suitRest.value(winSlot_));
+    control(t_.names.wheels.value(0)).setRotation(t_.restAngle.value(winSlot_));
+    control(t_.names.wheels.value(1)).setRotation(t_.suitRest.value(winSlot_));
     endDraw();
     return;
   }
-  auto wheel = c(t_.names.wheels.value(0));
+  auto wheel = control(t_.names.wheels.value(0));
   if (frames > 4) {
     wheel.setRotation(wheel.rotation() + speed_);
     frames -= 1;
@@ -72,18 +72,18 @@ void CardWheel::spinFrame() {
 
 void CardWheel::endDraw() {
   const auto& n = t_.names;
-  auto light = c(QStringLiteral("blink_light"));
+  auto light = control(QStringLiteral("blink_light"));
   light.setVisible(true);
   if (t_.lightPlaysAtEnd) light.play();
   *g_.drawNumber += 1;
-  c(n.drawNumber).setText(QString::number(*g_.drawNumber, 'f', 0));
+  control(n.drawNumber).setText(QString::number(*g_.drawNumber, 'f', 0));
   showNextDraw();
-  c(n.win).setText(t_.winPrefixAtEnd + shell::numberText(win_));
+  control(n.win).setText(t_.winPrefixAtEnd + shell::numberText(win_));
   if (win_ > 0) {
-    auto popup = c(n.popup);
+    auto popup = control(n.popup);
     popup.setVisible(true);
     popup.child(QStringLiteral("win_txt")).setText(shell::numberText(win_));
-    shell::clips::playCoinShower(c(QStringLiteral("winCoins")));
+    shell::clips::playCoinShower(control(QStringLiteral("winCoins")));
   }
   visit_.offFrame(this);
   spinning_ = false;
@@ -97,27 +97,27 @@ void CardWheel::endDraw() {
   // still under way keeps its stakes: the server took them, and its reply empties nothing more.
   board_.clear(balance(), flight_);
   resetBoard();
-  auto centre = c(n.centre);
+  auto centre = control(n.centre);
   if (t_.centreShowsCard) {
     centre.setVisible(true);
     centre.gotoLook(cardWheelLook(t_, winSlot_));
-    c(n.centre + QStringLiteral(".bonus")).gotoLook(static_cast<int>(multiplier_));
+    control(n.centre + QStringLiteral(".bonus")).gotoLook(static_cast<int>(multiplier_));
   } else {
     centre.gotoLook(static_cast<int>(multiplier_));
-    c(n.centre + QStringLiteral(".winTxt")).setText(t_.cellLabels.value(winSlot_));
+    control(n.centre + QStringLiteral(".winTxt")).setText(t_.cellLabels.value(winSlot_));
   }
   if (!n.figure.isEmpty()) {
-    c(n.figure).stop();
-    c(n.figure).gotoLook(10);
-    c(n.figure).setVisible(false);
+    control(n.figure).stop();
+    control(n.figure).gotoLook(10);
+    control(n.figure).setVisible(false);
   }
   if (multiplier_ > 1)
     for (const QString& b : n.bonusClips) {
-      c(b).setVisible(true);
-      c(b).play(2);
+      control(b).setVisible(true);
+      control(b).play(2);
     }
   if (countdown_.remaining() >= t_.reopenFrom) {
-    c(n.info).setText(t_.openText);
+    control(n.info).setText(t_.openText);
     openBetting();
     if (!t_.voiceOnlyWithoutBonusWin || multiplier_ <= 1 || win_ <= 0) play(&shell::SharedSounds::place_your_bets);
   }

@@ -17,17 +17,17 @@ namespace games {
 void CardWheel::buy() {
   play(&shell::SharedSounds::click_sound);
   if (!board_.ticketDue()) {
-    c(t_.names.info).setText(QStringLiteral("Bet must be 2 or more !"));
+    control(t_.names.info).setText(QStringLiteral("Bet must be 2 or more !"));
     return;
   }
   if (flight_.busy()) return;
-  c(t_.names.info).setText({});
+  control(t_.names.info).setText({});
   const SentTicket sent = boardTicket();
   closeBetting();
   QJsonArray values;
   for (int i = 0; i < t_.stakeOffset; ++i) values.append(0);
   for (double v : sent.stakes) values.append(v);
-  const double printStat = c(t_.names.autoClaimToggle).look() == 2 ? 2 : 1;
+  const double printStat = control(t_.names.autoClaimToggle).look() == 2 ? 2 : 1;
   sendTicket(sent, ticketRequest(host_.state(), t_.gameId(), {{QStringLiteral("bet_values"), values}},
                                  board_.total(), printStat));
 }
@@ -37,7 +37,7 @@ void CardWheel::ticketAccepted(const SentTicket& sent, const shell::ServerReply&
   const QString id = shell::ticketIdText(r.value(QStringLiteral("unique_id")));
   lastTicketId_ = id;
   if (countdown_.remaining() >= t_.reopenFrom && visit_.bettingPhase() && !rotationWait_) openBetting();
-  c(t_.names.info).setText(QStringLiteral("Your Bet has been Accepted. Id: ") + id);
+  control(t_.names.info).setText(QStringLiteral("Your Bet has been Accepted. Id: ") + id);
   showTicketLine(host_, t_.screen(), id);
   board_.rememberForRepeat(sent.stakes);
   // A late reply clears only the board it was sent from.
@@ -45,36 +45,36 @@ void CardWheel::ticketAccepted(const SentTicket& sent, const shell::ServerReply&
   *g_.previousTotal = board_.previousTotal();
   if (const auto limits = updatedLimits(r)) setLimits(*limits);
   play(&shell::SharedSounds::ticket1);
-  if (c(t_.names.printToggle).look() == 2) printTicket(r, id);
+  if (control(t_.names.printToggle).look() == 2) printTicket(r, id);
 }
 
 void CardWheel::printTicket(const shell::ServerReply& r, const QString& id) {
   if (printTicketFromReply(host_, t_.ticket, r, id) == TicketPrint::NotBuilt)
-    c(t_.names.info).setText(ticketNotPrinted(id));
+    control(t_.names.info).setText(ticketNotPrinted(id));
 }
 
 void CardWheel::claim(const QString& id) {
   if (id.isEmpty()) {
-    c(t_.names.info).setText(QStringLiteral("Specify your ticket id"));
+    control(t_.names.info).setText(QStringLiteral("Specify your ticket id"));
     return;
   }
   ClaimActions a;
   a.paid = [this](const QString& won, double credit, const shell::ServerReply&) {
     const QString text = QStringLiteral("Win points : ") + won;
-    c(t_.names.info).setText(text);
+    control(t_.names.info).setText(text);
     clearWinShow();
     showMessage(text);
     balance() = credit;
-    c(t_.names.balance).setText(QString::number(balance(), 'f', 2));
+    control(t_.names.balance).setText(QString::number(balance(), 'f', 2));
     play(&shell::SharedSounds::ticket1);
   };
   a.refused = [this](const QString& msg) {
-    c(t_.names.info).setText(msg);
+    control(t_.names.info).setText(msg);
     clearWinShow();
     showMessage(msg);
   };
   sendClaim(id, std::move(a));
-  c(t_.names.claimField).setText({});
+  control(t_.names.claimField).setText({});
 }
 
 }  // namespace games

@@ -84,12 +84,12 @@ DoubleChance::DoubleChance(shell::Host& host)
       single_(host.scheduler(), kRepeatMs, QStringLiteral("double_single_timer_fn")),
       row_(host.scheduler(), kRepeatMs, QStringLiteral("double_row_timer_fn")),
       column_(host.scheduler(), kRepeatMs, QStringLiteral("double_column_timer_fn")) {
-  std::vector<CountdownMark> marks{{170, [this] { c(QStringLiteral("doublewin_popup")).setVisible(false); }}};
-  for (int at = 15; at >= 12; --at) marks.push_back({at, [this] { c(QStringLiteral("time_blink")).play(); }});
+  std::vector<CountdownMark> marks{{170, [this] { control(QStringLiteral("doublewin_popup")).setVisible(false); }}};
+  for (int at = 15; at >= 12; --at) marks.push_back({at, [this] { control(QStringLiteral("time_blink")).play(); }});
   wireDrawCycle(std::move(marks));
   wheels_.setShow([this](WheelAngles a) {
-    c(QStringLiteral("double_wheel1")).setRotation(a.tens);
-    c(QStringLiteral("double_wheel2")).setRotation(a.units);
+    control(QStringLiteral("double_wheel1")).setRotation(a.tens);
+    control(QStringLiteral("double_wheel2")).setRotation(a.units);
   });
   wireBetting();
 }
@@ -97,11 +97,11 @@ DoubleChance::DoubleChance(shell::Host& host)
 DoubleChance::~DoubleChance() = default;
 
 void DoubleChance::closeOfBetting() {
-  auto blink = c(QStringLiteral("time_blink"));
+  auto blink = control(QStringLiteral("time_blink"));
   blink.stop();
   blink.gotoLook(1);
   remove_betting_double_fn();
-  c(QStringLiteral("double_info_txt")).setText(QStringLiteral("No more bets."));
+  control(QStringLiteral("double_info_txt")).setText(QStringLiteral("No more bets."));
   sounds_.fresh(QStringLiteral("no_more_sound"));
 }
 
@@ -110,8 +110,8 @@ platform::Control DoubleChance::cell(int i) const {
 }
 
 void DoubleChance::showTexts() {
-  c(QStringLiteral("double_total_bet_txt")).setText(QString::number(board_.total(), 'g', 15));
-  c(QStringLiteral("double_balance_txt")).setText(QString::number(balance(), 'f', 2));
+  control(QStringLiteral("double_total_bet_txt")).setText(QString::number(board_.total(), 'g', 15));
+  control(QStringLiteral("double_balance_txt")).setText(QString::number(balance(), 'f', 2));
   syncGroup();
 }
 
@@ -132,64 +132,66 @@ void DoubleChance::resetState() {
 
 void DoubleChance::showPrintError(const QString& text) {
   // The print link names the ticket: "Ticket not printed" with its id.
-  if (shown()) c(QStringLiteral("double_info_txt")).setText(text);
+  if (shown()) control(QStringLiteral("double_info_txt")).setText(text);
 }
 
 void DoubleChance::setUp() {
   visit_.begin();
   cells_.clear();
-  for (int i = 0; i < dc::kCells; ++i) cells_.push_back(c(dc::cellName(i)));
+  for (int i = 0; i < dc::kCells; ++i) cells_.push_back(control(dc::cellName(i)));
   result_.cancel();  // nothing of an earlier visit asks on
   arrow_ = visit_.timer(kArrowMs, 1);
   arrow_->onComplete(QStringLiteral("wheelArrow_timerComplt"), [this] { wheelArrow_timerComplt(); });
   flight_.reset();
   countdown_.freeze(false);
   s_.messageScale = 1;
-  c(QStringLiteral("double_msg")).setScale(1);
+  control(QStringLiteral("double_msg")).setScale(1);
 
-  c(QStringLiteral("player_txt")).setText(QStringLiteral("Welcome"));
-  c(QStringLiteral("double_unique_id_txt")).setText(QStringLiteral("Game ID: %1").arg(g_.double_game_count, 0, 'f', 0));
-  for (const char* n : {"wheel_arrow", "double_tooltip", "doublewin_popup"}) c(QLatin1String(n)).setVisible(false);
+  control(QStringLiteral("player_txt")).setText(QStringLiteral("Welcome"));
+  control(QStringLiteral("double_unique_id_txt"))
+      .setText(QStringLiteral("Game ID: %1").arg(g_.double_game_count, 0, 'f', 0));
+  for (const char* n : {"wheel_arrow", "double_tooltip", "doublewin_popup"})
+    control(QLatin1String(n)).setVisible(false);
   s_.double_totalwin = 0;
   s_.double_win_recieved = false;
   g_.double_game_rotation_wait = false;
   s_.double_rotation = false;
   s_.randNumA_dbl.clear();
   showTexts();
-  auto centre = c(QStringLiteral("doubleCenter"));
+  auto centre = control(QStringLiteral("doubleCenter"));
   centre.stop();
   centre.gotoLook(1);
-  c(QStringLiteral("doubleCenter.box.txt")).setText({});
-  auto bonus = c(QStringLiteral("doubleCenter.bonus"));
+  control(QStringLiteral("doubleCenter.box.txt")).setText({});
+  auto bonus = control(QStringLiteral("doubleCenter.bonus"));
   bonus.gotoLook(1);
   bonus.setVisible(false);
   single_.end();
   row_.end();
   column_.end();
-  for (int k = 1; k <= 4; ++k) c(QStringLiteral("double_wincoin%1").arg(k)).setVisible(false);
+  for (int k = 1; k <= 4; ++k) control(QStringLiteral("double_wincoin%1").arg(k)).setVisible(false);
   g_.double_fun_coin_value = 1;
   double_coins_enable_fn();
-  c(QStringLiteral("double_fun_coin_1")).gotoLook(2);
+  control(QStringLiteral("double_fun_coin_1")).gotoLook(2);
   double_history_fn();
   board_.forgetRepeat();
   double_initial_loading_fn();
   double_clear_all_funct();
-  auto blink = c(QStringLiteral("time_blink"));
+  auto blink = control(QStringLiteral("time_blink"));
   blink.stop();
   blink.gotoLook(1);
   result_.resetBudget();
 
-  c(QStringLiteral("double_print_enable_btn")).gotoLook(host_.state().print_enabled ? 2 : 1);
-  c(QStringLiteral("double_print_enable_btn"))
+  control(QStringLiteral("double_print_enable_btn")).gotoLook(host_.state().print_enabled ? 2 : 1);
+  control(QStringLiteral("double_print_enable_btn"))
       .on(platform::Input::Press, QStringLiteral("double_print_enable_fn"),
           [this](const auto&) { double_print_enable_fn(); });
-  c(QStringLiteral("double_autoclaim_enable_btn")).gotoLook(host_.state().autoClaim_enabled ? 2 : 1);
-  c(QStringLiteral("double_autoclaim_enable_btn"))
+  control(QStringLiteral("double_autoclaim_enable_btn")).gotoLook(host_.state().autoClaim_enabled ? 2 : 1);
+  control(QStringLiteral("double_autoclaim_enable_btn"))
       .on(platform::Input::Press, QStringLiteral("double_claim_enable_fn"),
           [this](const auto&) { double_claim_enable_fn(); });
   double_setBetMaxvalues(g_.doubles_maxValues, g_.doubles_andarMaxValues, g_.doubles_baharMaxValues);
-  shell::clips::wireScanButton(host_, c(shell::clips::scanButtonName()));
-  c(QStringLiteral("double_closeGame"))
+  shell::clips::wireScanButton(host_, control(shell::clips::scanButtonName()));
+  control(QStringLiteral("double_closeGame"))
       .on(platform::Input::Press, QStringLiteral("closeFromDouble"), [this](const auto&) { close_doubleGamefN(); });
   // The entry's betting and result request come last, once the limits and the budget are set.
   if (enterPeriod()) {
@@ -202,25 +204,25 @@ void DoubleChance::setUp() {
 void DoubleChance::double_initial_loading_fn() {
   for (int i = 0; i < dc::kCells; ++i) cellLook(i, 1);
   for (int j = 0; j < 10; ++j)
-    for (dc::LineKind k : {dc::LineKind::Row, dc::LineKind::Column}) c(dc::Line{k, j}.name()).gotoLook(1);
+    for (dc::LineKind k : {dc::LineKind::Row, dc::LineKind::Column}) control(dc::Line{k, j}.name()).gotoLook(1);
   board_.empty();
   board_.forgetRepeat();
   showTexts();
-  c(QStringLiteral("double_info_txt")).setText(QStringLiteral("Place your bets."));
+  control(QStringLiteral("double_info_txt")).setText(QStringLiteral("Place your bets."));
   if (g_.double_pos_1 >= 0 && g_.double_pos_2 >= 0) {
     const WheelAngles rest = TwinWheels::rest(static_cast<int>(g_.double_pos_1), static_cast<int>(g_.double_pos_2));
-    c(QStringLiteral("double_wheel1")).setRotation(rest.tens);
-    c(QStringLiteral("double_wheel2")).setRotation(rest.units);
+    control(QStringLiteral("double_wheel1")).setRotation(rest.tens);
+    control(QStringLiteral("double_wheel2")).setRotation(rest.units);
   }
-  c(QStringLiteral("double_nextDraw_time1")).setText(shell::am_pm_fun(host_.state().next_draw_time));
+  control(QStringLiteral("double_nextDraw_time1")).setText(shell::am_pm_fun(host_.state().next_draw_time));
   // The seconds show from the first moment, as the ticks write them, not only from the first tick.
   const int r = std::max(countdown_.remaining(), 0);
-  c(QStringLiteral("double_time_txt")).setText(QStringLiteral("%1s").arg(r));
+  control(QStringLiteral("double_time_txt")).setText(QStringLiteral("%1s").arg(r));
   showBar(kBarWidth / table_.period() * r, r < 11);
 }
 
 void DoubleChance::showMessage(const QString& text) {
-  auto box = c(QStringLiteral("double_msg"));
+  auto box = control(QStringLiteral("double_msg"));
   box.setScale(s_.messageScale);
   shell::clips::showMessage(box, QStringLiteral("dynamic"), text);
 }
@@ -229,7 +231,7 @@ void DoubleChance::close_doubleGamefN() { leaveToLobby(); }
 
 void DoubleChance::leaving(const QString&) {
   for (int k = 1; k <= 4; ++k) {
-    auto coin = c(QStringLiteral("double_wincoin%1").arg(k));
+    auto coin = control(QStringLiteral("double_wincoin%1").arg(k));
     coin.stop();
     coin.gotoLook(1);
   }

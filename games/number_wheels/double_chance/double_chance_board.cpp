@@ -45,10 +45,10 @@ void DoubleChance::wireBetting() {
   betting_.add({}, Input::Press, [this](const auto&) { OnStageClick1(); });
   betting_.add(QStringLiteral("double_claim_txt"), Input::KeyDown, [this](const platform::InputEvent& ev) {
     if (shown() && (ev.key == Qt::Key_Return || ev.key == Qt::Key_Enter))
-      double_claim_fn(c(QStringLiteral("double_claim_txt")).text());
+      double_claim_fn(control(QStringLiteral("double_claim_txt")).text());
   });
   betting_.add(QStringLiteral("double_claim_btn"), Input::Press,
-               [this](const auto&) { double_claim_fn(c(QStringLiteral("double_claim_txt")).text()); });
+               [this](const auto&) { double_claim_fn(control(QStringLiteral("double_claim_txt")).text()); });
   for (int n : kRandomPicks)
     betting_.add(QStringLiteral("doublRand_%1").arg(n), Input::Click,
                  [this, n](const auto&) { doublRandPick_function(n); });
@@ -57,27 +57,27 @@ void DoubleChance::wireBetting() {
 void DoubleChance::add_betting_double_fn() {
   betting_.open();
   double_coins_enable_fn();
-  c(QStringLiteral("double_fun_coin_%1").arg(g_.double_fun_coin_value)).gotoLook(2);
+  control(QStringLiteral("double_fun_coin_%1").arg(g_.double_fun_coin_value)).gotoLook(2);
 }
 
 void DoubleChance::remove_betting_double_fn() {
-  c(QStringLiteral("doublewin_popup")).setVisible(false);
+  control(QStringLiteral("doublewin_popup")).setVisible(false);
   s_.double_totalwin = 0;
   betting_.close();
   single_.end();
   row_.end();
   column_.end();
-  for (int v : table_.coins) c(QStringLiteral("double_fun_coin_%1").arg(v)).gotoLook(1);
-  c(QStringLiteral("double_tooltip")).setVisible(false);
+  for (int v : table_.coins) control(QStringLiteral("double_fun_coin_%1").arg(v)).gotoLook(1);
+  control(QStringLiteral("double_tooltip")).setVisible(false);
 }
 
 void DoubleChance::double_coins_enable_fn() {
   // The coins' clicks are betting's own: they answer exactly while betting is open.
-  for (int v : table_.coins) c(QStringLiteral("double_fun_coin_%1").arg(v)).gotoLook(1);
+  for (int v : table_.coins) control(QStringLiteral("double_fun_coin_%1").arg(v)).gotoLook(1);
 }
 
 void DoubleChance::double_fun_coin_select_fn(int value) {
-  for (int v : table_.coins) c(QStringLiteral("double_fun_coin_%1").arg(v)).gotoLook(v == value ? 2 : 1);
+  for (int v : table_.coins) control(QStringLiteral("double_fun_coin_%1").arg(v)).gotoLook(v == value ? 2 : 1);
   g_.double_fun_coin_value = value;
 }
 
@@ -90,7 +90,7 @@ void DoubleChance::cellLook(int i, int look) {
 
 void DoubleChance::doublecoindisplay_fn11(int i) {
   cellLook(i, 2);
-  shell::clips::hideMessage(c(QStringLiteral("double_msg")));
+  shell::clips::hideMessage(control(QStringLiteral("double_msg")));
 }
 
 void DoubleChance::stakeMessage(StakeOutcome outcome) {
@@ -118,7 +118,7 @@ void DoubleChance::doubleBettingfN(int i) {
 
 void DoubleChance::showTooltip(int i) {
   const double v = board_.at(i).value;
-  auto tip = c(QStringLiteral("double_tooltip"));
+  auto tip = control(QStringLiteral("double_tooltip"));
   tip.child(QStringLiteral("tool_no")).setText(dc::cellLabel(i));
   tip.child(QStringLiteral("tool_play")).setText(QString::number(v, 'g', 15));
   tip.child(QStringLiteral("tool_win")).setText(QString::number(v * dc::cellWinFactor(i), 'g', 15));
@@ -135,7 +135,7 @@ void DoubleChance::add_double_coin_fn(int i, QPointF at) {
   s_.double_single_object = i;
   s_.pointer = at;
   single_.begin([this] { double_single_timer_fn(); });
-  c(QStringLiteral("double_info_txt")).setText({});
+  control(QStringLiteral("double_info_txt")).setText({});
   for (Input type : {Input::Out, Input::Release})
     cell(i).on(type, kStopSingle, [this](const auto&) { stopDouble_single_timer_betting(); });
 }
@@ -158,11 +158,11 @@ HeldPress& DoubleChance::held(dc::LineKind kind) { return kind == dc::LineKind::
 void DoubleChance::lineBet(const dc::Line& line) {
   // A line needs the balance strictly above the coin; a cell does not.
   if (!(balance() - g_.double_fun_coin_value > 0)) return;
-  c(line.name()).gotoLook(2);
+  control(line.name()).gotoLook(2);
   (line.kind == dc::LineKind::Row ? s_.double_row_object : s_.double_column_object) = line;
   held(line.kind).begin([this, line] { lineTick(line); });
   for (Input type : {Input::Release, Input::Out})
-    c(line.name()).on(type, kStopLine, [this, kind = line.kind](const auto&) { stopLine(kind); });
+    control(line.name()).on(type, kStopLine, [this, kind = line.kind](const auto&) { stopLine(kind); });
 }
 
 void DoubleChance::lineTick(const dc::Line& line) {
@@ -181,7 +181,7 @@ void DoubleChance::doublFun_betRemoving(int i) {
 void DoubleChance::lineBetRemoving(const dc::Line& line) {
   held(line.kind).end();
   (line.kind == dc::LineKind::Row ? s_.double_row_object : s_.double_column_object) = line;
-  c(line.name()).gotoLook(1);
+  control(line.name()).gotoLook(1);
   for (int n : line.numbers()) double_betRemoving_fn(dc::numberCell(n));
 }
 
@@ -199,12 +199,12 @@ void DoubleChance::mouseover_fn1(int i, QPointF at) {
 }
 
 void DoubleChance::hide_mouse_over1(int i) {
-  c(QStringLiteral("double_tooltip")).setVisible(false);
+  control(QStringLiteral("double_tooltip")).setVisible(false);
   if (board_.at(i).value <= 0) cellLook(i, 1);
 }
 
 void DoubleChance::lineMouseOver(const dc::Line& line) {
-  auto button = c(line.name());
+  auto button = control(line.name());
   if (button.look() != 1) return;
   button.gotoLook(2);
   for (int n : line.numbers()) cellLook(dc::numberCell(n), 2);
@@ -220,7 +220,7 @@ void DoubleChance::hideLineMouseOver(const dc::Line& line) {
       allStaked = false;
     }
   }
-  auto button = c(line.name());
+  auto button = control(line.name());
   if (!allStaked) button.gotoLook(1);
   button.off(Input::Out, kHideLine);
 }
@@ -239,7 +239,7 @@ void DoubleChance::double_clear_all_funct() {
   board_.empty();
   for (int i = 0; i < dc::kCells; ++i) cellLook(i, 1);
   for (int j = 0; j < 10; ++j)
-    for (dc::LineKind k : {dc::LineKind::Row, dc::LineKind::Column}) c(dc::Line{k, j}.name()).gotoLook(1);
+    for (dc::LineKind k : {dc::LineKind::Row, dc::LineKind::Column}) control(dc::Line{k, j}.name()).gotoLook(1);
   showTexts();
 }
 

@@ -23,18 +23,18 @@ const QColor kRed(0xff, 0x00, 0x00);
 
 void DoubleChance::showBar(double width, bool red) {
   s_.barWidth = std::max(0.0, width);
-  auto bar = c(QStringLiteral("timerLine"));
+  auto bar = control(QStringLiteral("timerLine"));
   bar.setScale(s_.barWidth / kBarWidth, 1);
   bar.gotoLook(red ? 2 : 1);
-  c(QStringLiteral("double_time_txt")).setTextColor(red ? kRed : kGreen);
+  control(QStringLiteral("double_time_txt")).setTextColor(red ? kRed : kGreen);
 }
 
 void DoubleChance::showCountdown(int r) {
   showBar(s_.barWidth, false);
   if (r < 10 && !s_.double_rotation) sounds_.fresh(QStringLiteral("tripple_sound"));
-  c(QStringLiteral("double_time_txt")).setText(QStringLiteral("%1s").arg(r));
+  control(QStringLiteral("double_time_txt")).setText(QStringLiteral("%1s").arg(r));
   showBar(s_.barWidth - kBarWidth / table_.period(), r < 11);
-  if (r < 11) c(QStringLiteral("double_info_txt")).setText(QStringLiteral("No more bets."));
+  if (r < 11) control(QStringLiteral("double_info_txt")).setText(QStringLiteral("No more bets."));
 }
 
 void DoubleChance::double_chance_timer_fn(int r) { tick(r); }
@@ -89,15 +89,15 @@ void DoubleChance::rotate_double_fun_wheel_fn() {
   wheels_.start(static_cast<int>(g_.double_pos_1), static_cast<int>(g_.double_pos_2));
   visit_.setShowing(true);
   runSpin(visit_, wheels_, [this] { spinEnded(); });
-  c(QStringLiteral("wheel_arrow")).setVisible(false);
-  c(QStringLiteral("doubleCenter")).gotoLook(1);
-  c(QStringLiteral("doubleCenter.box.txt")).setText({});
-  auto bonus = c(QStringLiteral("doubleCenter.bonus"));
+  control(QStringLiteral("wheel_arrow")).setVisible(false);
+  control(QStringLiteral("doubleCenter")).gotoLook(1);
+  control(QStringLiteral("doubleCenter.box.txt")).setText({});
+  auto bonus = control(QStringLiteral("doubleCenter.bonus"));
   bonus.gotoLook(1);
   bonus.setVisible(false);
   if (auto* drum = sounds_.kept(QStringLiteral("tripple_wheel"))) drum->play();
   s_.double_rotation = true;
-  c(QStringLiteral("double_info_txt")).setText(QStringLiteral("For Amusement Only No Cash Value"));
+  control(QStringLiteral("double_info_txt")).setText(QStringLiteral("For Amusement Only No Cash Value"));
 }
 
 void DoubleChance::double_rotate_wheel_fn() {
@@ -111,7 +111,8 @@ void DoubleChance::spinEnded() {
   const int tens = static_cast<int>(g_.double_pos_1);
   const int units = static_cast<int>(g_.double_pos_2);
   g_.double_game_count += 1;
-  c(QStringLiteral("double_unique_id_txt")).setText(QStringLiteral("Game ID: %1").arg(g_.double_game_count, 0, 'f', 0));
+  control(QStringLiteral("double_unique_id_txt"))
+      .setText(QStringLiteral("Game ID: %1").arg(g_.double_game_count, 0, 'f', 0));
   stopSpin(visit_, wheels_);
   s_.double_rotation = false;
   visit_.setShowing(false);
@@ -119,19 +120,19 @@ void DoubleChance::spinEnded() {
   sounds_.stopAll();
   sounds_.fresh(QStringLiteral("for_wheel_end"));
   const WheelAngles rest = TwinWheels::rest(tens, units);
-  c(QStringLiteral("double_wheel1")).setRotation(rest.tens);
-  c(QStringLiteral("double_wheel2")).setRotation(rest.units);
+  control(QStringLiteral("double_wheel1")).setRotation(rest.tens);
+  control(QStringLiteral("double_wheel2")).setRotation(rest.units);
   if (arrow_) {
     arrow_->stop();
     arrow_->reset();
     arrow_->start();
   }
-  c(QStringLiteral("wheel_arrow.wheel_1_txt")).setText(QString::number(tens));
-  c(QStringLiteral("wheel_arrow.wheel_2_txt")).setText(QString::number(units));
-  auto centre = c(QStringLiteral("doubleCenter"));
+  control(QStringLiteral("wheel_arrow.wheel_1_txt")).setText(QString::number(tens));
+  control(QStringLiteral("wheel_arrow.wheel_2_txt")).setText(QString::number(units));
+  auto centre = control(QStringLiteral("doubleCenter"));
   centre.play(2);
-  c(QStringLiteral("doubleCenter.box.txt")).setText(QStringLiteral("%1%2").arg(tens).arg(units));
-  auto bonus = c(QStringLiteral("doubleCenter.bonus"));
+  control(QStringLiteral("doubleCenter.box.txt")).setText(QStringLiteral("%1%2").arg(tens).arg(units));
+  auto bonus = control(QStringLiteral("doubleCenter.bonus"));
   bonus.gotoLook(static_cast<int>(g_.double_bonus));
   bonus.setVisible(true);
   double_history_fn();
@@ -139,31 +140,31 @@ void DoubleChance::spinEnded() {
   // still under way keeps its stakes off it.
   if (!ticketOnBoard()) board_.clear(balance(), flight_);
   double_clear_all_funct();
-  c(QStringLiteral("double_nextDraw_time1")).setText(shell::am_pm_fun(host_.state().next_draw_time));
+  control(QStringLiteral("double_nextDraw_time1")).setText(shell::am_pm_fun(host_.state().next_draw_time));
   s_.double_win_recieved = false;
   const double won = s_.double_totalwin;
   if (won > 0) {
-    auto popup = c(QStringLiteral("doublewin_popup"));
+    auto popup = control(QStringLiteral("doublewin_popup"));
     popup.child(QStringLiteral("win_txt")).setText(shell::numberText(won));
     popup.setVisible(true);
-    shell::clips::playCoinShower(c(QStringLiteral("winCoins")));
+    shell::clips::playCoinShower(control(QStringLiteral("winCoins")));
   }
   if (visit_.bettingPhase() && countdown_.remaining() >= table_.reopenFrom) {
-    c(QStringLiteral("double_info_txt")).setText(QStringLiteral("Place your bets."));
+    control(QStringLiteral("double_info_txt")).setText(QStringLiteral("Place your bets."));
     sounds_.fresh(QStringLiteral("place_bet_sound"));
     add_betting_double_fn();
   }
   DisplyWin_no1();
   if (g_.double_bonus > 1)
     for (int k = 1; k <= 4; ++k) {
-      auto coin = c(QStringLiteral("double_wincoin%1").arg(k));
+      auto coin = control(QStringLiteral("double_wincoin%1").arg(k));
       coin.setVisible(true);
       coin.play(1);
     }
 }
 
 void DoubleChance::wheelArrow_timerComplt() {
-  if (shown()) c(QStringLiteral("wheel_arrow")).setVisible(true);
+  if (shown()) control(QStringLiteral("wheel_arrow")).setVisible(true);
 }
 
 void DoubleChance::DisplyWin_no1() {
@@ -174,7 +175,7 @@ void DoubleChance::DisplyWin_no1() {
 
 void DoubleChance::double_history_fn() {
   for (int i = 0; i < kHistoryRows; ++i) {
-    auto bonus = c(QStringLiteral("dhst_bns_%1").arg(i));
+    auto bonus = control(QStringLiteral("dhst_bns_%1").arg(i));
     if (i >= g_.double_history_andar.size()) {
       bonus.setVisible(false);
       continue;
@@ -185,9 +186,9 @@ void DoubleChance::double_history_fn() {
       const double v = list.value(at, std::numeric_limits<double>::quiet_NaN());
       return !made || std::isnan(v) ? QString() : shell::numberText(v);
     };
-    c(QStringLiteral("Asingle_hst_%1").arg(i)).setText(text(g_.double_history_andar, i));
-    c(QStringLiteral("Bsingle_hst_%1").arg(i)).setText(text(g_.double_history_bahar, i));
-    c(QStringLiteral("double_hst_%1").arg(i)).setText(text(g_.double_history_doubles, i));
+    control(QStringLiteral("Asingle_hst_%1").arg(i)).setText(text(g_.double_history_andar, i));
+    control(QStringLiteral("Bsingle_hst_%1").arg(i)).setText(text(g_.double_history_bahar, i));
+    control(QStringLiteral("double_hst_%1").arg(i)).setText(text(g_.double_history_doubles, i));
     if (!made) {
       bonus.setVisible(false);
       continue;

@@ -24,31 +24,31 @@ void DoubleChance::double_bet_ok_fn() {
   // One ticket at a time: a reply still under way from an earlier period keeps the buy shut.
   if (flight_.busy()) return;
   if (!board_.ticketDue()) {
-    c(QStringLiteral("double_info_txt")).setText(QStringLiteral("Bet must be 2 or more !"));
+    control(QStringLiteral("double_info_txt")).setText(QStringLiteral("Bet must be 2 or more !"));
     return;
   }
   remove_betting_double_fn();
   sent_ = boardTicket();
-  c(QStringLiteral("double_info_txt")).setText({});
+  control(QStringLiteral("double_info_txt")).setText({});
   BetValues values;
   values.lists = {{QStringLiteral("bet_andar"), board_.stakes(dc::kAndar, 10)},
                   {QStringLiteral("bet_bahar"), board_.stakes(dc::kBahar, 10)},
                   {QStringLiteral("bet_double"), board_.stakes(dc::kNumbers, 100)}};
   values.values = {{QStringLiteral("game_play"), shell::numberText(g_.double_gamePlay)}};
   values.totalBet = board_.total();
-  values.printStat = c(QStringLiteral("double_autoclaim_enable_btn")).look() == 2 ? 2 : 1;
+  values.printStat = control(QStringLiteral("double_autoclaim_enable_btn")).look() == 2 ? 2 : 1;
   sendTicket(sent_, ticketRequest(host_.state(), table_.gameId(), table_.bet, values));
 }
 
 void DoubleChance::ticketRefused(const shell::ServerReply& r) {
   if (shell::statusIsFalse(r.status()))
-    c(QStringLiteral("double_info_txt")).setText(QStringLiteral("Your Bet not Accepted"));
+    control(QStringLiteral("double_info_txt")).setText(QStringLiteral("Your Bet not Accepted"));
 }
 
 void DoubleChance::applyTicket(const SentTicket& sent, const shell::ServerReply& r) {
   const QString id = shell::ticketIdText(r.value(QStringLiteral("unique_id")));
   sounds_.fresh(QStringLiteral("got_my_ticket"));
-  c(QStringLiteral("double_info_txt")).setText(QStringLiteral("Bet Accepted with id : ") + id);
+  control(QStringLiteral("double_info_txt")).setText(QStringLiteral("Bet Accepted with id : ") + id);
   showTicketLine(host_, table_.screen(), id);
   double_set_rebet_fn(sent.stakes);
   // Never during the draw's show: the end of the spin opens the next period's betting.
@@ -56,7 +56,7 @@ void DoubleChance::applyTicket(const SentTicket& sent, const shell::ServerReply&
   // The stakes are on the ticket: the board goes without refund, but only the board it was
   // sent from; a late reply leaves a newer board alone.
   if (board_.settle(sent)) double_clear_all_funct();
-  if (c(QStringLiteral("double_print_enable_btn")).look() == 2) printTicket(r);
+  if (control(QStringLiteral("double_print_enable_btn")).look() == 2) printTicket(r);
   double_setBetMaxvalues(dc::readLimits(r));
 }
 
@@ -65,42 +65,42 @@ void DoubleChance::printTicket(const shell::ServerReply& r) {
   // The ticket is bought all the same: the player must know it has no paper, also where there is
   // no print agent.
   if (printTicketFromReply(host_, table_.ticket, r, id) != TicketPrint::Sent)
-    c(QStringLiteral("double_info_txt")).setText(ticketNotPrinted(id));
+    control(QStringLiteral("double_info_txt")).setText(ticketNotPrinted(id));
 }
 
 void DoubleChance::double_claim_fn(const QString& id) {
   if (id.isEmpty()) {
-    c(QStringLiteral("double_info_txt")).setText(QStringLiteral("Specify your ticket id"));
+    control(QStringLiteral("double_info_txt")).setText(QStringLiteral("Specify your ticket id"));
     return;
   }
   ClaimActions a;
   a.paid = [this](const QString& won, double credit, const shell::ServerReply& r) {
     const QString text = QStringLiteral("Win points : ") + won;
-    c(QStringLiteral("double_info_txt")).setText(text);
-    c(QStringLiteral("doublewin_popup")).setVisible(false);
+    control(QStringLiteral("double_info_txt")).setText(text);
+    control(QStringLiteral("doublewin_popup")).setVisible(false);
     showMessage(text);
     balance() = credit;
     g_.double_gamePlay = r.number(QStringLiteral("game_play"));
     showTexts();
   };
   a.refused = [this](const QString& msg) {
-    c(QStringLiteral("double_info_txt")).setText(msg);
-    c(QStringLiteral("doublewin_popup")).setVisible(false);
+    control(QStringLiteral("double_info_txt")).setText(msg);
+    control(QStringLiteral("doublewin_popup")).setVisible(false);
     showMessage(msg);
   };
   sendClaim(id, std::move(a));
-  c(QStringLiteral("double_claim_txt")).setText({});
+  control(QStringLiteral("double_claim_txt")).setText({});
 }
 
 void DoubleChance::double_print_enable_fn() {
-  auto t = c(QStringLiteral("double_print_enable_btn"));
+  auto t = control(QStringLiteral("double_print_enable_btn"));
   const bool on = t.look() == 1;
   t.gotoLook(on ? 2 : 1);
   host_.state().print_enabled = on;
 }
 
 void DoubleChance::double_claim_enable_fn() {
-  auto t = c(QStringLiteral("double_autoclaim_enable_btn"));
+  auto t = control(QStringLiteral("double_autoclaim_enable_btn"));
   const bool on = t.look() == 1;
   t.gotoLook(on ? 2 : 1);
   host_.state().autoClaim_enabled = on;

@@ -55,7 +55,7 @@ void FunTarget::closeOfBetting() {
   fortune_disableBetting_fn();
   showMessage(QStringLiteral("no_more"), {}, 0.5);
   sounds_.fresh(QStringLiteral("no_more_sound"));
-  if (c(QStringLiteral("fortune_print_enable_btn")).look() == 1 && !flight_.busy() && board_.ticketDue())
+  if (control(QStringLiteral("fortune_print_enable_btn")).look() == 1 && !flight_.busy() && board_.ticketDue())
     fortune_buyCoupon_fn();
 }
 
@@ -70,7 +70,7 @@ void FunTarget::resetState() {
 }
 
 void FunTarget::showPrintError(const QString& text) {
-  if (shown()) c(QStringLiteral("fortune_info_txt")).setText(text);
+  if (shown()) control(QStringLiteral("fortune_info_txt")).setText(text);
 }
 
 void FunTarget::syncGroup() {
@@ -86,10 +86,10 @@ int FunTarget::winPosition() const { return shell::clampWhole(g_.fortune_win_pos
 
 void FunTarget::setUp() {
   visit_.begin();
-  c(QStringLiteral("player_txt")).setText(QStringLiteral("Welcome"));
-  c(QStringLiteral("balance_txt")).setText(money(balance()));
-  c(QStringLiteral("fortune_total_bet")).setText({});
-  c(QStringLiteral("fortune_totalwin")).setText({});
+  control(QStringLiteral("player_txt")).setText(QStringLiteral("Welcome"));
+  control(QStringLiteral("balance_txt")).setText(money(balance()));
+  control(QStringLiteral("fortune_total_bet")).setText({});
+  control(QStringLiteral("fortune_totalwin")).setText({});
   g_.fortune_won_amount = 0;
   g_.fortune_coinValue = 1;
   g_.fortune_game_rotation_wait = false;
@@ -100,16 +100,16 @@ void FunTarget::setUp() {
   flight_.reset();
   result_.cancel();
   result_.resetBudget();
-  c(QStringLiteral("fortune_win_popup")).setVisible(false);
-  c(QStringLiteral("fortune_wheel_glow")).gotoLook(1);
-  c(QStringLiteral("inner_circle")).gotoLook(1);
-  c(QStringLiteral("timer_blink")).gotoLook(20);
+  control(QStringLiteral("fortune_win_popup")).setVisible(false);
+  control(QStringLiteral("fortune_wheel_glow")).gotoLook(1);
+  control(QStringLiteral("inner_circle")).gotoLook(1);
+  control(QStringLiteral("timer_blink")).gotoLook(20);
   for (const char* b : {"fortune_double_btn", "fortune_previous_btn", "fortune_clear_btn", "fortune_bet_btn"})
-    c(QLatin1String(b)).setVisible(false);
+    control(QLatin1String(b)).setVisible(false);
   betTimer_ = visit_.timer(150, 0);
   betTimer_->onTick(QStringLiteral("fortune"), [this](int) { fortune_bet_timer_addCoins(); });
   for (int v : table_.coins)
-    c(QStringLiteral("fortune_coin_%1").arg(v))
+    control(QStringLiteral("fortune_coin_%1").arg(v))
         .on(platform::Input::Click, QStringLiteral("coin"), [this, v](const auto&) {
           g_.fortune_coinValue = v;
           fortune_coin_display_fn();
@@ -120,41 +120,41 @@ void FunTarget::setUp() {
   fortune_initialLoading_fn();
   wireToggles();
   fortune_setBetMaxvalues(g_.fortune_maxValues);
-  shell::clips::wireScanButton(host_, c(shell::clips::scanButtonName()));
+  shell::clips::wireScanButton(host_, control(shell::clips::scanButtonName()));
   for (const char* b : {"fortune_closeGame", "close_fortune_small"})
-    c(QLatin1String(b)).on(platform::Input::Press, QStringLiteral("close"), [this](const auto&) {
+    control(QLatin1String(b)).on(platform::Input::Press, QStringLiteral("close"), [this](const auto&) {
       close_fortune_game_fn();
     });
   syncGroup();
 }
 
 void FunTarget::wireToggles() {
-  auto print = c(QStringLiteral("fortune_print_enable_btn"));
+  auto print = control(QStringLiteral("fortune_print_enable_btn"));
   print.gotoLook(host_.state().print_enabled ? 2 : 1);
   print.on(platform::Input::Press, QStringLiteral("toggle"), [this](const auto&) {
-    auto t = c(QStringLiteral("fortune_print_enable_btn"));
+    auto t = control(QStringLiteral("fortune_print_enable_btn"));
     const bool on = t.look() == 1;
     t.gotoLook(on ? 2 : 1);
     host_.state().print_enabled = on;
   });
-  auto claim = c(QStringLiteral("fortune_claim_enable_btn"));
+  auto claim = control(QStringLiteral("fortune_claim_enable_btn"));
   claim.gotoLook(2);
   claim.on(platform::Input::Press, QStringLiteral("toggle"), [this](const auto&) {
-    auto t = c(QStringLiteral("fortune_claim_enable_btn"));
+    auto t = control(QStringLiteral("fortune_claim_enable_btn"));
     t.gotoLook(t.look() == 1 ? 2 : 1);
   });
 }
 
 void FunTarget::fortune_initialLoading_fn() {
   fortune_historyfN();
-  c(QStringLiteral("fortune_wheel")).setRotation(fortune_wheelAngle[winPosition()]);
-  c(QStringLiteral("nextDraw_time")).setText(shell::am_pm_fun(host_.state().next_draw_time));
+  control(QStringLiteral("fortune_wheel")).setRotation(fortune_wheelAngle[winPosition()]);
+  control(QStringLiteral("nextDraw_time")).setText(shell::am_pm_fun(host_.state().next_draw_time));
   showBonus();
   // Each entry comes with a countdown the launcher has just made: the marks start afresh, less
   // those already behind it.
   const int r = countdown_.remaining();
   // The countdown shows from the first moment, not only from its first tick.
-  c(QStringLiteral("fortune_time_txt")).setText(countdownText(r));
+  control(QStringLiteral("fortune_time_txt")).setText(countdownText(r));
   if (enterPeriod()) {
     fortune_enableBetting_fn();
     showMessage(QStringLiteral("place_chip"), {}, 0.8);
@@ -162,10 +162,10 @@ void FunTarget::fortune_initialLoading_fn() {
   }
 }
 
-void FunTarget::showBonus() { c(QStringLiteral("inner_circle")).gotoLook(g_.fortune_joker == 2 ? 3 : 13); }
+void FunTarget::showBonus() { control(QStringLiteral("inner_circle")).gotoLook(g_.fortune_joker == 2 ? 3 : 13); }
 
 void FunTarget::showMessage(const QString& look, const QString& text, double scale) {
-  auto panel = c(QStringLiteral("fortune_msg"));
+  auto panel = control(QStringLiteral("fortune_msg"));
   if (scale > 0) {
     // The box scales about its top-left corner: move it so its centre stays put.
     const QRectF& box = kFortuneMessageBox;
@@ -177,7 +177,7 @@ void FunTarget::showMessage(const QString& look, const QString& text, double sca
   shell::clips::showMessage(panel, look, text);
 }
 
-void FunTarget::hideMessage() { shell::clips::hideMessage(c(QStringLiteral("fortune_msg"))); }
+void FunTarget::hideMessage() { shell::clips::hideMessage(control(QStringLiteral("fortune_msg"))); }
 
 void FunTarget::close_fortune_game_fn() { leaveToLobby(); }
 

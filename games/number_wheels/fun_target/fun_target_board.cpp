@@ -22,12 +22,12 @@ void FunTarget::wireBetting() {
                [this](const auto&) { fortune_prevBet_mouseEvent_fn(); });
   betting_.add(QStringLiteral("fortune_bet_btn"), Input::Click, [this](const auto&) { fortune_buyCoupon_fn(); });
   betting_.add(QStringLiteral("fortune_claim_btn"), Input::Press, [this](const auto&) {
-    auto field = c(QStringLiteral("fortune_claim_txt"));
+    auto field = control(QStringLiteral("fortune_claim_txt"));
     fortune_claim_fn(field.text());
   });
   betting_.add(QStringLiteral("fortune_claim_txt"), Input::KeyDown, [this](const platform::InputEvent& ev) {
     if (ev.key == Qt::Key_Return || ev.key == Qt::Key_Enter)
-      fortune_claim_fn(c(QStringLiteral("fortune_claim_txt")).text());
+      fortune_claim_fn(control(QStringLiteral("fortune_claim_txt")).text());
   });
 }
 
@@ -37,32 +37,33 @@ void FunTarget::fortune_enableBetting_fn() {
 }
 
 void FunTarget::fortune_disableBetting_fn() {
-  c(QStringLiteral("fortune_win_popup")).setVisible(false);
+  control(QStringLiteral("fortune_win_popup")).setVisible(false);
   betting_.close();
   betTimer_->stop();
   for (const char* b : {"fortune_double_btn", "fortune_previous_btn", "fortune_clear_btn", "fortune_bet_btn"})
-    c(QLatin1String(b)).setVisible(false);
-  c(QStringLiteral("fortune_wheel_glow")).gotoLook(1);
+    control(QLatin1String(b)).setVisible(false);
+  control(QStringLiteral("fortune_wheel_glow")).gotoLook(1);
   g_.fortune_won_amount = 0;
-  c(QStringLiteral("fortune_totalwin")).setText({});
+  control(QStringLiteral("fortune_totalwin")).setText({});
 }
 
 void FunTarget::fortune_coin_display_fn() {
-  for (int v : table_.coins) c(QStringLiteral("fortune_coin_%1").arg(v)).gotoLook(v == g_.fortune_coinValue ? 2 : 1);
+  for (int v : table_.coins)
+    control(QStringLiteral("fortune_coin_%1").arg(v)).gotoLook(v == g_.fortune_coinValue ? 2 : 1);
 }
 
 void FunTarget::showBoardButtons(bool stakes) {
   for (const char* b : {"fortune_double_btn", "fortune_clear_btn", "fortune_bet_btn"})
-    c(QLatin1String(b)).setVisible(stakes);
+    control(QLatin1String(b)).setVisible(stakes);
 }
 
 void FunTarget::showRepeatIfDue() {
-  if (board_.repeatShown(balance())) c(QStringLiteral("fortune_previous_btn")).setVisible(true);
+  if (board_.repeatShown(balance())) control(QStringLiteral("fortune_previous_btn")).setVisible(true);
 }
 
 void FunTarget::fortune_displayCoin_fn(int i) {
   const double v = board_.at(i).value;
-  auto pos = c(QStringLiteral("fortune_bet%1").arg(i));
+  auto pos = control(QStringLiteral("fortune_bet%1").arg(i));
   pos.gotoLook(v > 0 ? 2 : 1);
   pos.child(QStringLiteral("bet_txt")).setText(v > 0 ? QString::number(v, 'g', 15) : QString());
 }
@@ -93,11 +94,11 @@ void FunTarget::fortune_addBets_fn(int i) {
     return;
   }
   fortune_displayCoin_fn(i);
-  c(QStringLiteral("fortune_total_bet")).setText(money(board_.total()));
-  c(QStringLiteral("balance_txt")).setText(money(balance()));
-  c(QStringLiteral("fortune_totalwin")).setText(QStringLiteral("0.00"));
+  control(QStringLiteral("fortune_total_bet")).setText(money(board_.total()));
+  control(QStringLiteral("balance_txt")).setText(money(balance()));
+  control(QStringLiteral("fortune_totalwin")).setText(QStringLiteral("0.00"));
   showBoardButtons(true);
-  c(QStringLiteral("fortune_previous_btn")).setVisible(false);
+  control(QStringLiteral("fortune_previous_btn")).setVisible(false);
   hideMessage();
   sounds_.fresh(QStringLiteral("bet_sound"));
   syncGroup();
@@ -105,8 +106,8 @@ void FunTarget::fortune_addBets_fn(int i) {
 
 void FunTarget::fortune_rightClick_remBet_fn(int i) {
   if (!board_.takeBack(i, balance())) return;
-  c(QStringLiteral("fortune_total_bet")).setText(money(board_.total()));
-  c(QStringLiteral("balance_txt")).setText(money(balance()));
+  control(QStringLiteral("fortune_total_bet")).setText(money(board_.total()));
+  control(QStringLiteral("balance_txt")).setText(money(balance()));
   fortune_displayCoin_fn(i);
   if (board_.total() <= 0) {
     showBoardButtons(false);
@@ -158,19 +159,19 @@ void FunTarget::fortune_double_fn() {
   }
   for (int i = 0; i < board_.size(); ++i) fortune_displayCoin_fn(i);
   if (!out.refused.isEmpty()) fortune_displayDrawlimit();
-  c(QStringLiteral("fortune_total_bet")).setText(money(board_.total()));
-  c(QStringLiteral("balance_txt")).setText(money(balance()));
-  c(QStringLiteral("fortune_previous_btn")).setVisible(false);
+  control(QStringLiteral("fortune_total_bet")).setText(money(board_.total()));
+  control(QStringLiteral("balance_txt")).setText(money(balance()));
+  control(QStringLiteral("fortune_previous_btn")).setVisible(false);
   syncGroup();
 }
 
 void FunTarget::fortune_clearAll_Bets() {
   board_.clear(balance(), flight_);
   for (int i = 0; i < board_.size(); ++i) fortune_displayCoin_fn(i);
-  c(QStringLiteral("fortune_total_bet")).setText({});
-  c(QStringLiteral("balance_txt")).setText(money(balance()));
+  control(QStringLiteral("fortune_total_bet")).setText({});
+  control(QStringLiteral("balance_txt")).setText(money(balance()));
   showBoardButtons(false);
-  c(QStringLiteral("fortune_previous_btn")).setVisible(false);
+  control(QStringLiteral("fortune_previous_btn")).setVisible(false);
   showRepeatIfDue();
   syncGroup();
 }
@@ -180,27 +181,27 @@ void FunTarget::fortune_prevBet_mouseEvent_fn() {
   if (!out.done) return;
   for (int i = 0; i < board_.size(); ++i) fortune_displayCoin_fn(i);
   if (!out.refused.isEmpty()) fortune_displayDrawlimit();
-  c(QStringLiteral("fortune_totalwin")).setText({});
-  c(QStringLiteral("fortune_total_bet")).setText(money(board_.total()));
-  c(QStringLiteral("balance_txt")).setText(money(balance()));
+  control(QStringLiteral("fortune_totalwin")).setText({});
+  control(QStringLiteral("fortune_total_bet")).setText(money(board_.total()));
+  control(QStringLiteral("balance_txt")).setText(money(balance()));
   showBoardButtons(true);
-  c(QStringLiteral("fortune_previous_btn")).setVisible(false);
+  control(QStringLiteral("fortune_previous_btn")).setVisible(false);
   syncGroup();
 }
 
 void FunTarget::fortune_reset_values_fn() {
-  c(QStringLiteral("fortune_wheel_glow")).gotoLook(1);
+  control(QStringLiteral("fortune_wheel_glow")).gotoLook(1);
   g_.fortune_timer_whl_rotation_val = 20;
   board_.empty();
   showEmptyBoard();
   g_.fortune_won_amount = 0;
-  c(QStringLiteral("fortune_totalwin")).setText({});
+  control(QStringLiteral("fortune_totalwin")).setText({});
 }
 
 void FunTarget::showEmptyBoard() {
   for (int i = 0; i < board_.size(); ++i) fortune_displayCoin_fn(i);
-  c(QStringLiteral("fortune_total_bet")).setText({});
-  c(QStringLiteral("balance_txt")).setText(money(balance()));
+  control(QStringLiteral("fortune_total_bet")).setText({});
+  control(QStringLiteral("balance_txt")).setText(money(balance()));
   syncGroup();
 }
 

@@ -18,8 +18,9 @@ namespace games {
 void FunTarget::fortune_gameTimer_fn(int r) { tick(r); }
 
 void FunTarget::tickText(int r) {
-  if (!countdown_.frozen() && r < table_.period()) c(QStringLiteral("fortune_time_txt")).setText(countdownText(r));
-  auto blink = c(QStringLiteral("timer_blink"));
+  if (!countdown_.frozen() && r < table_.period())
+    control(QStringLiteral("fortune_time_txt")).setText(countdownText(r));
+  auto blink = control(QStringLiteral("timer_blink"));
   if (r < 10) {
     if (!blink.playing()) blink.play();
   } else {
@@ -29,7 +30,7 @@ void FunTarget::tickText(int r) {
 }
 
 void FunTarget::fortune_gameTimerComplete_fn() {
-  auto wheel = c(QStringLiteral("fortune_wheel"));
+  auto wheel = control(QStringLiteral("fortune_wheel"));
   spin_.restart();
   if (g_.fortune_draw_completed) {
     wheel.setRotation(fortune_wheelAngle[winPosition()] + 170);
@@ -42,7 +43,7 @@ void FunTarget::fortune_gameTimerComplete_fn() {
   if (auto* drum = sounds_.kept(QStringLiteral("spin_win_sound"))) drum->play();
   visit_.setShowing(true);
   runSpin(visit_, spin_, [this] { wheelStop(); });
-  c(QStringLiteral("inner_circle")).play();
+  control(QStringLiteral("inner_circle")).play();
 }
 
 void FunTarget::fortune_timeFix_fn() { timeFix(); }
@@ -79,7 +80,7 @@ void FunTarget::applyResult(const shell::ServerReply& r, int ticketSerialAtAsk) 
   if (g_.fortune_game_rotation_wait) {
     g_.fortune_game_rotation_wait = false;
     countdown_.freeze(false);
-    c(QStringLiteral("fortune_wheel")).setRotation(fortune_wheelAngle[winPosition()] + 170);
+    control(QStringLiteral("fortune_wheel")).setRotation(fortune_wheelAngle[winPosition()] + 170);
     spin_.land();
   }
   s_.historyUnreadable = !historyRead;
@@ -88,7 +89,7 @@ void FunTarget::applyResult(const shell::ServerReply& r, int ticketSerialAtAsk) 
 }
 
 void FunTarget::turnWheel(double step) {
-  auto wheel = c(QStringLiteral("fortune_wheel"));
+  auto wheel = control(QStringLiteral("fortune_wheel"));
   wheel.setRotation(std::fmod(wheel.rotation() + step, 360.0));
 }
 
@@ -98,11 +99,11 @@ void FunTarget::spinMark() {
 }
 
 void FunTarget::wheelStop() {
-  c(QStringLiteral("fortune_wheel")).setRotation(fortune_wheelAngle[winPosition()]);
-  c(QStringLiteral("fortune_wheel_glow")).play();
-  c(QStringLiteral("fortune_totalwin")).setText(money(g_.fortune_won_amount));
-  c(QStringLiteral("nextDraw_time")).setText(shell::am_pm_fun(host_.state().next_draw_time));
-  auto ring = c(QStringLiteral("inner_circle"));
+  control(QStringLiteral("fortune_wheel")).setRotation(fortune_wheelAngle[winPosition()]);
+  control(QStringLiteral("fortune_wheel_glow")).play();
+  control(QStringLiteral("fortune_totalwin")).setText(money(g_.fortune_won_amount));
+  control(QStringLiteral("nextDraw_time")).setText(shell::am_pm_fun(host_.state().next_draw_time));
+  auto ring = control(QStringLiteral("inner_circle"));
   ring.stop();
   showBonus();
   g_.fortune_draw_completed = false;
@@ -113,17 +114,17 @@ void FunTarget::wheelStop() {
   winDisplay_.start(g_.fortune_won_amount);
 }
 
-void FunTarget::winShower() { shell::clips::playCoinShower(c(QStringLiteral("winCoins"))); }
+void FunTarget::winShower() { shell::clips::playCoinShower(control(QStringLiteral("winCoins"))); }
 
 void FunTarget::winPopup() {
-  c(QStringLiteral("fortune_win_popup")).setVisible(true);
-  c(QStringLiteral("win_txt")).setText(shell::numberText(g_.fortune_won_amount));
+  control(QStringLiteral("fortune_win_popup")).setVisible(true);
+  control(QStringLiteral("win_txt")).setText(shell::numberText(g_.fortune_won_amount));
 }
 
 void FunTarget::winDisplayEnded() {
-  c(QStringLiteral("fortune_win_popup")).setVisible(false);
-  c(QStringLiteral("win_txt")).setText({});
-  c(QStringLiteral("fortune_wheel_glow")).gotoLook(1);
+  control(QStringLiteral("fortune_win_popup")).setVisible(false);
+  control(QStringLiteral("win_txt")).setText({});
+  control(QStringLiteral("fortune_wheel_glow")).gotoLook(1);
   g_.fortune_won_amount = 0;
   // Stakes left unsent on the board were kept out of the result's credit: they go back (a ticket
   // still under way keeps its own).
@@ -144,10 +145,10 @@ void FunTarget::reopenIfBettingPhase(double scale) {
 
 void FunTarget::fortune_historyfN() {
   for (int i = 0; i < 10; ++i) {
-    auto num = c(QStringLiteral("hst_%1").arg(i));
-    auto time = c(QStringLiteral("hst_time_%1").arg(i));
-    auto bonus = c(QStringLiteral("hst_bns_%1").arg(i));
-    auto tile = c(QStringLiteral("hst_tile_%1").arg(i));
+    auto num = control(QStringLiteral("hst_%1").arg(i));
+    auto time = control(QStringLiteral("hst_time_%1").arg(i));
+    auto bonus = control(QStringLiteral("hst_bns_%1").arg(i));
+    auto tile = control(QStringLiteral("hst_tile_%1").arg(i));
     tile.gotoLook(1);
     num.setText({});
     time.setText({});

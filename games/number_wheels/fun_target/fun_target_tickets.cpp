@@ -20,7 +20,7 @@ void FunTarget::fortune_buyCoupon_fn() {
   BetValues values;
   values.lists.insert(QStringLiteral("bet_values"), sent.stakes);
   values.totalBet = board_.total();
-  values.printStat = c(QStringLiteral("fortune_claim_enable_btn")).look() == 2 ? 2 : 1;
+  values.printStat = control(QStringLiteral("fortune_claim_enable_btn")).look() == 2 ? 2 : 1;
   sendTicket(sent, ticketRequest(host_.state(), table_.gameId(), table_.bet, values));
 }
 
@@ -38,7 +38,7 @@ void FunTarget::applyTicket(const SentTicket& sent, const shell::ServerReply& r)
   if (const auto limits = updatedLimits(r)) fortune_setBetMaxvalues(*limits);
   // A reply answered late, after the draw's show began, leaves betting closed.
   reopenIfBettingPhase(0);
-  if (c(QStringLiteral("fortune_print_enable_btn")).look() == 2) printTicket(r);
+  if (control(QStringLiteral("fortune_print_enable_btn")).look() == 2) printTicket(r);
 }
 
 void FunTarget::printTicket(const shell::ServerReply& r) {
@@ -55,12 +55,12 @@ void FunTarget::fortune_claim_fn(const QString& id) {
   a.paid = [this](const QString& won, double newBalance, const shell::ServerReply&) {
     showMessage(QStringLiteral("dynamic"), QStringLiteral("Win points : ") + won, 0.8);
     balance() = newBalance;
-    c(QStringLiteral("balance_txt")).setText(money(balance()));
+    control(QStringLiteral("balance_txt")).setText(money(balance()));
     sounds_.fresh(QStringLiteral("got_my_ticket"));
   };
   a.refused = [this](const QString& msg) { showMessage(QStringLiteral("dynamic"), msg); };
   sendClaim(id, std::move(a));
-  c(QStringLiteral("fortune_claim_txt")).setText({});
+  control(QStringLiteral("fortune_claim_txt")).setText({});
 }
 
 }  // namespace games

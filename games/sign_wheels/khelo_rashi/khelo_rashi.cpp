@@ -82,7 +82,7 @@ KheloRashi::KheloRashi(shell::Host& host)
 KheloRashi::~KheloRashi() = default;
 
 void KheloRashi::closeOfBetting() {
-  if (c(QStringLiteral("kr_print_enable_btn")).look() == 1 && !flight_.busy() && board_.ticketDue()) {
+  if (control(QStringLiteral("kr_print_enable_btn")).look() == 1 && !flight_.busy() && board_.ticketDue()) {
     kr_PurchaseTicket_fn();
   } else if (!flight_.busy()) {
     clearAll_kr_Bets_fn();
@@ -92,9 +92,9 @@ void KheloRashi::closeOfBetting() {
 }
 
 void KheloRashi::winShower() {
-  c(QStringLiteral("krwin_popup")).setVisible(true);
-  c(QStringLiteral("win_txt")).setText(shell::numberText(s_.kr_totalwin));
-  shell::clips::playCoinShower(c(QStringLiteral("winCoins")));
+  control(QStringLiteral("krwin_popup")).setVisible(true);
+  control(QStringLiteral("win_txt")).setText(shell::numberText(s_.kr_totalwin));
+  shell::clips::playCoinShower(control(QStringLiteral("winCoins")));
 }
 
 void KheloRashi::resetState() {
@@ -108,8 +108,9 @@ void KheloRashi::showPrintError(const QString& text) {
 
 void KheloRashi::setUp() {
   visit_.begin();
-  c(QStringLiteral("kr_player_txt")).setText(QStringLiteral("Welcome"));
-  c(QStringLiteral("kr_unique_id_txt")).setText(QStringLiteral("Game ID: ") + shell::numberText(g_.kr_game_count));
+  control(QStringLiteral("kr_player_txt")).setText(QStringLiteral("Welcome"));
+  control(QStringLiteral("kr_unique_id_txt"))
+      .setText(QStringLiteral("Game ID: ") + shell::numberText(g_.kr_game_count));
   s_.firstSpin = true;
   spin_.restart({2, 0.5, 10});
   flight_.reset();
@@ -121,42 +122,44 @@ void KheloRashi::setUp() {
   s_.kr_rotation_wait = false;
   s_.kr_win_recieved = false;
   for (int i = 1; i <= 4; ++i) {
-    auto coin = c(QStringLiteral("kr_wincoin%1").arg(i));
+    auto coin = control(QStringLiteral("kr_wincoin%1").arg(i));
     coin.stop();
     coin.gotoLook(1);
     coin.setVisible(false);
   }
-  c(QStringLiteral("krwin_popup")).setVisible(false);
+  control(QStringLiteral("krwin_popup")).setVisible(false);
   // initialise_kr
   hideWinAnimation();
-  auto bonus = c(QStringLiteral("kr_Bonus_Anim"));
+  auto bonus = control(QStringLiteral("kr_Bonus_Anim"));
   bonus.stop();
   bonus.gotoLook(1);
   bonus.setVisible(false);
-  c(QStringLiteral("kr_balance_txt")).setText(money(balance()));
+  control(QStringLiteral("kr_balance_txt")).setText(money(balance()));
   board_.empty();
   board_.forgetRepeat();
   for (int i = 0; i < kSigns; ++i) {
-    c(QStringLiteral("kr_betpos%1").arg(i)).gotoLook(1);
-    c(QStringLiteral("kr_betpos%1.value_txt").arg(i)).setText({});
+    control(QStringLiteral("kr_betpos%1").arg(i)).gotoLook(1);
+    control(QStringLiteral("kr_betpos%1.value_txt").arg(i)).setText({});
   }
-  c(QStringLiteral("kr_total_bet_txt")).setText({});
-  c(QStringLiteral("kr_total_win_txt")).setText({});
+  control(QStringLiteral("kr_total_bet_txt")).setText({});
+  control(QStringLiteral("kr_total_win_txt")).setText({});
   kr_CoinSelectfN(5);
   initialConditions();
   wireToggles();
   // The limits last: a missing or short list leaves cells without a limit, and the set-up ends.
   kr_setBetMaxvalues(g_.kr_maxValues);
-  shell::clips::wireScanButton(host_, c(shell::clips::scanButtonName()));
-  c(QStringLiteral("kr_close")).on(platform::Input::Press, QStringLiteral("close"), [this](const auto&) {
+  shell::clips::wireScanButton(host_, control(shell::clips::scanButtonName()));
+  control(QStringLiteral("kr_close")).on(platform::Input::Press, QStringLiteral("close"), [this](const auto&) {
     kr_closeGame_fn();
   });
 }
 
 void KheloRashi::initialConditions() {
   kr_historyfN();
-  c(QStringLiteral("kr_Wheel")).setRotation(displayAngle(sign(shell::clampWhole(g_.kr_win_position, 0, 11)).restAngle));
-  c(QStringLiteral("kr_DrawTime")).setText(QStringLiteral("D.T : ") + shell::am_pm_fun(host_.state().next_draw_time));
+  control(QStringLiteral("kr_Wheel"))
+      .setRotation(displayAngle(sign(shell::clampWhole(g_.kr_win_position, 0, 11)).restAngle));
+  control(QStringLiteral("kr_DrawTime"))
+      .setText(QStringLiteral("D.T : ") + shell::am_pm_fun(host_.state().next_draw_time));
   // The launcher has just made the countdown: its marks start afresh, less those behind it.
   const int r = static_cast<int>(g_.kr_time_remaining);
   // The seconds show from entry on, not only from the first tick.
@@ -170,10 +173,10 @@ void KheloRashi::initialConditions() {
 
 void KheloRashi::wireToggles() {
   auto wire = [this](const QString& name, bool& terminalSwitch) {
-    auto t = c(name);
+    auto t = control(name);
     t.gotoLook(terminalSwitch ? 2 : 1);
     t.on(platform::Input::Press, QStringLiteral("toggle"), [this, name, &terminalSwitch](const auto&) {
-      auto b = c(name);
+      auto b = control(name);
       const bool on = b.look() == 1;
       b.gotoLook(on ? 2 : 1);
       terminalSwitch = on;
@@ -184,14 +187,14 @@ void KheloRashi::wireToggles() {
 }
 
 void KheloRashi::clearWinShow() {
-  c(QStringLiteral("krwin_popup")).setVisible(false);
-  auto coins = c(QStringLiteral("winCoins"));
+  control(QStringLiteral("krwin_popup")).setVisible(false);
+  auto coins = control(QStringLiteral("winCoins"));
   coins.stop();
   coins.setVisible(false);
 }
 
 void KheloRashi::message(const QString& text) {
-  shell::clips::showMessage(c(QStringLiteral("kr_msg")), QStringLiteral("dynamic"), text);
+  shell::clips::showMessage(control(QStringLiteral("kr_msg")), QStringLiteral("dynamic"), text);
 }
 
 void KheloRashi::kr_closeGame_fn() { leaveToLobby(); }
@@ -201,9 +204,9 @@ void KheloRashi::leaving(const QString&) {
   // replaces the balance in any case, and one that cannot reach the server shows the rest.
   if (table_.refundOnLeave) board_.clear(balance(), flight_);
   countdown_.freeze(false);
-  c(QStringLiteral("kr_hist_pannel")).setVisible(true);
-  clearHistoryPane(c(QStringLiteral("kr_hist_pannel")));
-  for (int i = 1; i <= 4; ++i) c(QStringLiteral("kr_wincoin%1").arg(i)).gotoLook(1);
+  control(QStringLiteral("kr_hist_pannel")).setVisible(true);
+  clearHistoryPane(control(QStringLiteral("kr_hist_pannel")));
+  for (int i = 1; i <= 4; ++i) control(QStringLiteral("kr_wincoin%1").arg(i)).gotoLook(1);
 }
 
 namespace {

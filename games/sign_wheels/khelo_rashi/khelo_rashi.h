@@ -82,7 +82,7 @@ class KheloRashi : public TimedGame {
   void winDisplayEnded() override { restartGame(); }
 
   QString money(double v) const { return QString::number(v, 'f', 2); }
-  void info(const QString& text) { c(QStringLiteral("kr_info_txt")).setText(text); }
+  void info(const QString& text) { control(QStringLiteral("kr_info_txt")).setText(text); }
   void message(const QString& text);
   void clearWinShow();  // the last draw's pop-up and coins, gone when a claim's message opens
   void drawLimit();

@@ -25,11 +25,11 @@ void KheloRashi::wireBetting() {
   betting_.add(QStringLiteral("kr_bet_btn"), Input::Press, [this](const auto&) { kr_PurchaseTicket_fn(); });
   betting_.add(QStringLiteral("kr_Claim_txt"), Input::KeyDown, [this](const platform::InputEvent& ev) {
     if (shown() && (ev.key == Qt::Key_Return || ev.key == Qt::Key_Enter))
-      kr_claim_fn(c(QStringLiteral("kr_Claim_txt")).text());
+      kr_claim_fn(control(QStringLiteral("kr_Claim_txt")).text());
   });
   betting_.add(QStringLiteral("kr_claim_btn"), Input::Press, [this](const auto&) {
     sounds_.shared(&shell::SharedSounds::selectSnd);
-    kr_claim_fn(c(QStringLiteral("kr_Claim_txt")).text());
+    kr_claim_fn(control(QStringLiteral("kr_Claim_txt")).text());
   });
   for (int line = 0; line < kKheloRashiLines; ++line) {
     const QString name =
@@ -39,18 +39,18 @@ void KheloRashi::wireBetting() {
 }
 
 void KheloRashi::add_kr_betting() {
-  for (int i = 0; i < kSigns; ++i) c(QStringLiteral("kr_betpos%1").arg(i)).gotoLook(2);
+  for (int i = 0; i < kSigns; ++i) control(QStringLiteral("kr_betpos%1").arg(i)).gotoLook(2);
   betting_.open();
 }
 
 void KheloRashi::remove_kr_betting() {
   // While the draw's result is in, its win stays shown until betting next begins.
   if (!resultIn()) {
-    c(QStringLiteral("krwin_popup")).setVisible(false);
+    control(QStringLiteral("krwin_popup")).setVisible(false);
     s_.kr_totalwin = 0;
   }
   for (int i = 0; i < kSigns; ++i) {
-    auto cell = c(QStringLiteral("kr_betpos%1").arg(i));
+    auto cell = control(QStringLiteral("kr_betpos%1").arg(i));
     if (cell.look() != 3) cell.gotoLook(1);
   }
   betting_.close();
@@ -58,12 +58,12 @@ void KheloRashi::remove_kr_betting() {
 
 void KheloRashi::showCell(int i) {
   const double v = board_.at(i).value;
-  c(QStringLiteral("kr_betpos%1.value_txt").arg(i)).setText(v > 0 ? shell::numberText(v) : QString());
+  control(QStringLiteral("kr_betpos%1.value_txt").arg(i)).setText(v > 0 ? shell::numberText(v) : QString());
 }
 
 void KheloRashi::showTotals() {
-  c(QStringLiteral("kr_total_bet_txt")).setText(shell::numberText(board_.total()));
-  c(QStringLiteral("kr_balance_txt")).setText(money(balance()));
+  control(QStringLiteral("kr_total_bet_txt")).setText(shell::numberText(board_.total()));
+  control(QStringLiteral("kr_balance_txt")).setText(money(balance()));
   g_.kr_previous_total = board_.previousTotal();
 }
 
@@ -75,12 +75,12 @@ void KheloRashi::kr_bettingStarts(int i) {
   const StakeOutcome out = board_.stake(i, s_.krCoin_value, balance());
   switch (out) {
     case StakeOutcome::Placed:
-      c(QStringLiteral("kr_betpos%1").arg(i)).gotoLook(2);
+      control(QStringLiteral("kr_betpos%1").arg(i)).gotoLook(2);
       showCell(i);
       sounds_.shared(&shell::SharedSounds::bet_snd);
       showTotals();
       info({});
-      shell::clips::hideMessage(c(QStringLiteral("kr_msg")));
+      shell::clips::hideMessage(control(QStringLiteral("kr_msg")));
       break;
     case StakeOutcome::DrawLimit:
       drawLimit();
@@ -100,7 +100,7 @@ void KheloRashi::kr_addRowColumBet_fn(int line) {
 }
 
 void KheloRashi::kr_betRemoving_fn(int i) {
-  if (c(QStringLiteral("kr_betpos%1").arg(i)).look() != 2) return;
+  if (control(QStringLiteral("kr_betpos%1").arg(i)).look() != 2) return;
   if (!board_.takeBack(i, balance())) return;
   showCell(i);
   showTotals();
@@ -109,15 +109,15 @@ void KheloRashi::kr_betRemoving_fn(int i) {
 void KheloRashi::clearAll_kr_Bets_fn() {
   board_.clear(balance(), flight_);
   showTotals();
-  c(QStringLiteral("kr_total_bet_txt")).setText(QStringLiteral("0"));
+  control(QStringLiteral("kr_total_bet_txt")).setText(QStringLiteral("0"));
   for (int i = 0; i < kSigns; ++i) {
-    c(QStringLiteral("kr_betpos%1").arg(i)).gotoLook(2);
+    control(QStringLiteral("kr_betpos%1").arg(i)).gotoLook(2);
     showCell(i);
   }
 }
 
 void KheloRashi::kr_CoinSelectfN(int coin) {
-  for (int v : table_.coins) c(QStringLiteral("kr_coin_%1").arg(v)).gotoLook(v == coin ? 2 : 1);
+  for (int v : table_.coins) control(QStringLiteral("kr_coin_%1").arg(v)).gotoLook(v == coin ? 2 : 1);
   s_.krCoin_value = coin;
 }
 
@@ -129,7 +129,7 @@ void KheloRashi::kr_Double_Up() {
   }
   if (out.kind != DoubleOutcome::Doubled) return;
   for (int i = 0; i < kSigns; ++i) {
-    if (board_.at(i).value > 0) c(QStringLiteral("kr_betpos%1").arg(i)).gotoLook(2);
+    if (board_.at(i).value > 0) control(QStringLiteral("kr_betpos%1").arg(i)).gotoLook(2);
     showCell(i);
   }
   if (!out.refused.isEmpty()) drawLimit();
@@ -141,7 +141,7 @@ void KheloRashi::kr_RebetfN() {
   const RepeatOutcome out = board_.repeat(balance());
   if (!out.done) return;
   for (int i = 0; i < kSigns; ++i) {
-    if (board_.at(i).value > 0) c(QStringLiteral("kr_betpos%1").arg(i)).gotoLook(2);
+    if (board_.at(i).value > 0) control(QStringLiteral("kr_betpos%1").arg(i)).gotoLook(2);
     showCell(i);
   }
   if (!out.refused.isEmpty()) drawLimit();
@@ -153,17 +153,17 @@ void KheloRashi::kr_reset_values_fn() {
   showEmptyBoard();
   if (!resultIn()) {
     s_.kr_totalwin = 0;
-    c(QStringLiteral("kr_total_win_txt")).setText({});
+    control(QStringLiteral("kr_total_win_txt")).setText({});
   }
 }
 
 void KheloRashi::showEmptyBoard() {
   for (int i = 0; i < kSigns; ++i) {
-    c(QStringLiteral("kr_betpos%1").arg(i)).gotoLook(2);
+    control(QStringLiteral("kr_betpos%1").arg(i)).gotoLook(2);
     showCell(i);
   }
-  c(QStringLiteral("kr_total_bet_txt")).setText({});
-  c(QStringLiteral("kr_balance_txt")).setText(money(balance()));
+  control(QStringLiteral("kr_total_bet_txt")).setText({});
+  control(QStringLiteral("kr_balance_txt")).setText(money(balance()));
 }
 
 void KheloRashi::kr_setBetMaxvalues(const QList<double>& limits) {

@@ -27,11 +27,11 @@ QColor secondsColour(int r) {
 
 void KheloRashi::hideWinAnimation() {
   for (const char* n : {"kr_win_anim", "kr_win_anim.icon", "kr_win_anim.glow"}) {
-    auto clip = c(QLatin1String(n));
+    auto clip = control(QLatin1String(n));
     clip.stop();
     clip.gotoLook(1);
   }
-  c(QStringLiteral("kr_win_anim")).setVisible(false);
+  control(QStringLiteral("kr_win_anim")).setVisible(false);
 }
 
 void KheloRashi::kr_timer_fn(int remaining) { tick(remaining); }
@@ -39,7 +39,7 @@ void KheloRashi::kr_timer_fn(int remaining) { tick(remaining); }
 void KheloRashi::tickText(int remaining) {
   // While the wheel waits for a late result the seconds stay at their last value.
   const int r = countdown_.frozen() ? 0 : remaining;
-  auto text = c(QStringLiteral("kr_Timer_txt"));
+  auto text = control(QStringLiteral("kr_Timer_txt"));
   if (!countdown_.frozen()) text.setText(QString::number(r));
   if (r >= 1 && r <= 9) {
     sounds_.shared(&shell::SharedSounds::fortune_timer_snd);
@@ -49,7 +49,7 @@ void KheloRashi::tickText(int remaining) {
 }
 
 void KheloRashi::showSeconds(int r) {
-  auto text = c(QStringLiteral("kr_Timer_txt"));
+  auto text = control(QStringLiteral("kr_Timer_txt"));
   text.setText(QString::number(r));
   text.setTextColor(secondsColour(r));
 }
@@ -106,19 +106,19 @@ void KheloRashi::startSpin() {
   // The board's stakes were sent or refunded at 10 s left; a ticket still in flight keeps its own.
   board_.empty();
   for (int i = 0; i < kSigns; ++i) {
-    c(QStringLiteral("kr_betpos%1").arg(i)).gotoLook(1);
+    control(QStringLiteral("kr_betpos%1").arg(i)).gotoLook(1);
     showCell(i);
   }
-  c(QStringLiteral("kr_DrawTime")).setText({});
+  control(QStringLiteral("kr_DrawTime")).setText({});
   hideWinAnimation();
   // The last draw's bonus coins go with its result.
   for (int i = 1; i <= 4; ++i) {
-    auto coin = c(QStringLiteral("kr_wincoin%1").arg(i));
+    auto coin = control(QStringLiteral("kr_wincoin%1").arg(i));
     coin.stop();
     coin.gotoLook(1);
     coin.setVisible(false);
   }
-  auto bonus = c(QStringLiteral("kr_Bonus_Anim"));
+  auto bonus = control(QStringLiteral("kr_Bonus_Anim"));
   bonus.setVisible(true);
   bonus.play(2);
   sounds_.stopAll();
@@ -129,18 +129,18 @@ void KheloRashi::startSpin() {
 }
 
 void KheloRashi::turnWheel(double step) {
-  auto wheel = c(QStringLiteral("kr_Wheel"));
+  auto wheel = control(QStringLiteral("kr_Wheel"));
   wheel.setRotation(displayAngle(wheel.rotation() + step));
 }
 
 void KheloRashi::stopTween() {
-  auto wheel = c(QStringLiteral("kr_Wheel"));
+  auto wheel = control(QStringLiteral("kr_Wheel"));
   if (!wheel.node()) return;
   wheel.setRotation(displayAngle(wheel.rotation()));
   const double to = stopAngle(sign(shell::clampWhole(g_.kr_win_position, 0, 11)).restAngle);
   visit_.tweens().to(wheel.node(), platform::TweenTo{.rotation = to}, 4000, platform::kDefaultEase, [this] {
     if (!shown()) return;
-    auto w = c(QStringLiteral("kr_Wheel"));
+    auto w = control(QStringLiteral("kr_Wheel"));
     visit_.tweens().stopAll(w.node());
     w.setRotation(displayAngle(w.rotation()));
     sounds_.stopAll();
@@ -151,20 +151,20 @@ void KheloRashi::stopTween() {
 
 void KheloRashi::showFinalResult() {
   const int win = shell::clampWhole(g_.kr_win_position, 0, 11);
-  auto bonus = c(QStringLiteral("kr_Bonus_Anim"));
+  auto bonus = control(QStringLiteral("kr_Bonus_Anim"));
   bonus.stop();
   bonus.setVisible(false);
   bonus.gotoLook(1);
-  c(QStringLiteral("kr_win_anim.icon")).gotoLook(win + 1);
-  c(QStringLiteral("kr_win_anim.glow")).play(2);
-  auto anim = c(QStringLiteral("kr_win_anim"));
+  control(QStringLiteral("kr_win_anim.icon")).gotoLook(win + 1);
+  control(QStringLiteral("kr_win_anim.glow")).play(2);
+  auto anim = control(QStringLiteral("kr_win_anim"));
   anim.setVisible(true);
   anim.play(2);
-  c(QStringLiteral("kr_betpos%1").arg(win)).gotoLook(3);
-  c(QStringLiteral("kr_total_win_txt")).setText(shell::numberText(s_.kr_totalwin));
+  control(QStringLiteral("kr_betpos%1").arg(win)).gotoLook(3);
+  control(QStringLiteral("kr_total_win_txt")).setText(shell::numberText(s_.kr_totalwin));
   if (g_.kr_bonus > 1)
     for (int i = 1; i <= 4; ++i) {
-      auto coin = c(QStringLiteral("kr_wincoin%1").arg(i));
+      auto coin = control(QStringLiteral("kr_wincoin%1").arg(i));
       coin.setVisible(true);
       coin.play(1);
     }
@@ -178,8 +178,10 @@ void KheloRashi::restartGame() {
   visit_.setShowing(false);
   endTicketLine(host_, table_.screen());
   g_.kr_game_count += 1;
-  c(QStringLiteral("kr_unique_id_txt")).setText(QStringLiteral("Game ID: ") + shell::numberText(g_.kr_game_count));
-  c(QStringLiteral("kr_DrawTime")).setText(QStringLiteral("D.T : ") + shell::am_pm_fun(host_.state().next_draw_time));
+  control(QStringLiteral("kr_unique_id_txt"))
+      .setText(QStringLiteral("Game ID: ") + shell::numberText(g_.kr_game_count));
+  control(QStringLiteral("kr_DrawTime"))
+      .setText(QStringLiteral("D.T : ") + shell::am_pm_fun(host_.state().next_draw_time));
   kr_historyfN();
   kr_reset_values_fn();
   reopenIfBettingPhase(true);
@@ -200,7 +202,7 @@ void KheloRashi::kr_historyfN() {
     if (!(v >= 0 && v <= kSigns - 1) || v != std::floor(v)) continue;
     icons.append({static_cast<int>(v), shell::convertToAMPM(g_.kr_history_time.value(i))});
   }
-  fillHistoryPane(c(QStringLiteral("kr_hist_pannel")), icons);
+  fillHistoryPane(control(QStringLiteral("kr_hist_pannel")), icons);
 }
 
 }  // namespace games

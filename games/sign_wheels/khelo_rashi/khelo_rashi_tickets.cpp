@@ -29,7 +29,7 @@ void KheloRashi::kr_PurchaseTicket_fn() {
   BetValues values;
   values.lists.insert(QStringLiteral("bet_values"), sent.stakes);
   values.totalBet = board_.total();
-  values.printStat = c(QStringLiteral("kr_autoclaim_enable_btn")).look() == 2 ? 2 : 1;
+  values.printStat = control(QStringLiteral("kr_autoclaim_enable_btn")).look() == 2 ? 2 : 1;
   sendTicket(sent, ticketRequest(host_.state(), table_.gameId(), table_.bet, values));
 }
 
@@ -49,7 +49,7 @@ void KheloRashi::applyTicket(const SentTicket& sent, const shell::ServerReply& r
   // closed; the reset above put the cells on the open look, so they go back to the closed one.
   reopenIfBettingPhase(false);
   if (!betting_.isOpen()) remove_kr_betting();
-  if (c(QStringLiteral("kr_print_enable_btn")).look() == 2) printTicket(r);
+  if (control(QStringLiteral("kr_print_enable_btn")).look() == 2) printTicket(r);
 }
 
 void KheloRashi::printTicket(const shell::ServerReply& r) {
@@ -69,7 +69,7 @@ void KheloRashi::kr_claim_fn(const QString& id) {
     clearWinShow();
     message(text);
     balance() = credit;
-    c(QStringLiteral("kr_balance_txt")).setText(money(balance()));
+    control(QStringLiteral("kr_balance_txt")).setText(money(balance()));
   };
   a.refused = [this](const QString& msg) {
     info(msg);
@@ -77,7 +77,7 @@ void KheloRashi::kr_claim_fn(const QString& id) {
     message(msg);
   };
   sendClaim(id, std::move(a));
-  c(QStringLiteral("kr_Claim_txt")).setText({});
+  control(QStringLiteral("kr_Claim_txt")).setText({});
 }
 
 void KheloRashi::kr_cancel_ticket_fn(const QString& id) {
@@ -91,8 +91,8 @@ void KheloRashi::kr_cancel_ticket_fn(const QString& id) {
       return;
     }
     balance() = serverBalance(r.number(QStringLiteral("credit")), serial);
-    c(QStringLiteral("kr_balance_txt")).setText(money(balance()));
-    if (c(QStringLiteral("kr_print_enable_btn")).look() == 2) printCancelReceipt(r);
+    control(QStringLiteral("kr_balance_txt")).setText(money(balance()));
+    if (control(QStringLiteral("kr_print_enable_btn")).look() == 2) printCancelReceipt(r);
   };
   h.unreadable = [this] { kr_closeGame_fn(); };
   h.failure = [](const QString& error) { platform::trace("kr", QStringLiteral("cancelbet: ") + error); };

@@ -131,59 +131,57 @@ void HorseRace::stakeRandom(int n) {
   stakeGroup({QString(), pickDistinct(n, kBoardPositions, host_.services().random)});
 }
 
-void HorseRace::showDrawNumber() {
-  c(t_.names.drawNumber).setText(plain(hrsGroup(host_).hrs_game_count));
-}
+void HorseRace::showDrawNumber() { control(t_.names.drawNumber).setText(plain(hrsGroup(host_).hrs_game_count)); }
 
 void HorseRace::showSetUp() {
   raceWait_ = false;
   runningOff_ = 0;
   leg_.fill(0);
-  auto track = c(QStringLiteral("movingBaground"));
+  auto track = control(QStringLiteral("movingBaground"));
   track.stop();
   track.gotoLook(1);
   track.setVisible(false);
-  auto scene = c(QStringLiteral("horse_baground"));
+  auto scene = control(QStringLiteral("horse_baground"));
   scene.setX(3000);
   scene.child(QStringLiteral("winner_icon")).setVisible(false);
-  c(QStringLiteral("photo_board")).setVisible(true);
-  c(QStringLiteral("race_start")).setVisible(false);
-  c(t_.names.total).setText(QStringLiteral("0"));
-  c(t_.names.win).setText(QStringLiteral("0"));
+  control(QStringLiteral("photo_board")).setVisible(true);
+  control(QStringLiteral("race_start")).setVisible(false);
+  control(t_.names.total).setText(QStringLiteral("0"));
+  control(t_.names.win).setText(QStringLiteral("0"));
   showDrawNumber();
-  c(t_.names.time).setText(t_.clockText(remaining()));
-  auto pointer = c(QStringLiteral("pointer_winner"));
-  c(QStringLiteral("pointer_winner_txt")).setText({});
+  control(t_.names.time).setText(t_.clockText(remaining()));
+  auto pointer = control(QStringLiteral("pointer_winner"));
+  control(QStringLiteral("pointer_winner_txt")).setText({});
   pointer.gotoLook(2);
   pointer.setVisible(false);
   // The leader board at rest: horses 1 to 12 in their places.
-  for (int i = 0; i < kHorses; ++i) c(QStringLiteral("firstCheck_%1").arg(i)).gotoLook(i + 1);
-  c(QStringLiteral("hrs_bettingWindow")).setVisible(true);
+  for (int i = 0; i < kHorses; ++i) control(QStringLiteral("firstCheck_%1").arg(i)).gotoLook(i + 1);
+  control(QStringLiteral("hrs_bettingWindow")).setVisible(true);
 }
 
 void HorseRace::bettingOpened() {
-  c(QStringLiteral("hrs_bettingWindow")).setVisible(true);
+  control(QStringLiteral("hrs_bettingWindow")).setVisible(true);
   showDrawNumber();
   showNextDraw();
-  for (int v : table_.coins) c(t_.names.coin.arg(v)).setVisible(true);
-  c(t_.names.total).setText(QStringLiteral("0"));
-  c(t_.names.win).setText(QStringLiteral("0"));
-  c(t_.names.balance).setText(money(balance()));
+  for (int v : table_.coins) control(t_.names.coin.arg(v)).setVisible(true);
+  control(t_.names.total).setText(QStringLiteral("0"));
+  control(t_.names.win).setText(QStringLiteral("0"));
+  control(t_.names.balance).setText(money(balance()));
 }
 
 void HorseRace::closingTick(int r) {
-  c(t_.names.win).setText(QStringLiteral("0"));
-  c(t_.names.total).setText(plain(board_.total()));
-  auto window = c(QStringLiteral("hrs_bettingWindow"));
+  control(t_.names.win).setText(QStringLiteral("0"));
+  control(t_.names.total).setText(plain(board_.total()));
+  auto window = control(QStringLiteral("hrs_bettingWindow"));
   if (window.visible()) play(QStringLiteral("horse_start_sound"));
   window.setVisible(false);
-  auto start = c(QStringLiteral("race_start"));
+  auto start = control(QStringLiteral("race_start"));
   // Its looks count 10 down to 1; the last tick shows the last of them.
   start.gotoLook(std::clamp(r, 1, std::max(1, start.lookCount())));
   start.setVisible(true);
-  c(QStringLiteral("horse_baground")).setX(3000);
-  c(QStringLiteral("gate")).setX(0);
-  auto track = c(QStringLiteral("movingBaground"));
+  control(QStringLiteral("horse_baground")).setX(3000);
+  control(QStringLiteral("gate")).setX(0);
+  auto track = control(QStringLiteral("movingBaground"));
   track.stop();
   track.gotoLook(1);
   track.setVisible(true);
@@ -198,7 +196,7 @@ void HorseRace::markClose() {
 void HorseRace::countdownEnded() {
   if (!shown()) return;
   stopHorses();
-  c(QStringLiteral("race_start")).setVisible(false);
+  control(QStringLiteral("race_start")).setVisible(false);
   setPhase(Phase::Show);
   if (drawn_.received)
     startRace();
@@ -222,18 +220,18 @@ void HorseRace::resultTaken() {
 
 void HorseRace::showHistory() {
   const auto& h = g_.history;
-  auto last = c(QStringLiteral("lastWinHorse"));
+  auto last = control(QStringLiteral("lastWinHorse"));
   const QStringList lastTexts{QStringLiteral("lastHorseNo"), QStringLiteral("lastHorseTime"),
                               QStringLiteral("lastHorseName"), QStringLiteral("lastHorseBonus")};
   auto valid = [](double v) { return v >= 0 && v < kHorses && v == std::floor(v); };
   // The newest draw not made, or not a horse: no last winner to show.
   if (h.isEmpty() || !valid(h.at(0))) {
     last.setVisible(false);
-    for (const QString& t : lastTexts) c(t).setText({});
+    for (const QString& t : lastTexts) control(t).setText({});
     if (h.isEmpty()) return;
   }
   for (int i = 0; i < t_.historyCells; ++i) {
-    auto box = c(t_.names.historyCell.arg(i));
+    auto box = control(t_.names.historyCell.arg(i));
     box.setVisible(false);
     if (i >= h.size() || std::isnan(h.at(i))) continue;  // no draw: the box stays hidden
     // A drawing that cannot go on stops where it is.
@@ -249,12 +247,12 @@ void HorseRace::showHistory() {
   const int newest = static_cast<int>(h.at(0));
   last.gotoLook(newest + 1);
   last.setVisible(true);
-  auto number = c(QStringLiteral("lastHorseNo"));
+  auto number = control(QStringLiteral("lastHorseNo"));
   number.setText(QString::number(newest + 1));
   number.setTextColor((newest + 1) % 2 == 1 ? QColor(0xff, 0x00, 0x00) : QColor(0x00, 0x00, 0x00));
-  c(QStringLiteral("lastHorseTime")).setText(g_.historyTime.value(0));
-  c(QStringLiteral("lastHorseName")).setText(kHorseNames.value(newest));
-  c(QStringLiteral("lastHorseBonus")).setText({});
+  control(QStringLiteral("lastHorseTime")).setText(g_.historyTime.value(0));
+  control(QStringLiteral("lastHorseName")).setText(kHorseNames.value(newest));
+  control(QStringLiteral("lastHorseBonus")).setText({});
 }
 
 void HorseRace::restart() {
@@ -268,7 +266,7 @@ void HorseRace::restart() {
   RestartActions a;
   a.taken = [this] {
     host_.state().time_fix = 0;
-    c(t_.names.time).setText(t_.clockText(remaining()));
+    control(t_.names.time).setText(t_.clockText(remaining()));
     showDrawNumber();
     startPeriod(remaining(), false);
   };

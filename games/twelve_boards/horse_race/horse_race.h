@@ -33,7 +33,7 @@ class HorseRace : public TwelveBoard {
   void showHistory() override;
 
  private:
-  platform::Control horse(int i) const { return c(QStringLiteral("horse_%1").arg(i)); }
+  platform::Control horse(int i) const { return control(QStringLiteral("horse_%1").arg(i)); }
   void stakeRandom(int n);
   void showDrawNumber();
   // The race (race_show.cpp).

@@ -25,17 +25,17 @@ void HorseRace::startRace() {
   race_ = drawn_;
   host_.stopAllSounds();
   play(QStringLiteral("race_sound"), 9);
-  c(QStringLiteral("race_start")).setVisible(false);
-  auto scene = c(QStringLiteral("horse_baground"));
+  control(QStringLiteral("race_start")).setVisible(false);
+  auto scene = control(QStringLiteral("horse_baground"));
   visit_.tweens().stopAll(scene.node());
   scene.child(QStringLiteral("winner_icon")).setVisible(false);
   scene.setX(3000);
   // The open track through the race; the waiting panel is back under the result after it.
-  c(QStringLiteral("photo_board")).setVisible(false);
+  control(QStringLiteral("photo_board")).setVisible(false);
   play(QStringLiteral("soundGateOpen"));
-  auto gate = c(QStringLiteral("gate"));
+  auto gate = control(QStringLiteral("gate"));
   visit_.tweens().to(gate.node(), {.x = -400}, 1000, Ease::Linear);
-  auto track = c(QStringLiteral("movingBaground"));
+  auto track = control(QStringLiteral("movingBaground"));
   track.play();
   track.setVisible(true);
   for (int i = 0; i < kHorses; ++i) {
@@ -63,12 +63,12 @@ void HorseRace::legEnded(int i) {
     runLeg(i, Ease::Linear);
     if (winner && leg_[i] == kLegs - 1) {
       // The finish comes in with the winner.
-      auto scene = c(QStringLiteral("horse_baground"));
+      auto scene = control(QStringLiteral("horse_baground"));
       visit_.tweens().stopAll(scene.node());
       scene.setX(3000);
       visit_.tweens().to(scene.node(), {.x = 300}, static_cast<qint64>(legs_.seconds[i][kLegs - 1] * 1000),
                          Ease::Linear);
-      auto track = c(QStringLiteral("movingBaground"));
+      auto track = control(QStringLiteral("movingBaground"));
       track.stop();
       track.gotoLook(1);
       track.setVisible(false);
@@ -76,9 +76,9 @@ void HorseRace::legEnded(int i) {
     return;
   }
   if (!winner) return;
-  c(QStringLiteral("pointer_winner_txt")).setText(QString::number(legs_.winner + 1));
-  c(QStringLiteral("pointer_winner")).setVisible(true);
-  visit_.tweens().stopAll(c(QStringLiteral("horse_baground")).node());
+  control(QStringLiteral("pointer_winner_txt")).setText(QString::number(legs_.winner + 1));
+  control(QStringLiteral("pointer_winner")).setVisible(true);
+  visit_.tweens().stopAll(control(QStringLiteral("horse_baground")).node());
   stopHorses();
   takePhotoFinish();
 }
@@ -91,7 +91,7 @@ void HorseRace::takePhotoFinish() {
   // Taken once the display has painted the finishing frame with the winner's number: nothing
   // moves through the pause, so the picture is that frame.
   host_.stage().afterPaint(onThisVisit([this] {
-    if (auto* holder = c(QStringLiteral("horse_baground.winner_icon.snap_shot")).node())
+    if (auto* holder = control(QStringLiteral("horse_baground.winner_icon.snap_shot")).node())
       platform::holdPicture(*holder, platform::captureRect(host_.stage(), kPhotoFinishArea), kPhotoFinishScale);
   }));
   drawn_.received = false;
@@ -114,22 +114,22 @@ void HorseRace::runOff() {
 
 void HorseRace::raceEnded() {
   host_.stopAllSounds();
-  c(QStringLiteral("pointer_winner_txt")).setText({});
-  c(QStringLiteral("pointer_winner")).setVisible(false);
+  control(QStringLiteral("pointer_winner_txt")).setText({});
+  control(QStringLiteral("pointer_winner")).setVisible(false);
   visit_.offFrame(kLeaderBoard);
   play(QStringLiteral("winnerSound"));
-  if (race_.won > 0) shell::clips::playCoinShower(c(QStringLiteral("winCoins")));
-  auto panel = c(QStringLiteral("horse_baground.winner_icon"));
+  if (race_.won > 0) shell::clips::playCoinShower(control(QStringLiteral("winCoins")));
+  auto panel = control(QStringLiteral("horse_baground.winner_icon"));
   panel.child(QStringLiteral("winner_txt")).setText(QString::number(race_.position + 1));
   panel.child(QStringLiteral("youwon_txt")).setText(QStringLiteral("You Won ") + plain(race_.won));
   panel.child(QStringLiteral("Horse_winner")).gotoLook(race_.position + 1);
   panel.setVisible(true);
-  c(QStringLiteral("photo_board")).setVisible(true);
+  control(QStringLiteral("photo_board")).setVisible(true);
   // Stakes never sent go back; the balance is the server's from here.
   returnUnsentStakes();
   finishDraw();
   g_.winPosition = race_.position;
-  c(t_.names.balance).setText(money(balance()));
+  control(t_.names.balance).setText(money(balance()));
   visit_.delay(kResultShowMs, onThisVisit([this] { restart(); }));
 }
 
@@ -141,7 +141,7 @@ void HorseRace::checkWhoFirst() {
     x[i] = h.x();
   }
   const Places places = runningOrder(x);
-  for (int k = 0; k < kHorses; ++k) c(QStringLiteral("firstCheck_%1").arg(k)).gotoLook(places[k] + 1);
+  for (int k = 0; k < kHorses; ++k) control(QStringLiteral("firstCheck_%1").arg(k)).gotoLook(places[k] + 1);
   horse(places[kHorses - 1]).child(QStringLiteral("pos")).gotoLook(2);
 }
 

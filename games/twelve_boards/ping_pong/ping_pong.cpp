@@ -124,7 +124,7 @@ PingPong::PingPong(shell::Host& host) : TwelveBoard(host, pingPongTable(), board
   h.step = [this](int p) {
     play(QStringLiteral("snd_pingpong_anim"));
     const auto at = position(p);
-    auto light = c(kPingPongRunLight);
+    auto light = control(kPingPongRunLight);
     light.setX(at.x());
     light.setY(at.y());
     light.setVisible(true);
@@ -138,20 +138,20 @@ PingPong::PingPong(shell::Host& host) : TwelveBoard(host, pingPongTable(), board
 void PingPong::showSetUp() {
   run_.stop();
   rotationWait_ = false;
-  c(QStringLiteral("pingpong_win_popup")).setVisible(false);
-  c(kPingPongRunLight).setVisible(false);
-  auto clip = c(QStringLiteral("pingpong_result_clip"));
+  control(QStringLiteral("pingpong_win_popup")).setVisible(false);
+  control(kPingPongRunLight).setVisible(false);
+  auto clip = control(QStringLiteral("pingpong_result_clip"));
   clip.setVisible(false);
   clip.setX(-1000);
-  c(QStringLiteral("pingpong_fade_bg")).setVisible(false);
-  auto cheer = c(QStringLiteral("pingpong_cheergirl"));
+  control(QStringLiteral("pingpong_fade_bg")).setVisible(false);
+  auto cheer = control(QStringLiteral("pingpong_cheergirl"));
   cheer.gotoLook(1);
   cheer.setVisible(false);
 }
 
 void PingPong::resultDue() {
-  c(QStringLiteral("pingpong_fade_bg")).setVisible(true);
-  auto cheer = c(QStringLiteral("pingpong_cheergirl"));
+  control(QStringLiteral("pingpong_fade_bg")).setVisible(true);
+  auto cheer = control(QStringLiteral("pingpong_cheergirl"));
   cheer.play(1);
   cheer.setVisible(true);
 }
@@ -168,9 +168,9 @@ void PingPong::countdownEnded() {
 
 void PingPong::startShow() {
   hideStrip();
-  c(t_.names.nextDraw).setText({});
-  c(QStringLiteral("pingpong_fade_bg")).setVisible(false);
-  auto cheer = c(QStringLiteral("pingpong_cheergirl"));
+  control(t_.names.nextDraw).setText({});
+  control(QStringLiteral("pingpong_fade_bg")).setVisible(false);
+  auto cheer = control(QStringLiteral("pingpong_cheergirl"));
   cheer.stop();
   cheer.gotoLook(1);
   cheer.setVisible(false);
@@ -179,8 +179,8 @@ void PingPong::startShow() {
 
 void PingPong::reveal(int p) {
   host_.stopAllSounds();
-  c(QStringLiteral("pingpong_fade_bg")).setVisible(true);
-  auto clip = c(QStringLiteral("pingpong_result_clip"));
+  control(QStringLiteral("pingpong_fade_bg")).setVisible(true);
+  auto clip = control(QStringLiteral("pingpong_result_clip"));
   const auto from = position(p);
   clip.gotoLook(p + 1);
   clip.setX(from.x());
@@ -192,30 +192,30 @@ void PingPong::reveal(int p) {
 }
 
 void PingPong::symbolArrived(const BoardResult& drawn) {
-  visit_.tweens().stopAll(c(QStringLiteral("pingpong_result_clip")).node());
+  visit_.tweens().stopAll(control(QStringLiteral("pingpong_result_clip")).node());
   play(kPingPongSounds.value(drawn.position));
   returnUnsentStakes();
   finishDraw();
   g_.winPosition = -1;
-  c(t_.names.balance).setText(money(balance()));
+  control(t_.names.balance).setText(money(balance()));
   showHistory();
-  c(t_.names.win).setText(plain(drawn.won));
+  control(t_.names.win).setText(plain(drawn.won));
   if (drawn.won > 0) {
-    auto popup = c(QStringLiteral("pingpong_win_popup"));
+    auto popup = control(QStringLiteral("pingpong_win_popup"));
     popup.child(QStringLiteral("win_txt")).setText(QStringLiteral("You Have Won: ") + plain(drawn.won));
     popup.setVisible(true);
-    shell::clips::playCoinShower(c(QStringLiteral("winCoins")));
+    shell::clips::playCoinShower(control(QStringLiteral("winCoins")));
     play(QStringLiteral("slotWinSound"));
   }
   visit_.delay(7000, onThisVisit([this] { showEnded(); }));
 }
 
 void PingPong::showEnded() {
-  c(QStringLiteral("pingpong_win_popup")).setVisible(false);
-  c(kPingPongRunLight).setVisible(false);
+  control(QStringLiteral("pingpong_win_popup")).setVisible(false);
+  control(kPingPongRunLight).setVisible(false);
   showNextDraw();
-  c(QStringLiteral("pingpong_fade_bg")).setVisible(false);
-  auto clip = c(QStringLiteral("pingpong_result_clip"));
+  control(QStringLiteral("pingpong_fade_bg")).setVisible(false);
+  auto clip = control(QStringLiteral("pingpong_result_clip"));
   clip.setVisible(false);
   clip.setX(-1000);
   if (remaining() >= table_.reopenFrom) {

@@ -126,27 +126,27 @@ TitliSorat::TitliSorat(shell::Host& host) : TwelveBoard(host, titliSoratTable(),
 
 void TitliSorat::showSetUp() {
   slot_.stop();
-  auto window = c(QStringLiteral("LJ_lot_anim_window"));
+  auto window = control(QStringLiteral("LJ_lot_anim_window"));
   window.setVisible(false);
   window.child(QStringLiteral("Item")).gotoLook(1);
   window.child(QStringLiteral("Bonus")).stop();
   window.child(QStringLiteral("Bonus")).gotoLook(1);
-  auto light = c(QStringLiteral("LJ_win_highlight"));
+  auto light = control(QStringLiteral("LJ_win_highlight"));
   light.setVisible(false);
   light.child(QStringLiteral("slotAnimation")).gotoLook(1);
   light.child(QStringLiteral("txt_bonus")).setText({});
-  for (const QString& b : range("LJ_bonus_animation%1", 1, 4)) c(b).setVisible(false);
-  auto popup = c(QStringLiteral("LJ_youWin_popup"));
+  for (const QString& b : range("LJ_bonus_animation%1", 1, 4)) control(b).setVisible(false);
+  auto popup = control(QStringLiteral("LJ_youWin_popup"));
   popup.setVisible(false);
   popup.gotoLook(1);
-  c(QStringLiteral("LJ_time_txt")).setTextColor(t_.clockColour);
+  control(QStringLiteral("LJ_time_txt")).setTextColor(t_.clockColour);
 }
 
 void TitliSorat::countdownEnded() {
-  shell::clips::hideMessage(c(t_.names.strip));
+  shell::clips::hideMessage(control(t_.names.strip));
   setPhase(Phase::Show);
   closeBetting();
-  auto window = c(QStringLiteral("LJ_lot_anim_window"));
+  auto window = control(QStringLiteral("LJ_lot_anim_window"));
   window.setVisible(true);
   window.child(QStringLiteral("Bonus")).play();
   host_.stopAllSounds();
@@ -154,7 +154,7 @@ void TitliSorat::countdownEnded() {
   const SlotCycleTiming& timing = slot_.timing();
   slot_.start(
       visit_.timer(timing.stepMs, 0), visit_.timer(timing.lengthMs, timing.lengthTicks),
-      [this](int look) { c(QStringLiteral("LJ_lot_anim_window")).child(QStringLiteral("Item")).gotoLook(look); },
+      [this](int look) { control(QStringLiteral("LJ_lot_anim_window")).child(QStringLiteral("Item")).gotoLook(look); },
       onThisVisit([this] { slotEnded(); }));
 }
 
@@ -165,7 +165,7 @@ void TitliSorat::slotEnded() {
   }
   host_.stopAllSounds();
   play(QStringLiteral("clearsnd"));
-  auto window = c(QStringLiteral("LJ_lot_anim_window"));
+  auto window = control(QStringLiteral("LJ_lot_anim_window"));
   window.child(QStringLiteral("Item")).gotoLook(drawn_.position + 1);
   auto bonus = window.child(QStringLiteral("Bonus"));
   bonus.stop();
@@ -174,26 +174,26 @@ void TitliSorat::slotEnded() {
 }
 
 void TitliSorat::showWin() {
-  c(QStringLiteral("LJ_lot_anim_window")).setVisible(false);
-  auto light = c(QStringLiteral("LJ_win_highlight"));
+  control(QStringLiteral("LJ_lot_anim_window")).setVisible(false);
+  auto light = control(QStringLiteral("LJ_win_highlight"));
   light.child(QStringLiteral("slotAnimation")).play(2);
   const auto target = position(drawn_.position);
   light.setX(target.x());
   light.setY(target.y());
   light.setVisible(true);
   host_.stopAllSounds();
-  c(t_.names.win).setText(plain(drawn_.won));
+  control(t_.names.win).setText(plain(drawn_.won));
   if (drawn_.won > 0) {
     play(QStringLiteral("finalbell"));
-    auto popup = c(QStringLiteral("LJ_youWin_popup"));
+    auto popup = control(QStringLiteral("LJ_youWin_popup"));
     popup.setVisible(true);
     popup.play(1);
     popup.child(QStringLiteral("win_txt")).setText(plain(drawn_.won));
-    shell::clips::playCoinShower(c(QStringLiteral("winCoins")));
+    shell::clips::playCoinShower(control(QStringLiteral("winCoins")));
     if (drawn_.bonus > 1)
       for (const QString& b : range("LJ_bonus_animation%1", 1, 4)) {
-        c(b).setVisible(true);
-        c(b).play(2);
+        control(b).setVisible(true);
+        control(b).play(2);
       }
   } else {
     play(QStringLiteral("win_sound"));
@@ -204,16 +204,16 @@ void TitliSorat::showWin() {
 }
 
 void TitliSorat::winPopEnded() {
-  auto popup = c(QStringLiteral("LJ_youWin_popup"));
+  auto popup = control(QStringLiteral("LJ_youWin_popup"));
   popup.setVisible(false);
   popup.child(QStringLiteral("win_txt")).setText({});
-  auto light = c(QStringLiteral("LJ_win_highlight"));
+  auto light = control(QStringLiteral("LJ_win_highlight"));
   light.setVisible(false);
   light.child(QStringLiteral("slotAnimation")).gotoLook(1);
   light.child(QStringLiteral("txt_bonus")).setText({});
   auto& st = host_.state();
   st.game_count += 1;
-  c(t_.names.drawNumber).setText(t_.texts.drawNumberPrefix + plain(st.game_count));
+  control(t_.names.drawNumber).setText(t_.texts.drawNumberPrefix + plain(st.game_count));
   returnUnsentStakes();
   // The ticket in flight, if any, is cleared by its own reply.
   finishDraw();
@@ -226,8 +226,8 @@ void TitliSorat::restart() {
   RestartActions a;
   a.taken = [this] {
     host_.state().time_fix = 0;
-    c(t_.names.time).setText({});
-    c(t_.names.balance).setText(money(balance()));
+    control(t_.names.time).setText({});
+    control(t_.names.balance).setText(money(balance()));
     startPeriod(remaining());
   };
   a.refused = [this](const QString&) { leave(shell::screens::lobby); };

@@ -35,7 +35,7 @@ void LuckyThree::resetState() { resetCore(); }
 void LuckyThree::setUp() {
   visit_.begin();
   board_.setLimits(g_.lucky_maxValues);
-  c(QStringLiteral("lucky_close")).on(platform::Input::Press, QStringLiteral("close"), [this](const auto&) {
+  control(QStringLiteral("lucky_close")).on(platform::Input::Press, QStringLiteral("close"), [this](const auto&) {
     leaveToLobby();
   });
   if (enterPeriod()) betting_.open();
@@ -63,10 +63,10 @@ void LuckyThree::stake(int cell) {
 }
 
 void LuckyThree::show() {
-  c(QStringLiteral("lucky_time_txt")).setText(QString::number(countdown_.remaining()));
-  c(QStringLiteral("lucky_balance_txt")).setText(QString::number(balance()));
+  control(QStringLiteral("lucky_time_txt")).setText(QString::number(countdown_.remaining()));
+  control(QStringLiteral("lucky_balance_txt")).setText(QString::number(balance()));
   for (int i = 0; i < kCells; ++i)
-    c(QStringLiteral("lucky_stake%1").arg(i)).setText(QString::number(board_.at(i).value));
+    control(QStringLiteral("lucky_stake%1").arg(i)).setText(QString::number(board_.at(i).value));
 }
 
 platform::Design luckyThreeDesign() {
