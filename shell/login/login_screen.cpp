@@ -145,11 +145,6 @@ void LoginScreen::IOErrorEventlogin_fn(const QString& error) {
   networkError();
 }
 
-void LoginScreen::securityErrorEvent_login_fn(const QString& error) {
-  platform::trace("login", QStringLiteral("login refused: ") + error);
-  networkError();
-}
-
 void LoginScreen::networkError() {
   status(QStringLiteral("Network Error!!!"), kWhite);
   testing_fn();

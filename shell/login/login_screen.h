@@ -28,7 +28,6 @@ class LoginScreen {
   void login_fn();
   void completed_login_fn(const ServerReply& reply);
   void IOErrorEventlogin_fn(const QString& error);
-  void securityErrorEvent_login_fn(const QString& error);
   void save_logindetails_fn(const QString& username, const QString& password);
   void clear_logindetails_fn();
   void downloadnewversion();

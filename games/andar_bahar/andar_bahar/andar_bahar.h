@@ -67,10 +67,6 @@ class AndarBahar : public TimedGame {
   void ab_rebet_fn();
   void ab_purchase_ticket_fn();
   // Draw cycle.
-  void ab_timer_fn(int remaining);
-  void ab_complete_timer_fn();
-  void ab_timefix_fn();
-  void access_ab_win_value();
   void ab_distribute_winCard_fn();
   void ab_card_distribution_fn();
   void andarBahar_restart_fn();

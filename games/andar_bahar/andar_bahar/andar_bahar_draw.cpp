@@ -43,12 +43,6 @@ void AndarBahar::showSeconds(int r) {
   control(QStringLiteral("ab_time_txt")).setText(r < 10 ? QStringLiteral("0%1").arg(r) : QString::number(r));
 }
 
-void AndarBahar::ab_timer_fn(int r) { tick(r); }
-
-void AndarBahar::ab_timefix_fn() { timeFix(); }
-
-void AndarBahar::access_ab_win_value() { sendResult(); }
-
 void AndarBahar::applyResult(const shell::ServerReply& r, int ticketSerialAtAsk) {
   // Everything is read and checked before anything is written.
   const double credit = r.number(QStringLiteral("credit"));
@@ -77,8 +71,6 @@ void AndarBahar::applyResult(const shell::ServerReply& r, int ticketSerialAtAsk)
     ab_distribute_winCard_fn();
   }
 }
-
-void AndarBahar::ab_complete_timer_fn() { periodEnd(); }
 
 void AndarBahar::endOfDraw() {
   s_.ab_time_completed = true;

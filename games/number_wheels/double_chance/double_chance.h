@@ -91,12 +91,7 @@ class DoubleChance : public TimedGame {
   void selectRandomNumbers(int count);
   void clearAllBets();
   // Draw cycle.
-  void double_chance_timer_fn(int remaining);
-  void double_chance_timercomplete_fn();
-  void double_timefix_fn();
-  void access_double_win_value();
   void rotate_double_fun_wheel_fn();
-  void double_rotate_wheel_fn();
   void wheelArrow_timerComplt();
   void DisplyWin_no1();
   void double_history_fn();

@@ -37,13 +37,9 @@ void DoubleChance::showCountdown(int r) {
   if (r < 11) control(QStringLiteral("double_info_txt")).setText(QStringLiteral("No more bets."));
 }
 
-void DoubleChance::double_chance_timer_fn(int r) { tick(r); }
-
 void DoubleChance::tickText(int r) {
   if (!g_.double_game_rotation_wait && r < table_.period()) showCountdown(r);
 }
-
-void DoubleChance::double_chance_timercomplete_fn() { periodEnd(); }
 
 void DoubleChance::endOfDraw() {
   if (!shown()) return;
@@ -55,10 +51,6 @@ void DoubleChance::endOfDraw() {
   }
   showBar(kBarWidth, false);
 }
-
-void DoubleChance::double_timefix_fn() { timeFix(); }
-
-void DoubleChance::access_double_win_value() { sendResult(); }
 
 void DoubleChance::applyResult(const shell::ServerReply& r, int serialAtRequest) {
   const dc::DrawResult d = dc::readDrawResult(r);  // throws: unreadable
@@ -98,13 +90,6 @@ void DoubleChance::rotate_double_fun_wheel_fn() {
   if (auto* drum = sounds_.kept(QStringLiteral("tripple_wheel"))) drum->play();
   s_.double_rotation = true;
   control(QStringLiteral("double_info_txt")).setText(QStringLiteral("For Amusement Only No Cash Value"));
-}
-
-void DoubleChance::double_rotate_wheel_fn() {
-  if (!wheels_.frame()) {
-    stopSpin(visit_, wheels_);
-    spinEnded();
-  }
 }
 
 void DoubleChance::spinEnded() {

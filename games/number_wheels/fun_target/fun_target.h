@@ -54,10 +54,7 @@ class FunTarget : public TimedGame {
   void fortune_displayDrawlimit();
   void close_fortune_game_fn();
   // Draw cycle.
-  void fortune_gameTimer_fn(int remaining);
   void fortune_gameTimerComplete_fn();
-  void fortune_timeFix_fn();
-  void fortune_accessWinValue_fn();
   void fortune_historyfN();
   // Tickets and claims.
   void fortune_buyCoupon_fn();

@@ -15,8 +15,6 @@
 
 namespace games {
 
-void FunTarget::fortune_gameTimer_fn(int r) { tick(r); }
-
 void FunTarget::tickText(int r) {
   if (!countdown_.frozen() && r < table_.period())
     control(QStringLiteral("fortune_time_txt")).setText(countdownText(r));
@@ -45,10 +43,6 @@ void FunTarget::fortune_gameTimerComplete_fn() {
   runSpin(visit_, spin_, [this] { wheelStop(); });
   control(QStringLiteral("inner_circle")).play();
 }
-
-void FunTarget::fortune_timeFix_fn() { timeFix(); }
-
-void FunTarget::fortune_accessWinValue_fn() { sendResult(); }
 
 void FunTarget::applyResult(const shell::ServerReply& r, int ticketSerialAtAsk) {
   // Every key is read before anything is written: an unreadable one leaves all as it was.

@@ -62,10 +62,6 @@ class KheloRashi : public TimedGame {
   void kr_claim_fn(const QString& id);
   void kr_cancel_ticket_fn(const QString& id);
   // Draw cycle.
-  void kr_timer_fn(int remaining);
-  void kr_timercomplete_fn();
-  void kr_timefix_fn();
-  void access_kr_win_value();
   void kr_historyfN();
   void kr_closeGame_fn();
 

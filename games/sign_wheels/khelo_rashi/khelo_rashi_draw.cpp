@@ -34,8 +34,6 @@ void KheloRashi::hideWinAnimation() {
   control(QStringLiteral("kr_win_anim")).setVisible(false);
 }
 
-void KheloRashi::kr_timer_fn(int remaining) { tick(remaining); }
-
 void KheloRashi::tickText(int remaining) {
   // While the wheel waits for a late result the seconds stay at their last value.
   const int r = countdown_.frozen() ? 0 : remaining;
@@ -54,8 +52,6 @@ void KheloRashi::showSeconds(int r) {
   text.setTextColor(secondsColour(r));
 }
 
-void KheloRashi::kr_timercomplete_fn() { periodEnd(); }
-
 void KheloRashi::endOfDraw() {
   if (!s_.kr_win_recieved) {
     s_.kr_rotation_wait = true;
@@ -63,10 +59,6 @@ void KheloRashi::endOfDraw() {
   }
   startSpin();
 }
-
-void KheloRashi::kr_timefix_fn() { timeFix(); }
-
-void KheloRashi::access_kr_win_value() { sendResult(); }
 
 void KheloRashi::applyResult(const shell::ServerReply& r, int ticketSerial) {
   // Every key is read before anything is written: an unreadable one leaves all as it was.
