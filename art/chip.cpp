@@ -42,8 +42,6 @@ const ChipColour& entryFor(int value) {
 }
 }  // namespace
 
-QColor chipColour(int value) { return entryFor(value).body; }
-
 QString chipLabel(int value) {
   if (value >= 1000 && value % 1000 == 0) return QString::number(value / 1000) + QLatin1Char('K');
   return QString::number(value);

@@ -14,9 +14,6 @@ struct ChipStyle {
   bool selected = false;  // raised with a golden halo
 };
 
-// The chip colour for a value: 1, 2, 5, 10, 20, 50, 100, 500, 1000 and 5000 each have their own;
-// other values take the colour of the next smaller listed value.
-QColor chipColour(int value);
 // Short value text: 1000 -> "1K", 5000 -> "5K".
 QString chipLabel(int value);
 

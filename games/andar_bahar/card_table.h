@@ -61,7 +61,6 @@ class CardTable {
 
   void startCountUp(double win);  // nothing for a win of 0 or less
   void stopCountUp();
-  const WinCountUp& countUp() const { return countUp_; }
 
   // Leaving the table: sounds stopped, the count-up removed, the flying-card layer cleared (the
   // visit's end stops the tweens and delayed calls).

@@ -19,8 +19,6 @@ enum class ClaimStatusRule {
 
 bool claimStatusPays(ClaimStatusRule rule, const QJsonValue& status);
 bool claimStatusRefuses(ClaimStatusRule rule, const QJsonValue& status);
-inline bool claimStatusPays(const QJsonValue& s) { return claimStatusPays(ClaimStatusRule::TrueOrOne, s); }
-inline bool claimStatusRefuses(const QJsonValue& s) { return claimStatusRefuses(ClaimStatusRule::TrueOrOne, s); }
 
 struct ClaimActions {
   std::function<bool()> screenShown;  // a visit's stillCurrent()

@@ -39,7 +39,6 @@ class SlowingSpin : public FrameSpin {
 
   void restart();                   // back to the starting step, not yet landing
   void land() { landing_ = true; }  // the result is in: slow down from here
-  bool landing() const { return landing_; }
   double step() const { return step_; }
   bool frame() override;
 

@@ -68,7 +68,6 @@ class ResultRequest {
   // acts only on Apply and Leave.
   ResultAction answer(const QJsonValue& status);
   int triesLeft() const { return left_; }
-  bool waiting() const { return pause_ && pause_->running(); }
   const ResultPolicy& policy() const { return policy_; }
 
  private:

@@ -28,8 +28,6 @@ class SpeedUpSpin : public FrameSpin {
   bool frame() override;
   Phase phase() const { return phase_; }
   double speed() const { return speed_; }
-  bool marked() const { return marked_; }
-  const SpeedUpProfile& profile() const { return profile_; }
 
  private:
   void markIfIn();

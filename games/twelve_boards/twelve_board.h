@@ -53,7 +53,6 @@ class TwelveBoard : public TimedGame {
   const TwelveBoardTable& table() const { return t_; }
   const BoardResult& result() const { return drawn_; }
   Phase phase() const { return phase_; }
-  int coinValue() const { return coin_; }
   int remaining() const { return countdown_.remaining(); }
 
   // The board.

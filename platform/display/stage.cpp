@@ -125,8 +125,6 @@ Control Stage::find(const QString& nameOrPath) {
 
 void Stage::onDisplay(Input type, const QString& key, Handler fn) { display_.on(type, key, std::move(fn)); }
 void Stage::offDisplay(Input type, const QString& key) { display_.off(type, key); }
-bool Stage::displayWired(Input type, const QString& key) const { return display_.wired(type, key); }
-
 void Stage::deliverPointer(Node* target, Input type, QPointF stagePos) {
   InputEvent ev;
   ev.type = type;

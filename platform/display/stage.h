@@ -75,7 +75,6 @@ class Stage : public QObject {
   // Handlers on the whole display; they outlive screens.
   void onDisplay(Input type, const QString& key, Handler fn);
   void offDisplay(Input type, const QString& key);
-  bool displayWired(Input type, const QString& key) const;
 
   // Routes an event as the pointer or keyboard would: control, its parents, screen, display.
   void deliverPointer(Node* target, Input type, QPointF stagePos);

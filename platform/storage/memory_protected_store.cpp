@@ -15,21 +15,15 @@ void MemoryProtectedStore::answer(Callback done, ProtectedResult result) {
 }
 
 void MemoryProtectedStore::write(const QString& store, const QString& key, const QString& secret, Callback done) {
+  entries_.insert(entry(store, key), secret);
   ProtectedResult result;
-  if (available_) {
-    entries_.insert(entry(store, key), secret);
-    result.outcome = ProtectedResult::Outcome::Done;
-  } else {
-    result.reason = QStringLiteral("no secret store");
-  }
+  result.outcome = ProtectedResult::Outcome::Done;
   answer(std::move(done), result);
 }
 
 void MemoryProtectedStore::read(const QString& store, const QString& key, Callback done) {
   ProtectedResult result;
-  if (!available_) {
-    result.reason = QStringLiteral("no secret store");
-  } else if (auto it = entries_.constFind(entry(store, key)); it != entries_.constEnd()) {
+  if (auto it = entries_.constFind(entry(store, key)); it != entries_.constEnd()) {
     result.outcome = ProtectedResult::Outcome::Done;
     result.secret = *it;
   } else {
@@ -39,13 +33,9 @@ void MemoryProtectedStore::read(const QString& store, const QString& key, Callba
 }
 
 void MemoryProtectedStore::remove(const QString& store, const QString& key, Callback done) {
+  entries_.remove(entry(store, key));
   ProtectedResult result;
-  if (available_) {
-    entries_.remove(entry(store, key));
-    result.outcome = ProtectedResult::Outcome::Done;
-  } else {
-    result.reason = QStringLiteral("no secret store");
-  }
+  result.outcome = ProtectedResult::Outcome::Done;
   answer(std::move(done), result);
 }
 

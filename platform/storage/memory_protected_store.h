@@ -1,6 +1,6 @@
 #pragma once
 // ProtectedStore held in memory, for tests of the code that remembers the login: it answers
-// on the next turn of the event loop, like the real store, and can play a store that is absent.
+// on the next turn of the event loop, like the real store.
 #include <QHash>
 
 #include "platform/storage/protected_store.h"
@@ -12,7 +12,6 @@ class MemoryProtectedStore : public ProtectedStore {
  public:
   using ProtectedStore::ProtectedStore;
 
-  void setAvailable(bool available) { available_ = available; }
   bool contains(const QString& store, const QString& key) const { return entries_.contains(entry(store, key)); }
   int calls() const { return calls_; }
 
@@ -24,7 +23,6 @@ class MemoryProtectedStore : public ProtectedStore {
   static QString entry(const QString& store, const QString& key) { return store + QLatin1Char('/') + key; }
   void answer(Callback done, ProtectedResult result);
 
-  bool available_ = true;
   int calls_ = 0;
   QHash<QString, QString> entries_;
 };

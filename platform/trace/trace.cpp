@@ -16,7 +16,6 @@ QList<QStringList> secrets;  // each secret with its other spellings, newest las
 }  // namespace
 
 void setTraceEnabled(bool on) { enabled = on; }
-bool traceEnabled() { return enabled; }
 void setTraceSink(void (*sink)(const QString&)) { lineSink = sink; }
 
 void hideInTrace(const QString& secret) {

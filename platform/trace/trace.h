@@ -8,7 +8,6 @@
 namespace platform {
 
 void setTraceEnabled(bool on);
-bool traceEnabled();
 // Where trace lines go besides stderr (tests collect them); empty function = stderr only.
 void setTraceSink(void (*sink)(const QString& line));
 void trace(const char* area, const QString& message);

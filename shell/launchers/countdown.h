@@ -36,7 +36,6 @@ class Countdown {
   const std::shared_ptr<platform::RepeatTimer>& timer() const { return timer_; }
   bool running() const { return timer_ && timer_->running(); }
   const QString& tickName() const { return tickName_; }
-  const QString& completeName() const { return completeName_; }
 
  private:
   void hook();

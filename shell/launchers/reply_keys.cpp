@@ -26,13 +26,6 @@ Numbers readNumbers(const QJsonArray& list, const QString& key) {
 
 }  // namespace
 
-KeyBinding numbersKey(const QString& key, Numbers& field) {
-  return [key, &field](const ServerReply& reply) -> Commit {
-    const Numbers v = readNumbers(reply.list(key), key);
-    return [&field, v] { field = v; };
-  };
-}
-
 namespace {
 
 double drawOf(const QJsonValue& v) { return readNumber(v).value_or(std::numeric_limits<double>::quiet_NaN()); }
@@ -83,14 +76,6 @@ DrawSlots readDrawSlots(const ServerReply& reply, const QString& key) {
 KeyBinding limitsKey(const QString& key, Numbers& field) {
   return [key, &field](const ServerReply& reply) -> Commit {
     const Numbers v = reply.has(key) ? readNumbers(reply.list(key), key) : Numbers();
-    return [&field, v] { field = v; };
-  };
-}
-
-KeyBinding textsKey(const QString& key, QStringList& field) {
-  return [key, &field](const ServerReply& reply) -> Commit {
-    QStringList v;
-    for (const QJsonValue& item : reply.list(key)) v << ServerReply::text(item, key);
     return [&field, v] { field = v; };
   };
 }

@@ -20,7 +20,6 @@ using KeyBinding = std::function<Commit(const ServerReply& reply)>;
 using KeyMap = std::vector<KeyBinding>;
 
 KeyBinding numberKey(const QString& key, double& field);
-KeyBinding numbersKey(const QString& key, Numbers& field);
 // Past draws: a list of numbers whose null entries (a draw not made), and any other entry that is
 // no number, are kept as NaN; a history value never makes a reply unreadable. Only a key that is
 // no list at all throws.
@@ -40,8 +39,6 @@ DrawSlots readDrawSlots(const ServerReply& reply, const QString& key);
 // Per-position stake limits: a list of numbers that may be shorter than the board or missing
 // (null or absent reads as empty); positions it does not cover have no limit and take no stake.
 KeyBinding limitsKey(const QString& key, Numbers& field);
-// A list of texts (numbers taken as their text), such as draw times.
-KeyBinding textsKey(const QString& key, QStringList& field);
 // A list kept as the server sent it.
 KeyBinding valuesKey(const QString& key, QJsonArray& field);
 

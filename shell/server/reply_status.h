@@ -10,8 +10,4 @@ bool statusIsWait(const QJsonValue& status);        // the text "wait" (results)
 bool statusLooselyTrue(const QJsonValue& status);   // true, or a number or text reading as 1
 bool statusLooselyFalse(const QJsonValue& status);  // false, or a number or text reading as 0
 
-// Claims pay on a loosely true status and show the refusal on a loosely false one.
-inline bool claimPays(const QJsonValue& status) { return statusLooselyTrue(status); }
-inline bool claimRefused(const QJsonValue& status) { return statusLooselyFalse(status); }
-
 }  // namespace shell

@@ -36,10 +36,6 @@ struct TerminalState {
   QString server_ip;
   double andar_bahar_classic_server_port = 1947;
   QStringList idPositions;
-
-  // Puts every field but uid and user_name back to its start value. The Classic server's
-  // address is a setting, so it is passed in.
-  void resetForStartUp(const QString& classicServerAddress, double classicPort = 1947);
 };
 
 // Tally labels of ticket rows: "*" counts 1, "/" counts 5, "=" counts 10.

@@ -32,7 +32,6 @@ class FunTarget : public TimedGame {
   FortuneGroup& group() { return g_; }
   FunTargetState& state() { return s_; }
   const ResultRequest& result() const { return result_; }
-  bool betSend() const { return flight_.busy(); }
 
   // Operations (board and stakes).
   void fortune_initialLoading_fn();

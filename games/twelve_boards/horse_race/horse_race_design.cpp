@@ -466,7 +466,6 @@ void rightColumn(Node& root, const TwelveBoardTable& t) {
 
 double horseLaneY(int horse) { return kTrackTop + kLane / 2 + horse * kLane; }
 
-QColor horseSilk(int horse) { return kSilks[horse % kHorses]; }
 
 platform::Design horseRaceDesign() {
   return [](Node& root) {

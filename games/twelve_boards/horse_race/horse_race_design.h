@@ -12,7 +12,5 @@ platform::Design horseRaceDesign();
 
 // The lane of horse i: the y its horse runs at.
 double horseLaneY(int horse);
-// Each horse's jockey colours, by index.
-QColor horseSilk(int horse);
 
 }  // namespace games

@@ -37,7 +37,6 @@ class HighlightRun {
   void stop() { running_ = false; }
   bool running() const { return running_; }
   int current() const { return current_; }
-  int lap() const { return lap_; }
   const HighlightRunTiming& timing() const { return timing_; }
 
  private:

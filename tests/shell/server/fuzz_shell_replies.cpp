@@ -22,8 +22,6 @@ void readAll(const shell::ServerReply& r) {
   const QJsonValue status = r.status();
   (void)shell::statusIsTrue(status);
   (void)shell::statusIsWait(status);
-  (void)shell::claimPays(status);
-  (void)shell::claimRefused(status);
 
   for (const QString& version : {QStringLiteral("1.0.3"), QStringLiteral("3")}) {
     guarded([&] {

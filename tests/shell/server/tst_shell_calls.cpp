@@ -60,7 +60,6 @@ void TestShellCalls::statusRules() {
   const QJsonValue s = ServerReply::parse("{\"status\":" + status + "}").status();
   QCOMPARE(statusIsTrue(s), isTrue);
   QCOMPARE(statusLooselyTrue(s), looselyTrue);
-  QCOMPARE(claimPays(s), looselyTrue);
   QCOMPARE(statusLooselyFalse(s), looselyFalse);
   QCOMPARE(statusIsWait(s), wait);
 }

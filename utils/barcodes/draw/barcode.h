@@ -28,7 +28,6 @@ class Barcode {
   void setAddQuietZone(bool on);
   qreal barThickness() const { return _barThickness; }
   void setBarThickness(qreal thickness);
-  qreal barcodeHeight() const { return _barcodeHeight; }
 
   // Human-readable text of the last drawing.
   QString barcodeTextHRI() const { return hri; }
