@@ -25,7 +25,7 @@ QString Host::screenTitle(const QString& screen) const {
 }
 
 Host::~Host() {
-  while (!parts_.empty()) parts_.pop_back();
+  while (!instances_.empty()) instances_.pop_back();
 }
 
 void Host::addScreen(const QString& screen, platform::Design design, std::function<void()> setUp) {

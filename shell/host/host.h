@@ -57,20 +57,20 @@ class Host {
   const GameEntry* gameOf(const QString& screen) const;
   const GameEntry* gameById(const QString& gameId) const;
 
-  // A part of the terminal that lives as long as the host (the shared sounds, the game state
-  // groups, the launchers, the lobby): made on first use with `args`, one per host, and ended
-  // newest first when the host ends, while the host is still whole.
+  // The host's one instance of T, living as long as the host (the shared sounds, the game state
+  // groups, the launchers, the lobby): made on first use with `args`, and ended newest first
+  // when the host ends, while the host is still whole.
   template <class T, class... A>
-  T& part(A&&... args) {
-    if (T* p = findPart<T>()) return *p;
+  T& instance(A&&... args) {
+    if (T* p = findInstance<T>()) return *p;
     auto made = std::make_shared<T>(std::forward<A>(args)...);
     T& ref = *made;
-    parts_.emplace_back(std::type_index(typeid(T)), std::move(made));
+    instances_.emplace_back(std::type_index(typeid(T)), std::move(made));
     return ref;
   }
   template <class T>
-  T* findPart() const {
-    for (const auto& [type, p] : parts_)
+  T* findInstance() const {
+    for (const auto& [type, p] : instances_)
       if (type == std::type_index(typeid(T))) return static_cast<T*>(p.get());
     return nullptr;
   }
@@ -92,7 +92,7 @@ class Host {
   std::map<QString, QString> titles_;
   std::vector<GameEntry> games_;
   std::function<void()> stopAllSounds_;
-  std::vector<std::pair<std::type_index, std::shared_ptr<void>>> parts_;
+  std::vector<std::pair<std::type_index, std::shared_ptr<void>>> instances_;
 };
 
 // The plain background a screen shows before its own design exists, with its title.

@@ -14,7 +14,7 @@ struct Definitions {
 
 void defineGame(Host& host, GameDefinition definition) {
   host.nameScreen(definition.screen, definition.title);
-  auto& games = host.part<Definitions>().games;
+  auto& games = host.instance<Definitions>().games;
   for (auto& g : games)
     if (g.prefix == definition.prefix) {
       g = std::move(definition);
@@ -23,7 +23,7 @@ void defineGame(Host& host, GameDefinition definition) {
   games.push_back(std::move(definition));
 }
 
-const std::vector<GameDefinition>& gameDefinitions(Host& host) { return host.part<Definitions>().games; }
+const std::vector<GameDefinition>& gameDefinitions(Host& host) { return host.instance<Definitions>().games; }
 
 const GameDefinition* definitionByIcon(Host& host, const QString& icon) {
   for (const auto& g : gameDefinitions(host))

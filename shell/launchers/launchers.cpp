@@ -109,7 +109,7 @@ void Launchers::showStatus(const QString& text) {
 }
 
 // The rows' groups are made while the launchers are, so they outlive the launchers bound to them.
-Launchers& launchers(Host& host) { return host.part<Launchers>(host); }
+Launchers& launchers(Host& host) { return host.instance<Launchers>(host); }
 
 GameEntry tableEntry(Host& host, const QString& prefix) {
   Launchers& l = launchers(host);

@@ -91,11 +91,11 @@ QString lostTicketReplyText() {
   return QStringLiteral("Your last ticket's reply was lost: its points may have been taken.");
 }
 
-Lobby* lobbyOf(Host& host) { return host.findPart<Lobby>(); }
+Lobby* lobbyOf(Host& host) { return host.findInstance<Lobby>(); }
 
 Lobby& installLobby(Host& host) {
   Launchers& l = installLaunchers(host);
-  Lobby* lobby = &host.part<Lobby>(host, l);
+  Lobby* lobby = &host.instance<Lobby>(host, l);
   host.addScreen(screens::lobby, lobbyDesign(host), [lobby] { lobby->setUp(); });
   return *lobby;
 }

@@ -28,7 +28,7 @@ int andarBaharClassicTour(testsupport::LiveTerminal& t, TourShots& shots) {
     }
     return !done || done();
   };
-  auto* table = t.host->findPart<games::AndarBaharClassic>();
+  auto* table = t.host->findInstance<games::AndarBaharClassic>();
   auto open = [&](int round) {
     return t.find(QStringLiteral("Andar")).wired(platform::Input::Press, QStringLiteral("betting")) &&
            t.find(QStringLiteral("Bet_Round%1.Top").arg(round)).look() == 2;

@@ -6,7 +6,7 @@
 
 namespace games {
 
-AbGroup& abGroup(shell::Host& host) { return host.part<AbGroup>(); }
+AbGroup& abGroup(shell::Host& host) { return host.instance<AbGroup>(); }
 
 void AbGroup::reset(platform::Scheduler& scheduler) {
   ab_timer.placeholder(scheduler, 1000, 1);

@@ -160,7 +160,7 @@ void AndarBaharClassic::showPlayClip(const QString& name, int from) {
 }
 
 void installAndarBaharClassic(shell::Host& host) {
-  AndarBaharClassic* table = &host.part<AndarBaharClassic>(host);
+  AndarBaharClassic* table = &host.instance<AndarBaharClassic>(host);
   host.addScreen(screens::abc, andarBaharClassicDesign(), [table] { table->setUp(); });
 }
 

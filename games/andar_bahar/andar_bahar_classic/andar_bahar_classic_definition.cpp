@@ -6,7 +6,7 @@
 
 namespace games {
 
-AbcGroup& abcGroup(shell::Host& host) { return host.part<AbcGroup>(); }
+AbcGroup& abcGroup(shell::Host& host) { return host.instance<AbcGroup>(); }
 
 shell::GameDefinition andarBaharClassicDefinition() {
   shell::GameDefinition d;

@@ -172,7 +172,7 @@ struct CardWheels {
 }  // namespace
 
 CardWheel* findCardWheel(shell::Host& host, const QString& prefix) {
-  auto* all = host.findPart<CardWheels>();
+  auto* all = host.findInstance<CardWheels>();
   if (!all) return nullptr;
   const auto it = all->games.find(prefix);
   return it == all->games.end() ? nullptr : it->second.get();
@@ -180,7 +180,7 @@ CardWheel* findCardWheel(shell::Host& host, const QString& prefix) {
 
 void installCardWheel(shell::Host& host, const CardWheelTable& table) {
   shell::launchers(host);  // made first, with the groups, so they outlive the games that hold their fields
-  auto& all = host.part<CardWheels>();
+  auto& all = host.instance<CardWheels>();
   auto owned = std::make_shared<CardWheel>(host, table);
   all.games[table.prefix] = owned;
   registerTimedGame(host, table.prefix, owned->table().screen(), owned, cardWheelDesign(owned->table()));

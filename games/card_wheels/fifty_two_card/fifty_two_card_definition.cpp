@@ -6,7 +6,7 @@
 
 namespace games {
 
-Card52Group& card52Group(shell::Host& host) { return host.part<Card52Group>(); }
+Card52Group& card52Group(shell::Host& host) { return host.instance<Card52Group>(); }
 
 void Card52Group::reset(platform::Scheduler& scheduler) {
   card52_timer.placeholder(scheduler);

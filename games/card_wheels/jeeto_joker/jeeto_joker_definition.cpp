@@ -6,7 +6,7 @@
 
 namespace games {
 
-JokerGroup& jokerGroup(shell::Host& host) { return host.part<JokerGroup>(); }
+JokerGroup& jokerGroup(shell::Host& host) { return host.instance<JokerGroup>(); }
 
 void JokerGroup::reset(platform::Scheduler& scheduler) {
   jeetoJoker_timer.placeholder(scheduler);

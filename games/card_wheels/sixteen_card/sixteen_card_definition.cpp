@@ -6,7 +6,7 @@
 
 namespace games {
 
-AceGroup& aceGroup(shell::Host& host) { return host.part<AceGroup>(); }
+AceGroup& aceGroup(shell::Host& host) { return host.instance<AceGroup>(); }
 
 void AceGroup::reset(platform::Scheduler& scheduler) {
   jeetoace_timer.placeholder(scheduler);

@@ -255,7 +255,7 @@ bool DoubleChance::startReplyInTable(const QJsonObject& reply) {
 void installDoubleChance(shell::Host& host) {
   shell::launchers(host);  // the groups and launchers first: the game's countdown hooks into them
   // Kept with the host, where tests and tools find it.
-  auto game = host.part<std::shared_ptr<DoubleChance>>(std::make_shared<DoubleChance>(host));
+  auto game = host.instance<std::shared_ptr<DoubleChance>>(std::make_shared<DoubleChance>(host));
   registerTimedGame(host, QStringLiteral("double"), screens::doubles, game, doubleChanceDesign());
   // A start reply whose last result lies outside the wheels is unreadable; its history is only shown.
   shell::GameEntry e = *host.gameById(game->table().gameId());
@@ -266,7 +266,7 @@ void installDoubleChance(shell::Host& host) {
 }
 
 DoubleChance* findDoubleChance(shell::Host& host) {
-  auto* held = host.findPart<std::shared_ptr<DoubleChance>>();
+  auto* held = host.findInstance<std::shared_ptr<DoubleChance>>();
   return held ? held->get() : nullptr;
 }
 

@@ -8,7 +8,7 @@
 
 namespace games {
 
-DoubleGroup& doubleGroup(shell::Host& host) { return host.part<DoubleGroup>(); }
+DoubleGroup& doubleGroup(shell::Host& host) { return host.instance<DoubleGroup>(); }
 
 void DoubleGroup::reset(platform::Scheduler& scheduler) {
   double_chance_timer.placeholder(scheduler);

@@ -6,7 +6,7 @@
 
 namespace games {
 
-FortuneGroup& fortuneGroup(shell::Host& host) { return host.part<FortuneGroup>(); }
+FortuneGroup& fortuneGroup(shell::Host& host) { return host.instance<FortuneGroup>(); }
 
 void FortuneGroup::reset(platform::Scheduler& scheduler) {
   fortuneTimer.placeholder(scheduler);

@@ -6,7 +6,7 @@
 
 namespace games {
 
-KrGroup& krGroup(shell::Host& host) { return host.part<KrGroup>(); }
+KrGroup& krGroup(shell::Host& host) { return host.instance<KrGroup>(); }
 
 void KrGroup::reset(platform::Scheduler& scheduler) {
   kr_timer.placeholder(scheduler);

@@ -6,7 +6,7 @@
 
 namespace games {
 
-HrsGroup& hrsGroup(shell::Host& host) { return host.part<HrsGroup>(); }
+HrsGroup& hrsGroup(shell::Host& host) { return host.instance<HrsGroup>(); }
 
 void HrsGroup::reset(platform::Scheduler& scheduler) {
   hrs_gameTimer.placeholder(scheduler, 1000, 0);  // repeats without end, never started

@@ -6,7 +6,7 @@
 
 namespace games {
 
-PingpongGroup& pingpongGroup(shell::Host& host) { return host.part<PingpongGroup>(); }
+PingpongGroup& pingpongGroup(shell::Host& host) { return host.instance<PingpongGroup>(); }
 
 void PingpongGroup::reset(platform::Scheduler& scheduler) {
   pingpongTimer.placeholder(scheduler);

@@ -6,7 +6,7 @@
 
 namespace games {
 
-LjGroup& ljGroup(shell::Host& host) { return host.part<LjGroup>(); }
+LjGroup& ljGroup(shell::Host& host) { return host.instance<LjGroup>(); }
 
 void LjGroup::reset(platform::Scheduler& scheduler) {
   LJTimer.placeholder(scheduler);

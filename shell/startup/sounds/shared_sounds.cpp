@@ -41,7 +41,7 @@ void SharedSounds::createBettingVoices(platform::SoundLibrary& l) {
   make(no_more_bets, l, "no_more_sound");
 }
 
-SharedSounds& sharedSounds(Host& host) { return host.part<SharedSounds>(); }
+SharedSounds& sharedSounds(Host& host) { return host.instance<SharedSounds>(); }
 
 void play(const std::unique_ptr<platform::Sound>& sound, int loops) {
   if (sound) sound->play(loops);

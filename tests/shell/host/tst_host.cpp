@@ -174,12 +174,12 @@ struct Users {
 
 void TstHost::partsAreOnePerHostAndEndNewestFirst() {
   ended.clear();
-  QVERIFY(!host_->findPart<Groups>());
-  Groups& g = host_->part<Groups>();
+  QVERIFY(!host_->findInstance<Groups>());
+  Groups& g = host_->instance<Groups>();
   g.value = 7;
-  QCOMPARE(&host_->part<Groups>(), &g);
-  host_->part<Users>(g);
-  QCOMPARE(host_->findPart<Groups>(), &g);
+  QCOMPARE(&host_->instance<Groups>(), &g);
+  host_->instance<Users>(g);
+  QCOMPARE(host_->findInstance<Groups>(), &g);
   host_.reset();
   QCOMPARE(ended, QStringList({"users:7", "groups"}));
 }

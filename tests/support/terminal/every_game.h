@@ -42,6 +42,6 @@ struct GameGroups {
 };
 
 // The groups of `host`, each made on first use and kept with the host.
-inline GameGroups& gameGroups(shell::Host& host) { return host.part<GameGroups>(host); }
+inline GameGroups& gameGroups(shell::Host& host) { return host.instance<GameGroups>(host); }
 
 }  // namespace testsupport

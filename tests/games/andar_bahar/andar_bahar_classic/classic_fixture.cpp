@@ -41,7 +41,7 @@ QString initReply(double credit, double playId, double userId) {
 }
 
 ClassicTable::ClassicTable(double balance) {
-  table = t.host->findPart<games::AndarBaharClassic>();
+  table = t.host->findInstance<games::AndarBaharClassic>();
   t.state().uid = 42;
   t.state().api = QStringLiteral("tok&en");
   t.state().user_name = QStringLiteral("player1");

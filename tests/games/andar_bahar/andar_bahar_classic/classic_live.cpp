@@ -8,7 +8,7 @@
 namespace testsupport {
 
 ClassicLive::ClassicLive(LiveTerminal& terminal)
-    : t(terminal), table(terminal.host->findPart<games::AndarBaharClassic>()) {}
+    : t(terminal), table(terminal.host->findInstance<games::AndarBaharClassic>()) {}
 
 bool ClassicLive::waitFor(const std::function<bool()>& done, int seconds) {
   return QTest::qWaitFor(done, seconds * 1000);

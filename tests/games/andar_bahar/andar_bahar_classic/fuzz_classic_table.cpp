@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   testsupport::TestTerminal t;
   t.state().game_balance = 1000;
   t.host->show(games::screens::abc);
-  auto* table = t.host->findPart<games::AndarBaharClassic>();
+  auto* table = t.host->findInstance<games::AndarBaharClassic>();
   check(table && !t.tableSockets.isEmpty());
   auto* socket = t.tableSockets.last();
   const QString init = QString::fromUtf8(pieces.first());

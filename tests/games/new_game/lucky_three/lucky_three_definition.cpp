@@ -6,7 +6,7 @@
 
 namespace games {
 
-LuckyGroup& luckyGroup(shell::Host& host) { return host.part<LuckyGroup>(); }
+LuckyGroup& luckyGroup(shell::Host& host) { return host.instance<LuckyGroup>(); }
 
 void LuckyGroup::reset(platform::Scheduler& scheduler) {
   luckyTimer.placeholder(scheduler);
