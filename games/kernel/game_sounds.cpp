@@ -4,13 +4,13 @@
 
 namespace games {
 
-void GameSounds::fresh(const QString& librarySound, int loops) {
+void GameSounds::playFresh(const QString& librarySound, int loops) {
   if (auto* lib = host_.services().sounds) lib->playFresh(librarySound, loops);
 }
 
-void GameSounds::shared(Shared field, int loops) { shell::play(shell::sharedSounds(host_).*field, loops); }
+void GameSounds::playShared(Shared field, int loops) { shell::play(shell::sharedSounds(host_).*field, loops); }
 
-platform::Sound* GameSounds::kept(const QString& librarySound) {
+platform::Sound* GameSounds::keptSound(const QString& librarySound) {
   auto* lib = host_.services().sounds;
   if (!lib) return nullptr;
   auto& s = kept_[librarySound];

@@ -16,10 +16,11 @@ class GameSounds {
   using Shared = std::unique_ptr<platform::Sound> shell::SharedSounds::*;
   explicit GameSounds(shell::Host& host) : host_(host) {}
 
-  void fresh(const QString& librarySound, int loops = 1);  // a new instance, kept until it ends
-  void shared(Shared field, int loops = 1);                // the start-up's instance, when made
-  // The game's own instance of `librarySound`, made on first use; null without a library.
-  platform::Sound* kept(const QString& librarySound);
+  void playFresh(const QString& librarySound, int loops = 1);  // a new instance, kept until it ends
+  void playShared(Shared field, int loops = 1);                // the start-up's instance, when made
+  // The game's own instance of `librarySound`, made on first use and kept as long as the game;
+  // null without a library.
+  platform::Sound* keptSound(const QString& librarySound);
   void stopAll() { host_.stopAllSounds(); }
 
  private:

@@ -45,7 +45,7 @@ TwelveBoard::TwelveBoard(shell::Host& host, const TwelveBoardTable& table, Board
 TwelveBoard::~TwelveBoard() = default;
 
 void TwelveBoard::play(const QString& librarySound, int loops) {
-  if (!librarySound.isEmpty()) sounds_.fresh(librarySound, loops);
+  if (!librarySound.isEmpty()) sounds_.playFresh(librarySound, loops);
 }
 
 void TwelveBoard::notice(Notice where, const QString& text) {

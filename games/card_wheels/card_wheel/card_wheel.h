@@ -81,7 +81,7 @@ class CardWheel : public TimedGame {
   void endOfDraw() override;
   void leaving(const QString&) override { spinning_ = false; }
 
-  void play(GameSounds::Shared sound) { sounds_.shared(sound); }
+  void play(GameSounds::Shared sound) { sounds_.playShared(sound); }
   void wireBetting();
   void stakeMessage(StakeOutcome outcome);
   void showMessage(const QString& text);

@@ -35,7 +35,7 @@ void CardWheel::startSpin() {
     control(n.figure).setVisible(true);
     control(n.figure).play();
   }
-  if (auto* drum = sounds_.kept(QStringLiteral("all_wheel_sound"))) drum->play(platform::Sound::endless);
+  if (auto* drum = sounds_.keptSound(QStringLiteral("all_wheel_sound"))) drum->play(platform::Sound::endless);
   visit_.onFrame(this, [this] { spinFrame(); });
 }
 

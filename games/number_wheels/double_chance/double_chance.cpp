@@ -102,7 +102,7 @@ void DoubleChance::closeOfBetting() {
   blink.gotoLook(1);
   remove_betting_double_fn();
   control(QStringLiteral("double_info_txt")).setText(QStringLiteral("No more bets."));
-  sounds_.fresh(QStringLiteral("no_more_sound"));
+  sounds_.playFresh(QStringLiteral("no_more_sound"));
 }
 
 platform::Control DoubleChance::cell(int i) const {
@@ -196,7 +196,7 @@ void DoubleChance::setUp() {
   // The entry's betting and result request come last, once the limits and the budget are set.
   if (enterPeriod()) {
     add_betting_double_fn();
-    sounds_.fresh(QStringLiteral("place_bet_sound"));
+    sounds_.playFresh(QStringLiteral("place_bet_sound"));
   }
   syncGroup();
 }

@@ -143,7 +143,7 @@ void DoubleChance::add_double_coin_fn(int i, QPointF at) {
 void DoubleChance::double_single_timer_fn() {
   const int i = s_.double_single_object;
   if (i < 0 || i >= dc::kCells) return;
-  if (g_.double_fun_coin_value <= balance()) sounds_.fresh(QStringLiteral("tripple_coin"));
+  if (g_.double_fun_coin_value <= balance()) sounds_.playFresh(QStringLiteral("tripple_coin"));
   doubleBettingfN(i);
   if (board_.at(i).value > 0) {
     showTooltip(i);
@@ -166,7 +166,7 @@ void DoubleChance::lineBet(const dc::Line& line) {
 }
 
 void DoubleChance::lineTick(const dc::Line& line) {
-  if (g_.double_fun_coin_value <= balance()) sounds_.fresh(QStringLiteral("tripple_coin"));
+  if (g_.double_fun_coin_value <= balance()) sounds_.playFresh(QStringLiteral("tripple_coin"));
   for (int n : line.numbers()) doubleBettingfN(dc::numberCell(n));
 }
 

@@ -31,7 +31,7 @@ void DoubleChance::showBar(double width, bool red) {
 
 void DoubleChance::showCountdown(int r) {
   showBar(s_.barWidth, false);
-  if (r < 10 && !s_.double_rotation) sounds_.fresh(QStringLiteral("tripple_sound"));
+  if (r < 10 && !s_.double_rotation) sounds_.playFresh(QStringLiteral("tripple_sound"));
   control(QStringLiteral("double_time_txt")).setText(QStringLiteral("%1s").arg(r));
   showBar(s_.barWidth - kBarWidth / table_.period(), r < 11);
   if (r < 11) control(QStringLiteral("double_info_txt")).setText(QStringLiteral("No more bets."));
@@ -87,7 +87,7 @@ void DoubleChance::rotate_double_fun_wheel_fn() {
   auto bonus = control(QStringLiteral("doubleCenter.bonus"));
   bonus.gotoLook(1);
   bonus.setVisible(false);
-  if (auto* drum = sounds_.kept(QStringLiteral("tripple_wheel"))) drum->play();
+  if (auto* drum = sounds_.keptSound(QStringLiteral("tripple_wheel"))) drum->play();
   s_.double_rotation = true;
   control(QStringLiteral("double_info_txt")).setText(QStringLiteral("For Amusement Only No Cash Value"));
 }
@@ -103,7 +103,7 @@ void DoubleChance::spinEnded() {
   visit_.setShowing(false);
   endTicketLine(host_, table_.screen());
   sounds_.stopAll();
-  sounds_.fresh(QStringLiteral("for_wheel_end"));
+  sounds_.playFresh(QStringLiteral("for_wheel_end"));
   const WheelAngles rest = TwinWheels::rest(tens, units);
   control(QStringLiteral("double_wheel1")).setRotation(rest.tens);
   control(QStringLiteral("double_wheel2")).setRotation(rest.units);
@@ -136,7 +136,7 @@ void DoubleChance::spinEnded() {
   }
   if (visit_.bettingPhase() && countdown_.remaining() >= table_.reopenFrom) {
     control(QStringLiteral("double_info_txt")).setText(QStringLiteral("Place your bets."));
-    sounds_.fresh(QStringLiteral("place_bet_sound"));
+    sounds_.playFresh(QStringLiteral("place_bet_sound"));
     add_betting_double_fn();
   }
   DisplyWin_no1();

@@ -47,7 +47,7 @@ void DoubleChance::ticketRefused(const shell::ServerReply& r) {
 
 void DoubleChance::applyTicket(const SentTicket& sent, const shell::ServerReply& r) {
   const QString id = shell::ticketIdText(r.value(QStringLiteral("unique_id")));
-  sounds_.fresh(QStringLiteral("got_my_ticket"));
+  sounds_.playFresh(QStringLiteral("got_my_ticket"));
   control(QStringLiteral("double_info_txt")).setText(QStringLiteral("Bet Accepted with id : ") + id);
   showTicketLine(host_, table_.screen(), id);
   double_set_rebet_fn(sent.stakes);

@@ -54,7 +54,7 @@ void FunTarget::lastCall() { showMessage(QStringLiteral("last_chance"), {}, 0.5)
 void FunTarget::closeOfBetting() {
   fortune_disableBetting_fn();
   showMessage(QStringLiteral("no_more"), {}, 0.5);
-  sounds_.fresh(QStringLiteral("no_more_sound"));
+  sounds_.playFresh(QStringLiteral("no_more_sound"));
   if (control(QStringLiteral("fortune_print_enable_btn")).look() == 1 && !flight_.busy() && board_.ticketDue())
     fortune_buyCoupon_fn();
 }
@@ -158,7 +158,7 @@ void FunTarget::fortune_initialLoading_fn() {
   if (enterPeriod()) {
     fortune_enableBetting_fn();
     showMessage(QStringLiteral("place_chip"), {}, 0.8);
-    sounds_.fresh(QStringLiteral("place_bet_sound"));
+    sounds_.playFresh(QStringLiteral("place_bet_sound"));
   }
 }
 

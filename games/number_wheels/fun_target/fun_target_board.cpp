@@ -100,7 +100,7 @@ void FunTarget::fortune_addBets_fn(int i) {
   showBoardButtons(true);
   control(QStringLiteral("fortune_previous_btn")).setVisible(false);
   hideMessage();
-  sounds_.fresh(QStringLiteral("bet_sound"));
+  sounds_.playFresh(QStringLiteral("bet_sound"));
   syncGroup();
 }
 

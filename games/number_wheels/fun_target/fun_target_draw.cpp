@@ -38,7 +38,7 @@ void FunTarget::fortune_gameTimerComplete_fn() {
     countdown_.freeze(true);
   }
   sounds_.stopAll();
-  if (auto* drum = sounds_.kept(QStringLiteral("spin_win_sound"))) drum->play();
+  if (auto* drum = sounds_.keptSound(QStringLiteral("spin_win_sound"))) drum->play();
   visit_.setShowing(true);
   runSpin(visit_, spin_, [this] { wheelStop(); });
   control(QStringLiteral("inner_circle")).play();
@@ -89,7 +89,7 @@ void FunTarget::turnWheel(double step) {
 
 void FunTarget::spinMark() {
   sounds_.stopAll();
-  if (auto* drum = sounds_.kept(QStringLiteral("spin_win_sound"))) drum->play();
+  if (auto* drum = sounds_.keptSound(QStringLiteral("spin_win_sound"))) drum->play();
 }
 
 void FunTarget::wheelStop() {
@@ -102,7 +102,7 @@ void FunTarget::wheelStop() {
   showBonus();
   g_.fortune_draw_completed = false;
   sounds_.stopAll();
-  sounds_.fresh(QStringLiteral("for_wheel_end"));
+  sounds_.playFresh(QStringLiteral("for_wheel_end"));
   fortune_historyfN();
   syncGroup();
   winDisplay_.start(g_.fortune_won_amount);
@@ -134,7 +134,7 @@ void FunTarget::reopenIfBettingPhase(double scale) {
   fortune_enableBetting_fn();
   if (scale <= 0) return;
   showMessage(QStringLiteral("place_chip"), {}, scale);
-  sounds_.fresh(QStringLiteral("place_bet_sound"));
+  sounds_.playFresh(QStringLiteral("place_bet_sound"));
 }
 
 void FunTarget::fortune_historyfN() {

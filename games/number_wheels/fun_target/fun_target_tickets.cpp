@@ -28,7 +28,7 @@ void FunTarget::applyTicket(const SentTicket& sent, const shell::ServerReply& r)
   // The acceptance first: the stakes now belong to the ticket, so nothing after this point may
   // give them back.
   const QString id = shell::ticketIdText(r.value(QStringLiteral("unique_id")));
-  sounds_.fresh(QStringLiteral("got_my_ticket"));
+  sounds_.playFresh(QStringLiteral("got_my_ticket"));
   showMessage(QStringLiteral("bet_accepted"), QStringLiteral("BET ACCEPTED WITH ID: ") + id, 0.5);
   showTicketLine(host_, table_.screen(), id);
   board_.rememberForRepeat(sent.stakes);
@@ -56,7 +56,7 @@ void FunTarget::fortune_claim_fn(const QString& id) {
     showMessage(QStringLiteral("dynamic"), QStringLiteral("Win points : ") + won, 0.8);
     balance() = newBalance;
     control(QStringLiteral("balance_txt")).setText(money(balance()));
-    sounds_.fresh(QStringLiteral("got_my_ticket"));
+    sounds_.playFresh(QStringLiteral("got_my_ticket"));
   };
   a.refused = [this](const QString& msg) { showMessage(QStringLiteral("dynamic"), msg); };
   sendClaim(id, std::move(a));

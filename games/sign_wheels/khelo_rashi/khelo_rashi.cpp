@@ -88,7 +88,7 @@ void KheloRashi::closeOfBetting() {
     clearAll_kr_Bets_fn();
   }
   remove_kr_betting();
-  sounds_.shared(&shell::SharedSounds::no_more_bets);
+  sounds_.playShared(&shell::SharedSounds::no_more_bets);
 }
 
 void KheloRashi::winShower() {
@@ -167,7 +167,7 @@ void KheloRashi::initialConditions() {
   if (enterPeriod()) {
     info(QStringLiteral("Place your bets."));
     add_kr_betting();
-    sounds_.shared(&shell::SharedSounds::place_your_bets);
+    sounds_.playShared(&shell::SharedSounds::place_your_bets);
   }
 }
 

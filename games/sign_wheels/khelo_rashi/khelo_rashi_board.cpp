@@ -28,7 +28,7 @@ void KheloRashi::wireBetting() {
       kr_claim_fn(control(QStringLiteral("kr_Claim_txt")).text());
   });
   betting_.add(QStringLiteral("kr_claim_btn"), Input::Press, [this](const auto&) {
-    sounds_.shared(&shell::SharedSounds::selectSnd);
+    sounds_.playShared(&shell::SharedSounds::selectSnd);
     kr_claim_fn(control(QStringLiteral("kr_Claim_txt")).text());
   });
   for (int line = 0; line < kKheloRashiLines; ++line) {
@@ -77,7 +77,7 @@ void KheloRashi::kr_bettingStarts(int i) {
     case StakeOutcome::Placed:
       control(QStringLiteral("kr_betpos%1").arg(i)).gotoLook(2);
       showCell(i);
-      sounds_.shared(&shell::SharedSounds::bet_snd);
+      sounds_.playShared(&shell::SharedSounds::bet_snd);
       showTotals();
       info({});
       shell::clips::hideMessage(control(QStringLiteral("kr_msg")));

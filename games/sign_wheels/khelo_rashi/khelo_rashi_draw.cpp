@@ -40,7 +40,7 @@ void KheloRashi::tickText(int remaining) {
   auto text = control(QStringLiteral("kr_Timer_txt"));
   if (!countdown_.frozen()) text.setText(QString::number(r));
   if (r >= 1 && r <= 9) {
-    sounds_.shared(&shell::SharedSounds::fortune_timer_snd);
+    sounds_.playShared(&shell::SharedSounds::fortune_timer_snd);
     info(QStringLiteral("No more bets."));
   }
   text.setTextColor(secondsColour(r));
@@ -114,7 +114,7 @@ void KheloRashi::startSpin() {
   bonus.setVisible(true);
   bonus.play(2);
   sounds_.stopAll();
-  if (auto* drum = sounds_.kept(QStringLiteral("tripple_wheel"))) drum->play();
+  if (auto* drum = sounds_.keptSound(QStringLiteral("tripple_wheel"))) drum->play();
   visit_.setShowing(true);
   spin_.restart(s_.firstSpin ? SpeedUpProfile{2, 0.5, 10} : SpeedUpProfile{1, 0.5, 3});
   runSpin(visit_, spin_, [this] { stopTween(); });
@@ -136,7 +136,7 @@ void KheloRashi::stopTween() {
     visit_.tweens().stopAll(w.node());
     w.setRotation(displayAngle(w.rotation()));
     sounds_.stopAll();
-    sounds_.shared(&shell::SharedSounds::for_wheel_end_snd);
+    sounds_.playShared(&shell::SharedSounds::for_wheel_end_snd);
     showFinalResult();
   });
 }
@@ -183,7 +183,7 @@ void KheloRashi::reopenIfBettingPhase(bool announce) {
   if (!visit_.bettingPhase() || countdown_.remaining() < table_.reopenFrom || betting_.isOpen()) return;
   if (announce) info(QStringLiteral("Place your bets."));
   add_kr_betting();
-  if (announce) sounds_.shared(&shell::SharedSounds::place_your_bets);
+  if (announce) sounds_.playShared(&shell::SharedSounds::place_your_bets);
 }
 
 void KheloRashi::kr_historyfN() {

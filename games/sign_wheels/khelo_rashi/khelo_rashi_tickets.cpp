@@ -40,7 +40,7 @@ void KheloRashi::applyTicket(const SentTicket& sent, const shell::ServerReply& r
   showTicketLine(host_, table_.screen(), id);
   board_.rememberForRepeat(sent.stakes);
   g_.kr_previous_total = board_.previousTotal();
-  sounds_.fresh(QStringLiteral("got_my_ticket"));
+  sounds_.playFresh(QStringLiteral("got_my_ticket"));
   // A board already emptied by the spin is not this ticket's any more; the win of the draw is
   // not the ticket's either.
   if (board_.settle(sent)) showEmptyBoard();
