@@ -5,7 +5,7 @@
 // and the win display. A game derives from it and does in its hooks only what is its own.
 #include "games/kernel/betting_switch.h"
 #include "games/kernel/board.h"
-#include "games/kernel/claim_desk.h"
+#include "games/kernel/ticket_claim.h"
 #include "games/kernel/draw_countdown.h"
 #include "games/kernel/draw_restart.h"
 #include "games/kernel/game_sounds.h"

@@ -3,11 +3,11 @@
 // identity (server id, screen, period, start reply keys) is its launcher row, bound once the
 // host's launchers exist, so nothing of it is written twice.
 #include "games/kernel/board.h"
-#include "games/kernel/claim_desk.h"
+#include "games/kernel/ticket_claim.h"
 #include "games/kernel/frame_spin.h"
 #include "games/kernel/result_request.h"
 #include "games/kernel/resync.h"
-#include "games/kernel/ticket_print.h"
+#include "games/kernel/agent_ticket.h"
 #include "games/kernel/ticket_request.h"
 #include "games/kernel/win_display.h"
 #include "shell/launchers/launch_table.h"

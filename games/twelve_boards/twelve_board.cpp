@@ -1,7 +1,7 @@
 #include "games/twelve_boards/twelve_board.h"
 
 #include "games/kernel/game_install.h"
-#include "games/kernel/ticket_print.h"
+#include "games/kernel/agent_ticket.h"
 #include "shell/clips/message_box.h"
 #include "shell/clips/scan_button.h"
 #include "shell/host/screens.h"

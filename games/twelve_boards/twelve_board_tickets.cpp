@@ -1,10 +1,10 @@
 // Tickets and claims: the board sent as one ticket, its reply, the printed ticket and claims.
 #include "games/twelve_boards/twelve_board.h"
 
-#include "games/kernel/claim_desk.h"
+#include "games/kernel/ticket_claim.h"
 #include "games/kernel/stake_limits.h"
 #include "games/kernel/ticket_line.h"
-#include "games/kernel/ticket_print.h"
+#include "games/kernel/agent_ticket.h"
 #include "games/kernel/ticket_request.h"
 #include "shell/host/screens.h"
 #include "shell/server/game_calls.h"

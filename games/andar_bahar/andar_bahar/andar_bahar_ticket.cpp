@@ -3,9 +3,9 @@
 #include "games/andar_bahar/andar_bahar/andar_bahar.h"
 
 #include "games/andar_bahar/andar_bahar/andar_bahar_table.h"
-#include "games/kernel/claim_desk.h"
-#include "games/kernel/printed_ticket.h"
-#include "games/kernel/ticket_print.h"
+#include "games/kernel/ticket_claim.h"
+#include "games/kernel/drawn_ticket.h"
+#include "games/kernel/agent_ticket.h"
 #include "platform/print/print_service.h"
 #include "platform/trace/trace.h"
 #include "shell/host/screens.h"

@@ -7,7 +7,7 @@
 #include "shell/clips/scan_button.h"
 #include "shell/launchers/launchers.h"
 #include "shell/startup/sounds/shared_sounds.h"
-#include "games/kernel/ticket_print.h"
+#include "games/kernel/agent_ticket.h"
 #include "shell/ticket/time_text.h"
 
 #include <map>

@@ -2,10 +2,10 @@
 // claims typed or scanned.
 #include "games/card_wheels/card_wheel/card_wheel.h"
 
-#include "games/kernel/claim_desk.h"
+#include "games/kernel/ticket_claim.h"
 #include "games/kernel/stake_limits.h"
 #include "games/kernel/ticket_line.h"
-#include "games/kernel/ticket_print.h"
+#include "games/kernel/agent_ticket.h"
 #include "games/kernel/ticket_request.h"
 #include "shell/server/game_calls.h"
 #include "shell/server/game_server.h"

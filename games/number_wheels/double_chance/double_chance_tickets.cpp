@@ -2,9 +2,9 @@
 // its A, B and D sections, claims typed or scanned, the toggles and the close.
 #include "games/number_wheels/double_chance/double_chance.h"
 
-#include "games/kernel/claim_desk.h"
+#include "games/kernel/ticket_claim.h"
 #include "games/kernel/ticket_line.h"
-#include "games/kernel/ticket_print.h"
+#include "games/kernel/agent_ticket.h"
 #include "games/kernel/ticket_request.h"
 #include "games/number_wheels/double_chance/double_chance_replies.h"
 #include "shell/clips/message_box.h"

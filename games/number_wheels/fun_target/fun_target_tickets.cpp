@@ -1,7 +1,7 @@
 // Tickets and claims: buying, the bet reply, the printed ticket, claims typed or scanned.
 #include "games/number_wheels/fun_target/fun_target.h"
 
-#include "games/kernel/claim_desk.h"
+#include "games/kernel/ticket_claim.h"
 #include "games/kernel/stake_limits.h"
 #include "games/kernel/ticket_line.h"
 #include "games/kernel/ticket_request.h"

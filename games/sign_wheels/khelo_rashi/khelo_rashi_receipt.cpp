@@ -1,8 +1,8 @@
 // The cancel receipt, printed by the terminal itself through the system print service.
 #include "games/sign_wheels/khelo_rashi/khelo_rashi.h"
 
-#include "games/kernel/printed_ticket.h"
-#include "games/kernel/ticket_print.h"
+#include "games/kernel/drawn_ticket.h"
+#include "games/kernel/agent_ticket.h"
 #include "platform/trace/trace.h"
 #include "shell/server/game_calls.h"
 #include "shell/ticket/number_text.h"

@@ -2,9 +2,9 @@
 // the cancel of a ticket with its receipt.
 #include "games/sign_wheels/khelo_rashi/khelo_rashi.h"
 
-#include "games/kernel/claim_desk.h"
+#include "games/kernel/ticket_claim.h"
 #include "games/kernel/ticket_line.h"
-#include "games/kernel/ticket_print.h"
+#include "games/kernel/agent_ticket.h"
 #include "games/kernel/stake_limits.h"
 #include "games/kernel/ticket_request.h"
 #include "platform/trace/trace.h"

@@ -1,7 +1,7 @@
 // The ticket the terminal prints itself: its text against a fixture, its layout, and the real
 // print path into PDF files whose Code 128 reads back as the ticket id.
 #include "games/andar_bahar/andar_bahar/andar_bahar.h"
-#include "games/kernel/printed_ticket.h"
+#include "games/kernel/drawn_ticket.h"
 #include "platform/print/print_service.h"
 #include "tests/support/readback/pdf_readback.h"
 

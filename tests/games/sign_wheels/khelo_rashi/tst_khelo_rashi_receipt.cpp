@@ -2,7 +2,7 @@
 // that cannot start, and the PDF it makes rasterised with its barcode read back as the id.
 #include "games/sign_wheels/khelo_rashi/khelo_rashi.h"
 #include "tests/support/terminal/every_game.h"
-#include "games/kernel/printed_ticket.h"
+#include "games/kernel/drawn_ticket.h"
 #include "platform/print/print_service.h"
 #include "shell/host/screens.h"
 #include "tests/support/terminal/test_terminal.h"

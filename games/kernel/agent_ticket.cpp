@@ -1,4 +1,4 @@
-#include "games/kernel/ticket_print.h"
+#include "games/kernel/agent_ticket.h"
 
 #include "platform/trace/trace.h"
 #include "shell/host/host.h"

@@ -1,4 +1,4 @@
-#include "games/kernel/claim_desk.h"
+#include "games/kernel/ticket_claim.h"
 
 #include "shell/server/game_calls.h"
 #include "shell/server/game_server.h"

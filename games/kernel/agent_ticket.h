@@ -1,7 +1,7 @@
 #pragma once
-// A game's printed ticket built from an accepted bet reply through the shell's ticket text: the
-// game differs in its code, its colon spacing, where the reply keeps the stakes, the order they
-// print in, each position's label and, for some, sections under a letter.
+// A game's ticket printed by the print agent, built from an accepted bet reply through the
+// shell's ticket text: the game differs in its code, its colon spacing, where the reply keeps the
+// stakes, the order they print in, each position's label and, for some, sections under a letter.
 #include "shell/server/server_reply.h"
 #include "shell/state/terminal_state.h"
 

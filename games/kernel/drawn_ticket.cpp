@@ -1,4 +1,4 @@
-#include "games/kernel/printed_ticket.h"
+#include "games/kernel/drawn_ticket.h"
 
 #include "utils/barcodes/draw/barcode.h"
 
