@@ -36,7 +36,9 @@ bool QtPrintService::print(const PrintDrawing& drawing) {
     trace("print", QStringLiteral("no printer: job not started"));
     return false;
   }
-  if (page_.isValid()) printer.setPageSize(QPageSize(page_, QPageSize::Point, {}, QPageSize::ExactMatch));
+  QSizeF page = page_;
+  if (!page.isValid() && !folder_.isEmpty()) page = QSizeF(kReceiptWidth, std::ceil(drawing.size.height()));
+  if (page.isValid()) printer.setPageSize(QPageSize(page, QPageSize::Point, {}, QPageSize::ExactMatch));
   printer.setFullPage(!folder_.isEmpty());
   const QRectF paper = printer.pageRect(QPrinter::Point);
   QPainter p;

@@ -35,8 +35,10 @@ class PrintService {
 // QPrinter on the system's default printer, or PDF files when `pdfFolder` is set.
 class QtPrintService final : public PrintService {
  public:
-  // `page` in points; empty: the printer's own page (A4 for PDF files).
+  // `page` in points; empty: the printer's own page, or for PDF files a receipt's page,
+  // kReceiptWidth wide and as long as the drawing, as a roll printer cuts it.
   explicit QtPrintService(QString pdfFolder = {}, QSizeF page = {});
+  static constexpr qreal kReceiptWidth = 80 * 72 / 25.4;  // 80 mm paper, in points
   bool print(const PrintDrawing& drawing) override;
   // The file the last PDF job went to; empty when none.
   QString lastFile() const { return lastFile_; }

@@ -5,7 +5,9 @@
 #include "platform/print/print_service.h"
 #include "tests/support/readback/pdf_readback.h"
 
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -37,6 +39,7 @@ class TestAbTicket : public QObject {
   void pageSlices();
   void printedPdfReadsBackAsTheId();
   void tallTicketGoesOverTwoPages();
+  void filesPrintOnAReceiptPage();
 };
 
 void TestAbTicket::textMatchesTheFixture() {
@@ -117,6 +120,32 @@ void TestAbTicket::tallTicketGoesOverTwoPages() {
   platform::QtPrintService service(dir.path(), page);
   QVERIFY(service.print(d));
   QCOMPARE(testsupport::pdfPages(service.lastFile(), dir.path(), QStringLiteral("page"), 100).size(), 2);
+}
+
+void TestAbTicket::filesPrintOnAReceiptPage() {
+  // Without a page size a file is a receipt as a roll printer cuts it, not a sheet with the
+  // ticket in one corner: the paper's width, the ticket's length, every line on it.
+  QTemporaryDir dir;
+  const platform::PrintDrawing d = printedTicket(lines(details({{0, "10"}, {20, "5"}, {3, "20"}})), "94000125");
+  platform::QtPrintService service(dir.path());
+  QVERIFY(service.print(d));
+  const QStringList pages = testsupport::pdfPages(service.lastFile(), dir.path(), QStringLiteral("page"), 72);
+  QCOMPARE(pages.size(), 1);
+  const QImage page(pages.first());
+  QVERIFY(std::abs(page.width() - platform::QtPrintService::kReceiptWidth) <= 1.5);
+  QVERIFY(std::abs(page.height() - d.size.height()) <= 1.5);
+  int right = 0, bottom = 0;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x)
+      if (qGray(page.pixel(x, y)) < 128) {
+        right = std::max(right, x);
+        bottom = std::max(bottom, y);
+      }
+  QVERIFY2(right < page.width() - 4, "a line runs off the receipt's edge");
+  QVERIFY2(bottom > page.height() * 0.8, "the id under the barcode is missing");
+  // With AB_TICKET_PAGES set to a folder, the page is kept there to look at.
+  const QString keep = qEnvironmentVariable("AB_TICKET_PAGES");
+  if (!keep.isEmpty() && QDir().mkpath(keep)) QVERIFY(page.save(keep + QStringLiteral("/receipt-page.png")));
 }
 
 QTEST_MAIN(TestAbTicket)
