@@ -1,5 +1,6 @@
 #include "art/game_icon.h"
 
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -237,6 +238,32 @@ QString gameTitle(GameIcon game) {
   return QString::fromLatin1(titles[std::clamp(int(game), 0, kGameIconCount - 1)]);
 }
 
+void drawTileTitle(QPainter& p, const QRectF& band, const QString& title, const QColor& c) {
+  const QRectF tb = band.adjusted(band.width() * 0.05, 0, -band.width() * 0.05, 0);
+  const QFont f = font(FontRole::Heading, std::max(8, int(band.height() * 0.4)));
+  const qreal outline = std::max(1.0, band.height() / 22);
+  if (QFontMetricsF(f).horizontalAdvance(title) <= tb.width()) {
+    drawOutlinedText(p, tb, title, f, c, colour::textOutline, outline);
+    return;
+  }
+  // Two lines, broken at the space nearest the middle; a line still too wide shrinks alone.
+  qsizetype cut = -1;
+  for (qsizetype i = 0; i < title.size(); ++i)
+    if (title[i] == QLatin1Char(' ') && (cut < 0 || std::abs(i - title.size() / 2) < std::abs(cut - title.size() / 2)))
+      cut = i;
+  if (cut < 0) {
+    drawOutlinedText(p, tb, title, fittedFont(f, title, tb.size()), c, colour::textOutline, outline);
+    return;
+  }
+  const QString lines[] = {title.left(cut), title.mid(cut + 1)};
+  const qreal half = tb.height() / 2, nudge = tb.height() * 0.04;
+  for (int k = 0; k < 2; ++k) {
+    const QRectF line(tb.left(), tb.top() + k * half + (k == 0 ? nudge : -nudge), tb.width(), half);
+    drawOutlinedText(p, line, lines[k], fittedFont(f, lines[k], QSizeF(line.width(), line.height() * 1.5)), c,
+                     colour::textOutline, outline);
+  }
+}
+
 void drawGameIcon(QPainter& p, const QRectF& box, const GameIconStyle& style) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
@@ -266,10 +293,7 @@ void drawGameIcon(QPainter& p, const QRectF& box, const GameIconStyle& style) {
     p.fillRect(band, bg);
     p.setPen(QPen(colour::gold, std::max(1.0, m * 0.012)));
     p.drawLine(band.topLeft(), band.topRight());
-    const QString t = gameTitle(style.game);
-    const QRectF tb = band.adjusted(m * 0.06, 0, -m * 0.06, 0);
-    drawOutlinedText(p, tb, t, fittedFont(font(FontRole::Heading, int(titleH * 0.52)), t, tb.size() * 0.92),
-                     colour::gold, colour::textOutline, std::max(1.0, titleH / 22));
+    drawTileTitle(p, band, gameTitle(style.game), colour::gold);
   }
   if (style.pressed) p.fillRect(tile, QColor(0, 0, 0, 70));
   p.restore();

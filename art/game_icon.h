@@ -1,6 +1,7 @@
 #pragma once
 // Lobby launcher icons: one picture tile per game, showing the game's character.
 
+#include <QColor>
 #include <QRectF>
 #include <QString>
 
@@ -32,5 +33,9 @@ struct GameIconStyle {
 };
 
 void drawGameIcon(QPainter& p, const QRectF& box, const GameIconStyle& style);
+
+// A tile's title in its band at the one size every tile of that height shares: a title too long
+// for one line breaks between its words rather than shrinking.
+void drawTileTitle(QPainter& p, const QRectF& band, const QString& title, const QColor& colour);
 
 }  // namespace art

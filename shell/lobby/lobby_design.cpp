@@ -1,6 +1,7 @@
 #include "shell/lobby/lobby_design.h"
 
 #include "art/art.h"
+#include "art/game_icon.h"
 #include "shell/account/account_designs.h"
 #include "shell/design/controls.h"
 #include "shell/launchers/game_definition.h"
@@ -11,13 +12,13 @@
 
 namespace shell {
 
-using platform::Node;
 using platform::Look;
+using platform::Node;
 
 namespace {
 
 constexpr double kIconW = 178;
-constexpr double kIconH = 250;
+constexpr double kIconH = 262;
 constexpr double kGap = 14;
 
 const QString kCardRoulette = QStringLiteral("cardRoulette");
@@ -42,46 +43,58 @@ void addGameIcon(Node& root, const LobbyTile& tile, QPointF at) {
   icon->gotoLook(1);
 }
 
-// The card roulette tile: a wheel of card suits; it starts nothing.
+// The card roulette tile: a wheel of card suits. It starts nothing, so it reads as unavailable:
+// grey, flat (no shadow under it) and locked, beside tiles in full colour.
 void addCardRoulette(Node& root, QPointF at) {
   auto* icon = root.add(kCardRoulette);
   icon->setPos(at);
   const QRectF r(0, 0, kIconW, kIconH);
-  Look tile{
-      {}, r, [r](QPainter& p) {
-         using namespace art;
-         p.save();
-         p.setRenderHint(QPainter::Antialiasing);
-         const QRectF tile = r.adjusted(4, 4, -4, -4);
-         QPainterPath shape;
-         shape.addRoundedRect(tile, 17, 17);
-         p.setClipPath(shape);
-         drawBackground(p, tile, {colour::redDark, colour::ink, BackgroundPattern::Rays, colour::gold, 0.1, true});
-         const double titleH = tile.height() * 0.2;
-         const double d = std::min(tile.width() * 0.82, tile.height() - titleH - 24);
-         const QRectF wheel(tile.center().x() - d / 2, tile.top() + 14, d, d);
-         WheelStyle ws;
-         ws.labels = {QStringLiteral("♥"), QStringLiteral("♠"), QStringLiteral("♦"), QStringLiteral("♣"),
-                      QStringLiteral("♥"), QStringLiteral("♠"), QStringLiteral("♦"), QStringLiteral("♣")};
-         ws.colours = {colour::red, colour::black};
-         ws.orientation = LabelOrientation::Upright;
-         ws.rotation = 22.5;
-         drawWheel(p, wheel, ws);
-         drawPointer(p, QRectF(wheel.center().x() - 10, wheel.top() - 8, 20, 26));
-         const QRectF band(tile.left(), tile.bottom() - titleH, tile.width(), titleH);
-         p.fillRect(band, QColor(0, 0, 0, 190));
-         p.setPen(QPen(colour::gold, 2));
-         p.drawLine(band.topLeft(), band.topRight());
-         const QString t = QStringLiteral("CARD ROULETTE");
-         const QRectF tb = band.adjusted(8, 0, -8, 0);
-         drawOutlinedText(p, tb, t, fittedFont(font(FontRole::Heading, int(titleH * 0.5)), t, tb.size() * 0.92),
-                          colour::gold, colour::textOutline, 2);
-         p.setClipping(false);
-         p.setBrush(Qt::NoBrush);
-         p.setPen(QPen(colour::gold, 4));
-         p.drawPath(shape);
-         p.restore();
-       }};
+  Look tile{{}, r, [r](QPainter& p) {
+              using namespace art;
+              p.save();
+              p.setRenderHint(QPainter::Antialiasing);
+              const QRectF tile = r.adjusted(4, 4, -4, -4);
+              const qreal radius = std::min(tile.width(), tile.height()) * 0.1;
+              const QPainterPath shape = roundedRect(tile, radius);
+              p.setClipPath(shape);
+              drawBackground(
+                  p, tile,
+                  {shade(colour::steel, -0.2), colour::ink, BackgroundPattern::Rays, colour::silver, 0.05, true});
+              const double titleH = tile.height() * 0.2;
+              const double d = std::min(tile.width() * 0.82, tile.height() - titleH - 24);
+              const QRectF wheel(tile.center().x() - d / 2, tile.top() + 14, d, d);
+              WheelStyle ws;
+              ws.labels = {QStringLiteral("♥"), QStringLiteral("♠"), QStringLiteral("♦"), QStringLiteral("♣"),
+                           QStringLiteral("♥"), QStringLiteral("♠"), QStringLiteral("♦"), QStringLiteral("♣")};
+              ws.colours = {greyed(colour::red), greyed(colour::black)};
+              ws.orientation = LabelOrientation::Upright;
+              ws.rotation = 22.5;
+              drawWheel(p, wheel, ws);
+              p.fillRect(tile, withAlpha(colour::ink, 0.45));
+              // A padlock over the wheel.
+              const QPointF c = wheel.center();
+              const QRectF body(c.x() - 24, c.y() - 6, 48, 38);
+              p.setBrush(Qt::NoBrush);
+              p.setPen(QPen(colour::silver, 7, Qt::SolidLine, Qt::RoundCap));
+              p.drawArc(QRectF(c.x() - 15, c.y() - 30, 30, 44), 0, 180 * 16);
+              p.drawLine(QPointF(c.x() - 15, c.y() - 8), QPointF(c.x() - 15, c.y() - 4));
+              p.drawLine(QPointF(c.x() + 15, c.y() - 8), QPointF(c.x() + 15, c.y() - 4));
+              p.setPen(QPen(colour::ink, 2));
+              p.setBrush(colour::silver);
+              p.drawRoundedRect(body, 6, 6);
+              p.setBrush(colour::ink);
+              p.drawEllipse(QRectF(c.x() - 5, c.y() + 4, 10, 10));
+              const QRectF band(tile.left(), tile.bottom() - titleH, tile.width(), titleH);
+              p.fillRect(band, QColor(0, 0, 0, 190));
+              p.setPen(QPen(colour::steel, 2));
+              p.drawLine(band.topLeft(), band.topRight());
+              drawTileTitle(p, band, QStringLiteral("CARD ROULETTE"), colour::silver);
+              p.setClipping(false);
+              p.setBrush(Qt::NoBrush);
+              p.setPen(QPen(colour::steel, 3));
+              p.drawPath(shape);
+              p.restore();
+            }};
   tile.shared = QStringLiteral("lobby/cardRoulette");
   icon->addLook(std::move(tile));
   icon->gotoLook(1);
@@ -232,8 +245,8 @@ void placeLobby(Node& root, const std::vector<LobbyTile>& switched, const std::v
   addBanner(root);
 
   // Row one: the switched games' slots, centred; row two: the games always offered and the card
-  // roulette.
-  const double row1 = 156, row2 = 418;
+  // roulette. The rows fill the stage down to the line that says a ticket's reply was lost.
+  const double row1 = 158, row2 = row1 + kIconH + kGap;
   const auto rowStart = [](qsizetype n) { return (1366 - (n * kIconW + (n - 1) * kGap)) / 2; };
   const double x1 = rowStart(switched.size());
   for (size_t i = 0; i < switched.size(); ++i) addGameIcon(root, switched[i], QPointF(x1 + i * (kIconW + kGap), row1));
@@ -241,8 +254,9 @@ void placeLobby(Node& root, const std::vector<LobbyTile>& switched, const std::v
   for (size_t i = 0; i < fixed.size(); ++i) addGameIcon(root, fixed[i], QPointF(x2 + i * (kIconW + kGap), row2));
   addCardRoulette(root, QPointF(x2 + fixed.size() * (kIconW + kGap), row2));
 
-  ui::addText(root, QStringLiteral("error_txt"), QRectF(183, 676, 1000, 40), art::size::heading, art::colour::urgent);
-  ui::addCaption(root, QStringLiteral("footer"), QRectF(0, 724, 1366, 36), QStringLiteral("For Amusement Only"),
+  ui::addText(root, QStringLiteral("error_txt"), QRectF(183, row2 + kIconH + 2, 1000, 34), art::size::heading,
+              art::colour::urgent);
+  ui::addCaption(root, QStringLiteral("footer"), QRectF(0, 734, 1366, 30), QStringLiteral("For Amusement Only"),
                  art::size::small, art::colour::silver, Qt::AlignCenter);
 
   // The pop-up blocks nothing, so the windows it leaves usable open over it.
