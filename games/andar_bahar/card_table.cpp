@@ -2,6 +2,7 @@
 
 #include "games/andar_bahar/cards.h"
 #include "games/andar_bahar/table_design.h"
+#include "shell/clips/coin_shower.h"
 
 namespace games {
 
@@ -88,6 +89,7 @@ void CardTable::startCountUp(double win) {
   auto banner = control(QStringLiteral("ab_youwin"));
   banner.setVisible(true);
   banner.play(1);
+  shell::clips::playCoinShower(c(QStringLiteral("winCoins")));
   play(TableSound::Win);
   countUp_.start(win);
   visit_.onFrame(this, [this] {

@@ -2,6 +2,7 @@
 
 #include "art/art.h"
 #include "games/andar_bahar/cards.h"
+#include "shell/clips/coin_shower.h"
 #include "shell/design/controls.h"
 
 #include <QPainterPath>
@@ -258,6 +259,7 @@ void placeTableObjects(Node& root, const TableLayout& l) {
   auto* banner = root.find(QStringLiteral("ab_youwin"));
   banner->setZValue(60);
   banner->setScaleXY(l.bannerScale, l.bannerScale);
+  shell::clips::addCoinShower(root, QRectF(0, 0, 1366, 768))->setZValue(61);
 }
 
 }  // namespace games

@@ -14,25 +14,42 @@ namespace shell::clips {
 namespace {
 
 struct Coin {
-  double x, delay, speed, size, spin;
+  double x, delay, speed, size, spin, sway;
 };
 
-// A fixed scatter, so every shower looks the same.
-std::vector<Coin> scatter() {
-  std::vector<Coin> coins;
-  quint32 seed = 7;
+// A shower of many coins in two waves, the second starting as the first is half-way down. Each
+// win takes the next of a few scatters, so two wins in a row do not fall alike; within one
+// scatter every coin keeps its place, so a replay of the same scatter looks the same. Coins fall
+// in pairs, one item each, so the shower is twice as dense as the items the view redraws.
+constexpr int kCoins = 32;
+constexpr int kScatters = 6;
+
+std::vector<Coin> scatter(quint32 seed) {
   auto next = [&seed] {
     seed = seed * 1664525u + 1013904223u;
     return (seed >> 8) / double(1 << 24);
   };
-  for (int i = 0; i < 28; ++i) coins.push_back({next(), next() * 0.45, 0.8 + next() * 0.6, 34 + next() * 26, next()});
+  std::vector<Coin> coins;
+  for (int i = 0; i < kCoins; ++i) {
+    // Columns spread evenly across the stage with a jitter, so no part of it stays bare.
+    const double x = std::clamp((i % 16 + next()) / 16.0, 0.0, 1.0);
+    const double wave = i < kCoins / 2 ? 0 : 0.22;
+    coins.push_back({x, wave + next() * 0.3, 0.8 + next() * 0.6, 22 + next() * 16, next(), next() * 2 - 1});
+  }
   return coins;
 }
 
-const std::vector<Coin>& coins() {
-  static const std::vector<Coin> c = scatter();
-  return c;
+const std::vector<Coin>& coins(int scatterIndex) {
+  static const std::vector<std::vector<Coin>> all = [] {
+    std::vector<std::vector<Coin>> s;
+    for (int k = 0; k < kScatters; ++k) s.push_back(scatter(7 + 7919u * k));
+    return s;
+  }();
+  return all[std::clamp(scatterIndex, 0, kScatters - 1)];
 }
+
+// The shower's item data: which scatter the current fall takes.
+constexpr int kScatterKey = 0x5c47;
 
 // Pictures of a coin turning: steps fine enough that a flip looks continuous, and sizes a few
 // per cent apart, so a picture is shrunk by at most that much and every coin shares them.
@@ -56,13 +73,20 @@ QPixmap coinPicture(double size, int step, qreal scale) {
   return pic;
 }
 
-// One falling coin. Each moves on its own, so a frame repaints only where coins were and are,
-// never the whole stage beneath the shower.
+// A falling pair of coins, the smaller one beside and below the larger, turning out of step.
+// Each pair moves on its own, so a frame repaints only where coins were and are, never the
+// whole stage beneath the shower.
 class FallingCoin : public QGraphicsItem {
  public:
-  FallingCoin(double size, QGraphicsItem* parent) : QGraphicsItem(parent), size_(size) {
+  explicit FallingCoin(QGraphicsItem* parent) : QGraphicsItem(parent) {
     setAcceptedMouseButtons(Qt::NoButton);
     setVisible(false);
+  }
+  void setSize(double size) {
+    if (size == size_) return;
+    prepareGeometryChange();
+    size_ = size;
+    step_ = -1;
   }
   void setTurn(double turn) {
     const int step = int(std::lround(turn * kTurnSteps)) % kTurnSteps;
@@ -70,36 +94,47 @@ class FallingCoin : public QGraphicsItem {
     step_ = step;
     update();
   }
-  QRectF boundingRect() const override { return QRectF(0, 0, size_, size_); }
+  QRectF boundingRect() const override {
+    return QRectF(0, 0, size_ * (kBeside + kPartner), size_ * (kBelow + kPartner));
+  }
   void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override {
     const QTransform& t = p->worldTransform();
     // Drawn at the scale shown, in quarter steps like the looks of a control.
     const qreal shown = std::sqrt(std::abs(t.m11() * t.m22() - t.m12() * t.m21()));
     const qreal scale = std::clamp(std::ceil(shown * 4) / 4, 0.25, 4.0);
     p->setRenderHint(QPainter::SmoothPixmapTransform);
-    p->drawPixmap(boundingRect(), coinPicture(size_, step_, scale), QRectF());
+    const double partner = size_ * kPartner;
+    p->drawPixmap(QRectF(size_ * kBeside, size_ * kBelow, partner, partner),
+                  coinPicture(partner, (step_ + kTurnSteps / 3) % kTurnSteps, scale), QRectF());
+    p->drawPixmap(QRectF(0, 0, size_, size_), coinPicture(size_, step_, scale), QRectF());
   }
 
  private:
-  double size_;
+  static constexpr double kPartner = 0.72, kBeside = 0.62, kBelow = 0.5;
+  double size_ = 0;
   int step_ = -1;
 };
 
 // Puts every coin where look `look` has it: falling over `area` from look 2, all out by the last.
 void placeCoins(platform::Node& shower, const QRectF& area, int look) {
+  if (look == 2) shower.setData(kScatterKey, (shower.data(kScatterKey).toInt() + 1) % kScatters);
+  const std::vector<Coin>& scattered = coins(shower.data(kScatterKey).toInt());
   const double t = std::max(0, look - 2) / double(kCoinShowerLooks - 2);  // 0 .. 1 over the fall
   const auto items = shower.childItems();
   size_t i = 0;
   for (QGraphicsItem* item : items) {
     auto* coin = dynamic_cast<FallingCoin*>(item);
-    if (!coin || i >= coins().size()) continue;
-    const Coin& c = coins()[i++];
+    if (!coin || i >= scattered.size()) continue;
+    const Coin& c = scattered[i++];
     // Faster coins land sooner; by the last look every coin has fallen out, since the clip rests there.
     const double fall = std::clamp((t - c.delay) / (1.0 - c.delay) * (0.2 + c.speed), 0.0, 1.0);
-    const double y = area.top() - c.size + fall * (area.height() + c.size + 1);
+    const double reach = c.size * 1.34;  // the pair's extent
+    const double y = area.top() - reach + fall * (area.height() + reach + 1);
     const bool shown = look >= 2 && fall > 0 && y <= area.bottom();
     if (shown) {
-      coin->setPos(area.left() + c.x * (area.width() - c.size), y);
+      coin->setSize(c.size);
+      const double sway = c.sway * c.size * 0.6 * std::sin(fall * M_PI * 2);
+      coin->setPos(area.left() + c.x * (area.width() - reach) + sway, y);
       coin->setTurn(std::fmod(c.spin + t * 3, 1.0));
     }
     coin->setVisible(shown);
@@ -112,7 +147,8 @@ platform::Node* addCoinShower(platform::Node& parent, const QRectF& area, const 
   auto* shower = parent.add(name);
   shower->setMouseEnabled(false);
   // The shower draws nothing itself: its looks only count the fall, and its coins draw.
-  for (const Coin& c : coins()) new FallingCoin(c.size, shower);
+  for (int i = 0; i < kCoins; ++i) new FallingCoin(shower);
+  shower->setData(kScatterKey, kScatters - 1);
   shower->addLook({QStringLiteral("hidden"), {}, {}});
   for (int look = 2; look <= kCoinShowerLooks; ++look) {
     shower->addLook({{}, {}, {}});

@@ -53,7 +53,9 @@ int andarBaharClassicTour(testsupport::LiveTerminal& t, TourShots& shots) {
   if (!shot("deal-mid-way", ok)) return 1;
   ok = follow([&] { return open(2); }, 15000) && stake("Bet_Round2.Bahar", 100) && follow({}, 1500);
   if (!shot("round-two", ok)) return 1;
-  ok = follow([&] { return t.find(QStringLiteral("ab_youwin")).visible(); }, 30000) && follow({}, 900);
+  // The coin shower falls on the real clock here: the picture waits until it has come to rest.
+  ok = follow([&] { return t.find(QStringLiteral("ab_youwin")).visible(); }, 30000) && follow({}, 900) &&
+       follow([&] { return !t.find(QStringLiteral("winCoins")).playing(); }, 3000);
   if (!shot("win", ok)) return 1;
   // Left in the next game's round 1, where the close buttons work.
   if (follow([&] { return open(1); }, 15000)) t.press(QStringLiteral("abc_Clos_btn"));
