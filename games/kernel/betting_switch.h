@@ -1,6 +1,7 @@
 #pragma once
 // Opening betting hooks, and closing it unhooks, every control that stakes, sends or claims,
-// all together: claims are possible only while betting is open.
+// all together: claims are possible only while betting is open. The board's closed look, where
+// the screen has one for this switch, shows while it is closed.
 #include "platform/display/input.h"
 #include "shell/host/host.h"
 
@@ -19,6 +20,7 @@ class BettingSwitch {
 
  private:
   platform::Control target(const QString& control) const;
+  platform::Control closedLook() const;
   struct Wiring {
     QString control;
     platform::Input type;

@@ -4,6 +4,8 @@
 // from is still the one shown.
 #include <QList>
 
+#include <functional>
+
 namespace games {
 
 struct SentTicket {
@@ -19,9 +21,11 @@ class TicketFlight {
   bool busy() const { return busy_; }
   SentTicket send(int visit, int boardGeneration, QList<double> stakes);
   void landed(const SentTicket& t) {
-    if (t.serial == serial_) busy_ = false;
+    if (t.serial == serial_) setBusy(false);
   }
-  void reset() { busy_ = false; }
+  void reset() { setBusy(false); }
+  // Told each time a ticket goes under way or lands, so the screen shows it from one place.
+  void watch(std::function<void(bool busy)> watcher) { watcher_ = std::move(watcher); }
 
   // The number of the last send: a request that carries a balance back notes it when sent.
   int serial() const { return serial_; }
@@ -32,6 +36,12 @@ class TicketFlight {
   }
 
  private:
+  void setBusy(bool busy) {
+    const bool changed = busy != busy_;
+    busy_ = busy;
+    if (changed && watcher_) watcher_(busy);
+  }
+  std::function<void(bool)> watcher_;
   bool busy_ = false;
   int serial_ = 0;
   SentTicket sent_;

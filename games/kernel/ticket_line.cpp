@@ -1,6 +1,7 @@
 #include "games/kernel/ticket_line.h"
 
 #include "art/art.h"
+#include "shell/design/game_kit.h"
 #include "shell/host/host.h"
 
 namespace games {
@@ -15,6 +16,7 @@ void placeTicketLine(platform::Node& root, const QRectF& box, Qt::Alignment alig
   st.shadow = art::withAlpha(art::colour::textOutline, 0.85);
   line->setTextStyle(st);
   line->setMouseEnabled(false);
+  shell::kit::addTicketSending(root, box);
 }
 
 QString ticketLineText(const QString& id) { return QStringLiteral("Ticket id: ") + id; }
@@ -25,6 +27,12 @@ void showTicketLine(shell::Host& host, const QString& screen, const QString& id)
 
 void endTicketLine(shell::Host& host, const QString& screen) {
   if (host.isShown(screen)) host.find(kTicketLine).setText({});
+}
+
+void showTicketSending(shell::Host& host, const QString& screen, bool sending) {
+  if (!host.isShown(screen)) return;
+  shell::kit::showTicketSending(host.find(shell::kit::kTicketSending), sending);
+  host.find(kTicketLine).setAlpha(sending ? 0.35 : 1);
 }
 
 }  // namespace games

@@ -15,7 +15,8 @@ namespace games {
 
 inline const QString kTicketLine = QStringLiteral("ticket_id_txt");
 
-// Places the line on a game's screen; empty until a ticket is accepted.
+// Places the line on a game's screen, and the mark of a ticket under way over it; empty until a
+// ticket is accepted.
 void placeTicketLine(platform::Node& root, const QRectF& box, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter,
                      int pixelSize = 18);
 
@@ -23,5 +24,7 @@ QString ticketLineText(const QString& id);
 // While `screen` is shown: the accepted ticket's id, and its end with the draw.
 void showTicketLine(shell::Host& host, const QString& screen, const QString& id);
 void endTicketLine(shell::Host& host, const QString& screen);
+// While `screen` is shown: a ticket under way turns a ring over the line, which dims meanwhile.
+void showTicketSending(shell::Host& host, const QString& screen, bool sending);
 
 }  // namespace games

@@ -1,6 +1,7 @@
 #include "games/kernel/timed_game.h"
 
 #include "games/kernel/resync.h"
+#include "games/kernel/ticket_line.h"
 #include "games/kernel/ticket_request.h"
 #include "shell/host/screens.h"
 #include "shell/server/reply_status.h"
@@ -18,7 +19,9 @@ TimedGame::TimedGame(shell::Host& host, const TimedGameTable& table, CountdownFi
       betting_(host),
       sounds_(host),
       winDisplay_(visit_, table_.win,
-                  {[this] { winShower(); }, [this] { winPopup(); }, [this] { winDisplayEnded(); }}) {}
+                  {[this] { winShower(); }, [this] { winPopup(); }, [this] { winDisplayEnded(); }}) {
+  flight_.watch([this](bool busy) { showTicketSending(host_, table_.screen(), busy); });
+}
 
 TimedGame::~TimedGame() { visit_.end(); }
 

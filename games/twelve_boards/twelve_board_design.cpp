@@ -114,6 +114,7 @@ void positions(Node& root, const TwelveBoardTable& t, const BoardTheme& theme) {
                           size::heading, colour::lit);
     stake->setMouseEnabled(false);
   }
+  shell::kit::addClosedLook(root, kBoardArea, 20);
 }
 
 void groupsAndCoins(Node& root, const TwelveBoardTable& t, const BoardTheme& theme) {

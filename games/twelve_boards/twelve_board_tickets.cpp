@@ -6,6 +6,7 @@
 #include "games/kernel/ticket_line.h"
 #include "games/kernel/agent_ticket.h"
 #include "games/kernel/ticket_request.h"
+#include "shell/design/game_kit.h"
 #include "shell/host/screens.h"
 #include "shell/server/game_calls.h"
 #include "shell/server/game_server.h"
@@ -70,6 +71,7 @@ void TwelveBoard::claim(bool withSound) {
     const QString text = QStringLiteral("Win points : ") + won;
     notice(Notice::Strip, text);
     notice(Notice::Popup, text);
+    shell::kit::markClaimResult({c(t_.names.strip), c(t_.names.popup)}, shell::kit::ClaimResult::Paid);
     balance() = credit;
     control(t_.names.balance).setText(money(balance()));
     play(QStringLiteral("got_my_ticket"));
@@ -77,6 +79,7 @@ void TwelveBoard::claim(bool withSound) {
   a.refused = [this](const QString& msg) {
     notice(Notice::Strip, msg);
     notice(Notice::Popup, msg);
+    shell::kit::markClaimResult({c(t_.names.strip), c(t_.names.popup)}, shell::kit::ClaimResult::Refused);
   };
   sendClaim(id, std::move(a));
   field.setText({});

@@ -26,6 +26,9 @@ class Control {
   void setTextColor(const QColor& c) const {
     if (alive()) node_->setTextColor(c);
   }
+  void tintText(const QColor& c) const {
+    if (alive()) node_->tintText(c);
+  }
   int look() const { return alive() ? node_->look() : 0; }
   QString lookLabel() const { return alive() ? node_->lookLabel() : QString(); }
   int lookCount() const { return alive() ? node_->lookCount() : 0; }

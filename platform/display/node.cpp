@@ -131,10 +131,22 @@ void Node::setTextStyle(const TextStyle& style) {
 void Node::setText(const QString& text) {
   if (text == text_) return;
   text_ = text;
+  if (untinted_) {
+    if (style_) style_->color = *untinted_;
+    untinted_.reset();
+  }
+  update();
+}
+
+void Node::tintText(const QColor& color) {
+  if (!style_) return;
+  if (!untinted_) untinted_ = style_->color;
+  style_->color = color;
   update();
 }
 
 void Node::setTextColor(const QColor& color) {
+  untinted_.reset();
   if (!style_) style_ = TextStyle{};
   style_->color = color;
   update();

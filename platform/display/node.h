@@ -57,6 +57,9 @@ class Node : public QGraphicsObject {
   virtual void setText(const QString& text);
   void setTextColor(const QColor& color);
   QColor textColor() const;
+  // A colour for the text written now, given back to the style's own once another text is
+  // written: a message that tells how something ended does not colour the next one.
+  void tintText(const QColor& color);
 
   // Geometry beyond QGraphicsItem's own (x, y, rotation, opacity, visibility).
   void setScaleXY(double sx, double sy);
@@ -102,6 +105,7 @@ class Node : public QGraphicsObject {
   Scheduler* frameScheduler_ = nullptr;
   std::optional<TextStyle> style_;
   QString text_;
+  std::optional<QColor> untinted_;  // the style's colour while a tint stands
   double sx_ = 1, sy_ = 1;
   bool mouseEnabled_ = true;
   struct Wiring {

@@ -216,4 +216,79 @@ Node* addBoardPanel(Node& root, const QRectF& box, const QString& title, const Q
                         });
 }
 
+void paintClosed(QPainter& p, const QPainterPath& shape) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  p.fillPath(shape, withAlpha(colour::ink, 0.45));
+  p.restore();
+}
+
+QString closedLookName(const QString& bettingKey) { return bettingKey + QStringLiteral("_closed"); }
+
+Node* addClosedLook(Node& root, const QPainterPath& board, const QString& bettingKey) {
+  auto* veil = root.add(closedLookName(bettingKey));
+  veil->setMouseEnabled(false);
+  veil->addLook({{}, board.boundingRect().adjusted(-1, -1, 1, 1), [board](QPainter& p) { paintClosed(p, board); }});
+  veil->gotoLook(1);
+  return veil;
+}
+
+Node* addClosedLook(Node& root, const QRectF& board, qreal radius) {
+  QPainterPath shape;
+  shape.addRoundedRect(board, radius, radius);
+  return addClosedLook(root, shape);
+}
+
+void showClosedLook(const platform::Control& look, bool closed) { look.setVisible(closed); }
+
+namespace {
+constexpr int kSendingLooks = 12;
+}
+
+Node* addTicketSending(Node& root, const QRectF& box) {
+  auto* mark = root.add(kTicketSending);
+  mark->setMouseEnabled(false);
+  // Larger than a thin line's height, so it reads from a step away.
+  const qreal d = std::clamp(box.height() + 16, 44.0, 56.0);
+  mark->setPos(box.center());
+  const QRectF ring(-d / 2 + 3, -d / 2 + 3, d - 6, d - 6);
+  for (int k = 0; k < kSendingLooks; ++k)
+    mark->addLook({{}, ring.adjusted(-4, -4, 4, 4), [ring, k](QPainter& p) {
+                     p.setRenderHint(QPainter::Antialiasing);
+                     p.setBrush(withAlpha(colour::ink, 0.7));
+                     p.setPen(QPen(withAlpha(colour::gold, 0.35), 6));
+                     p.drawEllipse(ring);
+                     p.setPen(QPen(colour::goldLight, 6, Qt::SolidLine, Qt::RoundCap));
+                     p.drawArc(ring, -k * 16 * 360 / kSendingLooks, 16 * 110);
+                   }});
+  mark->gotoLook(1);
+  mark->setVisible(false);
+  return mark;
+}
+
+void showTicketSending(const platform::Control& mark, bool sending) {
+  mark.setVisible(sending);
+  if (sending)
+    mark.play(1);
+  else
+    mark.stop();
+}
+
+QColor claimResultColour(ClaimResult result) {
+  return result == ClaimResult::Paid ? QColor(0x4c, 0xe8, 0x7c) : QColor(0xff, 0x6b, 0x5e);
+}
+
+void markClaimResult(const platform::Control& shownIn, ClaimResult result) {
+  platform::Control text = shownIn;
+  if (Node* n = shownIn.node(); n && !n->hasText()) {
+    text = shownIn.child(QStringLiteral("contents.txt_msg"));
+    if (!text) text = shownIn.child(QStringLiteral("msg"));
+  }
+  text.tintText(claimResultColour(result));
+}
+
+void markClaimResult(std::initializer_list<platform::Control> shownIn, ClaimResult result) {
+  for (const platform::Control& c : shownIn) markClaimResult(c, result);
+}
+
 }  // namespace shell::kit

@@ -3,6 +3,7 @@
 // plate, the totals panel, the countdown panel, the claim row with its scan button, the win
 // pop-up over a dimmed stage and the history panel. A game gives each
 // piece its box (or takes the zone below) and its control names; the kit gives the look.
+#include "platform/display/control.h"
 #include "platform/display/node.h"
 #include "platform/display/widget_node.h"
 
@@ -11,6 +12,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <initializer_list>
 #include <vector>
 
 namespace shell::kit {
@@ -135,5 +137,31 @@ platform::Node* addHistoryPanel(platform::Node& root, const QRectF& box, const Q
 // the rounded corners stand on the backdrop with no square of glow behind them.
 platform::Node* addBoardPanel(platform::Node& root, const QRectF& box, const QString& title = {},
                               const QColor& glow = {});
+
+// --- Betting closed: the board dimmed as one. A board that draws its own cells' closed look
+// paints it with paintClosed; any other lays the veil over its board, under what the draw lights
+// on it. The game's betting switch of `bettingKey` shows the veil on closing and hides it on
+// opening; a new screen starts closed.
+void paintClosed(QPainter& p, const QPainterPath& shape);
+QString closedLookName(const QString& bettingKey = QStringLiteral("betting"));
+platform::Node* addClosedLook(platform::Node& root, const QPainterPath& board,
+                              const QString& bettingKey = QStringLiteral("betting"));
+// The board's panel as one rounded box.
+platform::Node* addClosedLook(platform::Node& root, const QRectF& board, qreal radius = 18);
+void showClosedLook(const platform::Control& look, bool closed);
+
+// --- A ticket under way, from its send to its reply: a turning ring centred in `box`.
+inline const QString kTicketSending = QStringLiteral("ticket_sending");
+platform::Node* addTicketSending(platform::Node& root, const QRectF& box);
+void showTicketSending(const platform::Control& mark, bool sending);
+
+// --- How a claim ended, in one pair of colours on every screen: the claim's message, once
+// written where the game shows it (a status line, a message box), is green when paid and red
+// when refused, until the next message there.
+enum class ClaimResult { Paid, Refused };
+QColor claimResultColour(ClaimResult result);
+// `shownIn`: a text, or a message box whose text it colours.
+void markClaimResult(const platform::Control& shownIn, ClaimResult result);
+void markClaimResult(std::initializer_list<platform::Control> shownIn, ClaimResult result);
 
 }  // namespace shell::kit

@@ -238,6 +238,13 @@ void sideBoard(Node& root) {
   });
 }
 
+void closedLook(Node& root) {
+  QPainterPath boards;
+  boards.addRoundedRect(QRectF(14, 208, 530, 354), 18, 18);
+  boards.addRoundedRect(QRectF(824, 208, 528, 354), 18, 18);
+  shell::kit::addClosedLook(root, boards);
+}
+
 void controls(Node& root) {
   auto boardButton = [&root](const QString& name, const QRectF& box, const QString& label, const QColor& c) {
     auto* b = root.add(name);
@@ -351,6 +358,7 @@ platform::Design andarBaharDesign() {
     dealingLane(root);
     rankBoard(root);
     sideBoard(root);
+    closedLook(root);
     controls(root);
     TableLayout layout;
     layout.history = QPointF(30, 102);

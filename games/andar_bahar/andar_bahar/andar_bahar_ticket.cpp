@@ -8,6 +8,7 @@
 #include "games/kernel/agent_ticket.h"
 #include "platform/print/print_service.h"
 #include "platform/trace/trace.h"
+#include "shell/design/game_kit.h"
 #include "shell/host/screens.h"
 #include "shell/server/game_calls.h"
 #include "shell/ticket/number_text.h"
@@ -67,10 +68,14 @@ void AndarBahar::ab_take_Clicked_fn() {
   a.wonKey.clear();
   a.paid = [this](const QString&, double newBalance, const shell::ServerReply&) {
     info(QStringLiteral("Win Added Successfully"));
+    shell::kit::markClaimResult(c(QStringLiteral("ab_info_txt")), shell::kit::ClaimResult::Paid);
     balance() = newBalance;
     showTotals();
   };
-  a.refused = [this](const QString& msg) { info(msg); };
+  a.refused = [this](const QString& msg) {
+    info(msg);
+    shell::kit::markClaimResult(c(QStringLiteral("ab_info_txt")), shell::kit::ClaimResult::Refused);
+  };
   sendClaim(id, std::move(a));
   field.setText({});
 }

@@ -138,6 +138,13 @@ void mainBoxes(Node& root) {
 }
 
 // A round panel: its header `Top` with the text `Head`, the `glow` and the two boxes.
+void closedLook(Node& root) {
+  QPainterPath boxes;
+  boxes.addRoundedRect(QRectF(333.55 - 300, 500 - 290, 570, 360), 18, 18);
+  boxes.addRoundedRect(QRectF(1039.6 - 270, 500 - 290, 570, 360), 18, 18);
+  shell::kit::addClosedLook(root, boxes);
+}
+
 void roundPanel(Node& root, int round, QPointF at) {
   auto* panel = root.add(QStringLiteral("Bet_Round%1").arg(round));
   panel->setPos(at);
@@ -328,6 +335,7 @@ platform::Design andarBaharClassicDesign() {
     infoPanels(root);
     shoeAndHouse(root);
     mainBoxes(root);
+    closedLook(root);
     bottomBar(root);
     TableLayout layout;
     layout.houseCard = QPointF(684, 450);

@@ -464,6 +464,7 @@ void board(Node& root, const CardWheelTable& t) {
     const bool red = label == suitGlyph(Suit::Hearts) || label == suitGlyph(Suit::Diamonds);
     shell::ui::addButton(root, name, box, label, red ? colour::red : colour::royal, 12);
   }
+  shell::kit::addClosedLook(root, boardPanelOf(t, g));
 }
 
 void chips(Node& root, const CardWheelTable& t) {

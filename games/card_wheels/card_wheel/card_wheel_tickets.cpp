@@ -7,6 +7,7 @@
 #include "games/kernel/ticket_line.h"
 #include "games/kernel/agent_ticket.h"
 #include "games/kernel/ticket_request.h"
+#include "shell/design/game_kit.h"
 #include "shell/server/game_calls.h"
 #include "shell/server/game_server.h"
 #include "shell/server/reply_status.h"
@@ -64,6 +65,7 @@ void CardWheel::claim(const QString& id) {
     control(t_.names.info).setText(text);
     clearWinShow();
     showMessage(text);
+    shell::kit::markClaimResult({c(t_.names.info), c(t_.names.message)}, shell::kit::ClaimResult::Paid);
     balance() = credit;
     control(t_.names.balance).setText(QString::number(balance(), 'f', 2));
     play(&shell::SharedSounds::ticket1);
@@ -72,6 +74,7 @@ void CardWheel::claim(const QString& id) {
     control(t_.names.info).setText(msg);
     clearWinShow();
     showMessage(msg);
+    shell::kit::markClaimResult({c(t_.names.info), c(t_.names.message)}, shell::kit::ClaimResult::Refused);
   };
   sendClaim(id, std::move(a));
   control(t_.names.claimField).setText({});

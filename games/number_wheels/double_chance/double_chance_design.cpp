@@ -336,6 +336,7 @@ void board(Node& root) {
     stakeCell(root, QStringLiteral("dbl_double_red_point1_144"), dc::andarCell(j),
               QRectF(kGridX + j * kPitchX, kAndarY, kCellW, 46), kAndarColour);
   }
+  shell::kit::addClosedLook(root, QRectF(462, 74, 688, 500));
 }
 
 void coinsAndButtons(Node& root) {

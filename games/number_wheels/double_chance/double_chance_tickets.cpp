@@ -8,6 +8,7 @@
 #include "games/kernel/ticket_request.h"
 #include "games/number_wheels/double_chance/double_chance_replies.h"
 #include "shell/clips/message_box.h"
+#include "shell/design/game_kit.h"
 #include "shell/host/screens.h"
 #include "shell/server/game_calls.h"
 #include "shell/server/game_server.h"
@@ -79,6 +80,8 @@ void DoubleChance::double_claim_fn(const QString& id) {
     control(QStringLiteral("double_info_txt")).setText(text);
     control(QStringLiteral("doublewin_popup")).setVisible(false);
     showMessage(text);
+    shell::kit::markClaimResult({c(QStringLiteral("double_info_txt")), c(QStringLiteral("double_msg"))},
+                                shell::kit::ClaimResult::Paid);
     balance() = credit;
     g_.double_gamePlay = r.number(QStringLiteral("game_play"));
     showTexts();
@@ -87,6 +90,8 @@ void DoubleChance::double_claim_fn(const QString& id) {
     control(QStringLiteral("double_info_txt")).setText(msg);
     control(QStringLiteral("doublewin_popup")).setVisible(false);
     showMessage(msg);
+    shell::kit::markClaimResult({c(QStringLiteral("double_info_txt")), c(QStringLiteral("double_msg"))},
+                                shell::kit::ClaimResult::Refused);
   };
   sendClaim(id, std::move(a));
   control(QStringLiteral("double_claim_txt")).setText({});

@@ -219,6 +219,7 @@ void board(Node& root) {
     pos->gotoLook(1);
     textNode(*pos, QStringLiteral("bet_txt"), QRectF(14, 82, 82, 32), font(FontRole::Condensed, 26), colour::white);
   }
+  shell::kit::addClosedLook(root, QRectF(690, 204, 660, 304), 20);
 }
 
 void chips(Node& root) {

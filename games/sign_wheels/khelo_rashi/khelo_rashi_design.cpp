@@ -217,11 +217,7 @@ void board(Node& root) {
                            ZodiacStyle st{i, look == 3 ? TileLook::Lit : TileLook::Empty, {}};
                            st.captionRoom = true;
                            drawZodiacTile(p, r, st);
-                           if (look == 1) {
-                             p.setPen(Qt::NoPen);
-                             p.setBrush(withAlpha(colour::ink, 0.45));
-                             p.drawRoundedRect(r.adjusted(3, 3, -3, -3), 14, 14);
-                           }
+                           if (look == 1) shell::kit::paintClosed(p, roundedRect(r.adjusted(3, 3, -3, -3), 14));
                          }});
     cell->gotoLook(1);
     // The sign's name under its glyph and its Hindi label in the corner, read as text.

@@ -9,6 +9,7 @@
 #include "games/kernel/ticket_request.h"
 #include "platform/trace/trace.h"
 #include "shell/clips/message_box.h"
+#include "shell/design/game_kit.h"
 #include "shell/host/screens.h"
 #include "shell/server/game_calls.h"
 #include "shell/server/game_server.h"
@@ -68,6 +69,8 @@ void KheloRashi::kr_claim_fn(const QString& id) {
     info(text);
     clearWinShow();
     message(text);
+    shell::kit::markClaimResult({c(QStringLiteral("kr_info_txt")), c(QStringLiteral("kr_msg"))},
+                                shell::kit::ClaimResult::Paid);
     balance() = credit;
     control(QStringLiteral("kr_balance_txt")).setText(money(balance()));
   };
@@ -75,6 +78,8 @@ void KheloRashi::kr_claim_fn(const QString& id) {
     info(msg);
     clearWinShow();
     message(msg);
+    shell::kit::markClaimResult({c(QStringLiteral("kr_info_txt")), c(QStringLiteral("kr_msg"))},
+                                shell::kit::ClaimResult::Refused);
   };
   sendClaim(id, std::move(a));
   control(QStringLiteral("kr_Claim_txt")).setText({});

@@ -405,6 +405,7 @@ void bettingWindow(Node& root, const TwelveBoardTable& t) {
                               colour::teal,  colour::teal,  colour::teal,   colour::teal};
   for (int k = 0; k < picks.size(); ++k)
     addBoardButton(*w, picks.at(k).first, QRectF(216 + k * 89.5, 392, 84, 46), picks.at(k).second, colours.at(k), 1);
+  shell::kit::addClosedLook(*w, QRectF(208, 68, 724, 378), 16);
 
   // Coins.
   const int coins = t.game.coins.size();

@@ -1,10 +1,12 @@
 // What every game that sells tickets keeps for the player: a ticket whose bet reply was lost is
-// told in the lobby, and an accepted ticket's id stays on the screen until its draw ends.
+// told in the lobby, an accepted ticket's id stays on the screen until its draw ends, a ticket
+// under way shows it until its reply, and a claim's message says in its colour how it ended.
 // With EVERY_GAME_SCREENS set to a folder, the accepted id's screens are drawn there.
 #include "games/card_wheels/fifty_two_card/fifty_two_card.h"
 #include "games/card_wheels/jeeto_joker/jeeto_joker.h"
 #include "games/card_wheels/sixteen_card/sixteen_card.h"
 #include "games/kernel/ticket_line.h"
+#include "shell/design/game_kit.h"
 #include "shell/host/screens.h"
 #include "shell/launchers/launchers.h"
 #include "shell/lobby/lobby.h"
@@ -29,6 +31,7 @@ namespace {
 struct Play {
   QString prefix;
   std::function<void(TestTerminal&)> stakeAndBuy;
+  QString claim;  // the claim button
 };
 
 std::function<void(TestTerminal&)> presses(QStringList names, QString buy) {
@@ -38,15 +41,16 @@ std::function<void(TestTerminal&)> presses(QStringList names, QString buy) {
   };
 }
 
-std::function<void(TestTerminal&)> cardWheel(const games::CardWheelTable& table) {
+Play cardWheel(const QString& prefix, const games::CardWheelTable& table) {
   const QString cell = table.cells.value(0).name;
-  return presses({table.coinNames.value(1), cell, cell, cell}, table.names.buy);
+  return {prefix, presses({table.coinNames.value(1), cell, cell, cell}, table.names.buy), table.names.claim};
 }
 
 const std::vector<Play>& plays() {
   static const std::vector<Play> all{
-      {"fortune", presses({"fortune_coin_5", "fortune_bet1", "fortune_bet3"}, "fortune_bet_btn")},
-      {"double", [](TestTerminal& t) {
+      {"fortune", presses({"fortune_coin_5", "fortune_bet1", "fortune_bet3"}, "fortune_bet_btn"), "fortune_claim_btn"},
+      {"double",
+       [](TestTerminal& t) {
          // A held press on a cell stakes a coin at the release.
          for (int i = 0; i < 2; ++i) {
            t.press("point_1");
@@ -54,15 +58,16 @@ const std::vector<Play>& plays() {
            testsupport::pointer(t.stage, "point_1", platform::Input::Release);
          }
          t.press("double_buy_btn");
-       }},
-      {"joker", cardWheel(games::jeetoJokerTable())},
-      {"ace", cardWheel(games::sixteenCardTable())},
-      {"card52", cardWheel(games::fiftyTwoCardTable())},
-      {"kr", presses({"kr_coin_10", "kr_betpos0"}, "kr_bet_btn")},
-      {"LJ", presses({"coin_10", "bet1"}, "LJ_bet_btn")},
-      {"hrs", presses({"coin10", "bet1"}, "bet_btn")},
-      {"pingpong", presses({"pingpong_coin10", "pingpong_bet1"}, "pingpong_btn_bet")},
-      {"ab", presses({"ab_coin_10", "ab_andar"}, "ab_bet_btn")},
+       },
+       "double_claim_btn"},
+      cardWheel("joker", games::jeetoJokerTable()),
+      cardWheel("ace", games::sixteenCardTable()),
+      cardWheel("card52", games::fiftyTwoCardTable()),
+      {"kr", presses({"kr_coin_10", "kr_betpos0"}, "kr_bet_btn"), "kr_claim_btn"},
+      {"LJ", presses({"coin_10", "bet1"}, "LJ_bet_btn"), "LJ_claim_btn"},
+      {"hrs", presses({"coin10", "bet1"}, "bet_btn"), "hrs_Claim_btn"},
+      {"pingpong", presses({"pingpong_coin10", "pingpong_bet1"}, "pingpong_btn_bet"), "pingpong_claim_btn"},
+      {"ab", presses({"ab_coin_10", "ab_andar"}, "ab_bet_btn"), "ab_claim_btn"},
   };
   return all;
 }
@@ -149,8 +154,8 @@ QString result(const QString& prefix) {
   return json(o);
 }
 
-// Enters the game from the lobby with `left` seconds of the period left and sends a ticket.
-bool enterAndBuy(TestTerminal& t, const Play& p, int left = 90) {
+// Enters the game from the lobby with `left` seconds of the period left.
+bool enter(TestTerminal& t, const Play& p, int left = 90) {
   const shell::LaunchRow* r = row(t, p.prefix);
   if (!r) return false;
   t.host->show(screens::lobby);
@@ -159,9 +164,26 @@ bool enterAndBuy(TestTerminal& t, const Play& p, int left = 90) {
   if (!e || !e->takeStartReply(start)) return false;
   t.host->show(r->screen);
   t.advance(500);
+  return true;
+}
+
+// Enters the game as above and sends a ticket.
+bool enterAndBuy(TestTerminal& t, const Play& p, int left = 90) {
+  if (!enter(t, p, left)) return false;
   const int before = t.lastRequest("bet");
   p.stakeAndBuy(t);
   return t.lastRequest("bet") > before;
+}
+
+// The texts shown on the stage that hold `message`.
+QList<platform::Node*> textsShowing(TestTerminal& t, const QString& message) {
+  QList<platform::Node*> out;
+  std::function<void(platform::Node*)> walk = [&](platform::Node* n) {
+    if (n->hasText() && n->isVisible() && n->text() == message) out << n;
+    for (platform::Node* c : n->children()) walk(c);
+  };
+  if (platform::Node* root = t.stage.screenControl().node()) walk(root);
+  return out;
 }
 
 }  // namespace
@@ -173,6 +195,10 @@ class TestEveryGameTickets : public QObject {
   void lostBetReplyIsToldInTheLobby();
   void acceptedIdStaysUntilTheDrawEnds_data();
   void acceptedIdStaysUntilTheDrawEnds();
+  void ticketUnderWayShows_data();
+  void ticketUnderWayShows();
+  void claimEndsInItsColour_data();
+  void claimEndsInItsColour();
 };
 
 void TestEveryGameTickets::lostBetReplyIsToldInTheLobby_data() {
@@ -273,6 +299,95 @@ void TestEveryGameTickets::acceptedIdStaysUntilTheDrawEnds() {
     gone = t.find(games::kTicketLine).text().isEmpty();
   }
   QVERIFY(gone);
+}
+
+void TestEveryGameTickets::ticketUnderWayShows_data() {
+  QTest::addColumn<int>("game");
+  QTest::addColumn<QString>("reply");
+  for (int i = 0; i < int(plays().size()); ++i) {
+    QTest::newRow(qPrintable(plays()[i].prefix + " accepted")) << i << accepted(QStringLiteral("1180004243"));
+    QTest::newRow(qPrintable(plays()[i].prefix + " a second ticket")) << i << QString();
+  }
+}
+
+void TestEveryGameTickets::ticketUnderWayShows() {
+  QFETCH(int, game);
+  QFETCH(QString, reply);
+  const Play& p = plays()[game];
+  TestTerminal t;
+  QVERIFY(enterAndBuy(t, p));
+  const QString screen = t.host->shown();
+  auto sending = [&] {
+    const platform::Control mark = t.find(shell::kit::kTicketSending);
+    return mark.visible() && mark.playing();
+  };
+  QVERIFY2(sending(), "the ticket is under way");
+  QVERIFY(t.find(games::kTicketLine).alpha() < 1);
+  const QString shots = qEnvironmentVariable("EVERY_GAME_SCREENS");
+  if (!shots.isEmpty() && !reply.isEmpty() && QDir().mkpath(shots))
+    QVERIFY(t.stage.renderToFile(shots + QLatin1Char('/') + p.prefix + QStringLiteral("-ticket-under-way.png")));
+  t.advance(400);
+  QVERIFY2(sending(), "it shows until its reply");
+  if (reply.isEmpty()) {
+    // The first ticket's id stays on the line while the next one is under way.
+    QVERIFY(t.answerLast("bet", accepted(QStringLiteral("1180004244"))));
+    QVERIFY(!sending());
+    const int before = t.lastRequest("bet");
+    p.stakeAndBuy(t);
+    QVERIFY(t.lastRequest("bet") > before);
+    QVERIFY2(sending(), "the second ticket is under way");
+    QCOMPARE(t.find(games::kTicketLine).text(), games::ticketLineText(QStringLiteral("1180004244")));
+    reply = accepted(QStringLiteral("1180004245"));
+  }
+  QVERIFY(t.answerLast("bet", reply));
+  QCOMPARE(t.host->shown(), screen);
+  QVERIFY2(!sending(), "the reply ends it");
+  QCOMPARE(t.find(games::kTicketLine).alpha(), 1.0);
+}
+
+void TestEveryGameTickets::claimEndsInItsColour_data() {
+  QTest::addColumn<int>("game");
+  QTest::addColumn<bool>("paid");
+  for (int i = 0; i < int(plays().size()); ++i) {
+    QTest::newRow(qPrintable(plays()[i].prefix + " paid")) << i << true;
+    QTest::newRow(qPrintable(plays()[i].prefix + " refused")) << i << false;
+  }
+}
+
+void TestEveryGameTickets::claimEndsInItsColour() {
+  QFETCH(int, game);
+  QFETCH(bool, paid);
+  const Play& p = plays()[game];
+  TestTerminal t;
+  QVERIFY(enter(t, p));
+  const shell::LaunchRow* r = row(t, p.prefix);
+  const QString field = p.prefix == "ab" ? QStringLiteral("ab_Claim_txt") : r->claimField;
+  QVERIFY(t.type(field, QStringLiteral("1180004246")));
+  t.click(p.claim);
+  const int take = t.lastRequest("take");
+  QVERIFY2(take >= 0, "the claim is sent");
+  const QString reply = paid ? json({{"status", true},
+                                     {"total_won", 50},
+                                     {"won", 50},
+                                     {"balance", 5050},
+                                     {"credit", 5050},
+                                     {"game_play", 4322},
+                                     {"msg", "Ticket claimed"}})
+                             : json({{"status", false}, {"msg", "Ticket already claimed"}});
+  QVERIFY(t.http.answer(reply, take));
+  const QString message = !paid ? QStringLiteral("Ticket already claimed")
+                          : p.prefix == "ab" ? QStringLiteral("Win Added Successfully")
+                                             : QStringLiteral("Win points : 50");
+  const QList<platform::Node*> shown = textsShowing(t, message);
+  QVERIFY2(!shown.isEmpty(), qPrintable(message + " is shown"));
+  const QColor colour =
+      shell::kit::claimResultColour(paid ? shell::kit::ClaimResult::Paid : shell::kit::ClaimResult::Refused);
+  for (platform::Node* n : shown) QCOMPARE(n->textColor(), colour);
+  // The next message written there takes the text's own colour again.
+  for (platform::Node* n : shown) {
+    n->setText(QStringLiteral("Place your bets"));
+    QVERIFY(n->textColor() != colour);
+  }
 }
 
 QTEST_MAIN(TestEveryGameTickets)
