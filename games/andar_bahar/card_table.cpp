@@ -89,7 +89,7 @@ void CardTable::startCountUp(double win) {
   auto banner = control(QStringLiteral("ab_youwin"));
   banner.setVisible(true);
   banner.play(1);
-  shell::clips::playCoinShower(c(QStringLiteral("winCoins")));
+  shell::clips::playCoinShower(control(QStringLiteral("winCoins")));
   play(TableSound::Win);
   countUp_.start(win);
   visit_.onFrame(this, [this] {

@@ -71,7 +71,7 @@ void TwelveBoard::claim(bool withSound) {
     const QString text = QStringLiteral("Win points : ") + won;
     notice(Notice::Strip, text);
     notice(Notice::Popup, text);
-    shell::kit::markClaimResult({c(t_.names.strip), c(t_.names.popup)}, shell::kit::ClaimResult::Paid);
+    shell::kit::markClaimResult({control(t_.names.strip), control(t_.names.popup)}, shell::kit::ClaimResult::Paid);
     balance() = credit;
     control(t_.names.balance).setText(money(balance()));
     play(QStringLiteral("got_my_ticket"));
@@ -79,7 +79,7 @@ void TwelveBoard::claim(bool withSound) {
   a.refused = [this](const QString& msg) {
     notice(Notice::Strip, msg);
     notice(Notice::Popup, msg);
-    shell::kit::markClaimResult({c(t_.names.strip), c(t_.names.popup)}, shell::kit::ClaimResult::Refused);
+    shell::kit::markClaimResult({control(t_.names.strip), control(t_.names.popup)}, shell::kit::ClaimResult::Refused);
   };
   sendClaim(id, std::move(a));
   field.setText({});

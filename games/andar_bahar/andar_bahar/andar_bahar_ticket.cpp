@@ -68,13 +68,13 @@ void AndarBahar::ab_take_Clicked_fn() {
   a.wonKey.clear();
   a.paid = [this](const QString&, double newBalance, const shell::ServerReply&) {
     info(QStringLiteral("Win Added Successfully"));
-    shell::kit::markClaimResult(c(QStringLiteral("ab_info_txt")), shell::kit::ClaimResult::Paid);
+    shell::kit::markClaimResult(control(QStringLiteral("ab_info_txt")), shell::kit::ClaimResult::Paid);
     balance() = newBalance;
     showTotals();
   };
   a.refused = [this](const QString& msg) {
     info(msg);
-    shell::kit::markClaimResult(c(QStringLiteral("ab_info_txt")), shell::kit::ClaimResult::Refused);
+    shell::kit::markClaimResult(control(QStringLiteral("ab_info_txt")), shell::kit::ClaimResult::Refused);
   };
   sendClaim(id, std::move(a));
   field.setText({});

@@ -65,7 +65,7 @@ void CardWheel::claim(const QString& id) {
     control(t_.names.info).setText(text);
     clearWinShow();
     showMessage(text);
-    shell::kit::markClaimResult({c(t_.names.info), c(t_.names.message)}, shell::kit::ClaimResult::Paid);
+    shell::kit::markClaimResult({control(t_.names.info), control(t_.names.message)}, shell::kit::ClaimResult::Paid);
     balance() = credit;
     control(t_.names.balance).setText(QString::number(balance(), 'f', 2));
     play(&shell::SharedSounds::ticket1);
@@ -74,7 +74,7 @@ void CardWheel::claim(const QString& id) {
     control(t_.names.info).setText(msg);
     clearWinShow();
     showMessage(msg);
-    shell::kit::markClaimResult({c(t_.names.info), c(t_.names.message)}, shell::kit::ClaimResult::Refused);
+    shell::kit::markClaimResult({control(t_.names.info), control(t_.names.message)}, shell::kit::ClaimResult::Refused);
   };
   sendClaim(id, std::move(a));
   control(t_.names.claimField).setText({});

@@ -80,7 +80,7 @@ void DoubleChance::double_claim_fn(const QString& id) {
     control(QStringLiteral("double_info_txt")).setText(text);
     control(QStringLiteral("doublewin_popup")).setVisible(false);
     showMessage(text);
-    shell::kit::markClaimResult({c(QStringLiteral("double_info_txt")), c(QStringLiteral("double_msg"))},
+    shell::kit::markClaimResult({control(QStringLiteral("double_info_txt")), control(QStringLiteral("double_msg"))},
                                 shell::kit::ClaimResult::Paid);
     balance() = credit;
     g_.double_gamePlay = r.number(QStringLiteral("game_play"));
@@ -90,7 +90,7 @@ void DoubleChance::double_claim_fn(const QString& id) {
     control(QStringLiteral("double_info_txt")).setText(msg);
     control(QStringLiteral("doublewin_popup")).setVisible(false);
     showMessage(msg);
-    shell::kit::markClaimResult({c(QStringLiteral("double_info_txt")), c(QStringLiteral("double_msg"))},
+    shell::kit::markClaimResult({control(QStringLiteral("double_info_txt")), control(QStringLiteral("double_msg"))},
                                 shell::kit::ClaimResult::Refused);
   };
   sendClaim(id, std::move(a));

@@ -55,14 +55,14 @@ void FunTarget::fortune_claim_fn(const QString& id) {
   ClaimActions a;
   a.paid = [this](const QString& won, double newBalance, const shell::ServerReply&) {
     showMessage(QStringLiteral("dynamic"), QStringLiteral("Win points : ") + won, 0.8);
-    shell::kit::markClaimResult(c(QStringLiteral("fortune_msg")), shell::kit::ClaimResult::Paid);
+    shell::kit::markClaimResult(control(QStringLiteral("fortune_msg")), shell::kit::ClaimResult::Paid);
     balance() = newBalance;
     control(QStringLiteral("balance_txt")).setText(money(balance()));
     sounds_.playFresh(QStringLiteral("got_my_ticket"));
   };
   a.refused = [this](const QString& msg) {
     showMessage(QStringLiteral("dynamic"), msg);
-    shell::kit::markClaimResult(c(QStringLiteral("fortune_msg")), shell::kit::ClaimResult::Refused);
+    shell::kit::markClaimResult(control(QStringLiteral("fortune_msg")), shell::kit::ClaimResult::Refused);
   };
   sendClaim(id, std::move(a));
   control(QStringLiteral("fortune_claim_txt")).setText({});

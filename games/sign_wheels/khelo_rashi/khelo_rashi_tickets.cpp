@@ -69,7 +69,7 @@ void KheloRashi::kr_claim_fn(const QString& id) {
     info(text);
     clearWinShow();
     message(text);
-    shell::kit::markClaimResult({c(QStringLiteral("kr_info_txt")), c(QStringLiteral("kr_msg"))},
+    shell::kit::markClaimResult({control(QStringLiteral("kr_info_txt")), control(QStringLiteral("kr_msg"))},
                                 shell::kit::ClaimResult::Paid);
     balance() = credit;
     control(QStringLiteral("kr_balance_txt")).setText(money(balance()));
@@ -78,7 +78,7 @@ void KheloRashi::kr_claim_fn(const QString& id) {
     info(msg);
     clearWinShow();
     message(msg);
-    shell::kit::markClaimResult({c(QStringLiteral("kr_info_txt")), c(QStringLiteral("kr_msg"))},
+    shell::kit::markClaimResult({control(QStringLiteral("kr_info_txt")), control(QStringLiteral("kr_msg"))},
                                 shell::kit::ClaimResult::Refused);
   };
   sendClaim(id, std::move(a));
