@@ -4,6 +4,9 @@
 #include "platform/timing/scheduler.h"
 
 #include <QCache>
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QStyleOptionGraphicsItem>
@@ -244,18 +247,40 @@ void Node::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
 
 namespace {
 
+// Qt's raster engine splits each large fill over its global pool and waits for it, unless it
+// runs on a thread of that pool: with the pool at one thread (see StageView) a look's hundreds of
+// fills were as many hand-offs between threads, most of a first paint's cost. A picture is drawn
+// whole on the pool's thread instead, one hand-off a picture; this thread waits meanwhile, so
+// what the drawing shares with it (the art's caches, fonts) is never used by both at once.
+void onRasterPool(const std::function<void()>& draw) {
+  QThreadPool* pool = QThreadPool::globalInstance();
+  if (pool->contains(QThread::currentThread())) {
+    draw();
+    return;
+  }
+  QSemaphore done;
+  pool->start([&] {
+    draw();
+    done.release();
+  });
+  done.acquire();
+}
+
 // A look drawn into a picture at a uniform scale, transparent or (opaque looks) black beneath.
 QPixmap drawnPicture(const Look& look, qreal scale, bool opaque) {
-  QPixmap pic((look.bounds.size() * scale).toSize() + QSize(1, 1));
-  pic.fill(opaque ? Qt::black : Qt::transparent);
-  QPainter q(&pic);
-  q.setRenderHint(QPainter::Antialiasing);
-  q.setRenderHint(QPainter::TextAntialiasing);
-  q.setRenderHint(QPainter::SmoothPixmapTransform);
-  q.scale(scale, scale);
-  q.translate(-look.bounds.topLeft());
-  look.paint(q);
-  return pic;
+  QImage img((look.bounds.size() * scale).toSize() + QSize(1, 1),
+             opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+  onRasterPool([&] {
+    img.fill(opaque ? Qt::black : Qt::transparent);
+    QPainter q(&img);
+    q.setRenderHint(QPainter::Antialiasing);
+    q.setRenderHint(QPainter::TextAntialiasing);
+    q.setRenderHint(QPainter::SmoothPixmapTransform);
+    q.scale(scale, scale);
+    q.translate(-look.bounds.topLeft());
+    look.paint(q);
+  });
+  return QPixmap::fromImage(std::move(img));
 }
 
 // Pictures of shared looks, by key, scale, ground and size; the cost is in kilobytes.

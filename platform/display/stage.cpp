@@ -229,8 +229,10 @@ StageView::StageView(Stage& stage, QWidget* parent) : QGraphicsView(stage.scene(
   viewport()->setAutoFillBackground(false);
   // Qt's raster engine splits large fills over its global pool; for the stage's fills the hand-off
   // costs more than it gains (a live frame took more wall time and half as much again in CPU), so
-  // the pool keeps one thread and the paint runs at the cost of one core.
+  // the pool keeps one thread and the paint runs at the cost of one core. The looks' pictures are
+  // drawn on that thread, so it is kept: a new one would load every font again.
   QThreadPool::globalInstance()->setMaxThreadCount(1);
+  QThreadPool::globalInstance()->setExpiryTimeout(-1);
 }
 
 void sizePixmapCacheFor(QSize devicePixels) {
