@@ -1,8 +1,9 @@
-// Many draw periods of random play against the stand-in on virtual time: stakes, tickets bought
+// Many draw periods of random play against the stand-in on virtual time and its held clock: stakes, tickets bought
 // or sent by themselves, claims, leaving and coming back, and faults injected at random on the
 // game's calls. After every period the game's handlers have done nothing off its screen and the
 // terminal's balance is the server's.
 #include "tests/support/live/board_visit.h"
+#include "tests/support/soak/soak_seed.h"
 
 #include <QJsonObject>
 #include <QRandomGenerator>
@@ -47,8 +48,9 @@ void TestTwelveBoardsSoak::randomPlay() {
   QFETCH(QString, id);
   QFETCH(quint32, seed);
   const BoardVisit v = testsupport::boardVisit(id);
-  QRandomGenerator rnd(seed);
-  StandinProcess standin;
+  const testsupport::SoakSeed soak("BOARDS_SOAK_SEED", seed);
+  QRandomGenerator rnd(soak.value());
+  StandinProcess standin(soak.standinArguments());
   QString error;
   QVERIFY2(standin.start(&error), qPrintable(error));
   LiveTerminal t(standin);
@@ -136,6 +138,7 @@ void TestTwelveBoardsSoak::randomPlay() {
     }
   }
   QVERIFY2(offScreenLookups(t, v) == 0, qPrintable(QStringList(t.stage.missingNames().values()).join(", ")));
+  qInfo("%d tickets", int(tickets.size()));
 }
 
 QTEST_MAIN(TestTwelveBoardsSoak)

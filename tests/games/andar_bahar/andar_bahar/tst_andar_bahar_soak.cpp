@@ -1,4 +1,4 @@
-// Many Andar Bahar periods of random play against the stand-in on virtual time: stakes on any of
+// Many Andar Bahar periods of random play against the stand-in on virtual time and its held clock: stakes on any of
 // the 24 positions, tickets bought or sent by themselves, claims, leaving and coming back, and
 // faults injected at random on the game's calls. After every period no handler of the game has
 // acted off its screen, and once the game is idle the terminal's balance is the server's.
@@ -6,6 +6,7 @@
 #include "tests/support/terminal/every_game.h"
 #include "shell/host/screens.h"
 #include "tests/support/live/live_terminal.h"
+#include "tests/support/soak/soak_seed.h"
 
 #include <QJsonObject>
 #include <QRandomGenerator>
@@ -50,12 +51,9 @@ class TestAndarBaharSoak : public QObject {
 };
 
 void TestAndarBaharSoak::randomPlay() {
-  // The seed is printed; AB_SOAK_SEED repeats a run's choices or tries others.
-  const quint32 seed =
-      qEnvironmentVariableIsSet("AB_SOAK_SEED") ? quint32(qEnvironmentVariable("AB_SOAK_SEED").toUInt()) : 94;
-  qInfo("AB_SOAK_SEED=%u", seed);
-  QRandomGenerator rnd(seed);
-  StandinProcess standin;
+  const testsupport::SoakSeed seed("AB_SOAK_SEED", 94);
+  QRandomGenerator rnd(seed.value());
+  StandinProcess standin(seed.standinArguments());
   QString error;
   QVERIFY2(standin.start(&error), qPrintable(error));
   LiveTerminal t(standin);
@@ -146,6 +144,7 @@ void TestAndarBaharSoak::randomPlay() {
   QVERIFY2(offScreenLookups(t) == 0, qPrintable(QStringList(t.stage.missingNames().values()).join(", ")));
   QVERIFY(checked > 0);
   QVERIFY(!tickets.isEmpty());
+  qInfo("%d periods compared, %d tickets", checked, int(tickets.size()));
 }
 
 QTEST_MAIN(TestAndarBaharSoak)

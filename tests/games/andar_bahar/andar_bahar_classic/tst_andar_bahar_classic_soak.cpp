@@ -5,6 +5,7 @@
 #include "games/andar_bahar/cards.h"
 #include "shell/host/screens.h"
 #include "tests/games/andar_bahar/andar_bahar_classic/classic_fixture.h"
+#include "tests/support/soak/soak_seed.h"
 
 #include <QJsonDocument>
 #include <QRandomGenerator>
@@ -38,7 +39,8 @@ class TestAndarBaharClassicSoak : public QObject {
 };
 
 void TestAndarBaharClassicSoak::manyGamesKeepTheServersBalance() {
-  QRandomGenerator random(20261227);
+  const testsupport::SoakSeed seed("AB_CLASSIC_SOAK_SEED", 20261227);
+  QRandomGenerator random(seed.value());
   Server server;
   ClassicTable c(server.balance);
   bool seated = false;

@@ -5,6 +5,7 @@
 #include "games/card_wheels/card_wheel/card_wheel.h"
 #include "shell/host/screens.h"
 #include "tests/support/live/card_wheel_visit.h"
+#include "tests/support/soak/soak_seed.h"
 
 #include <QJsonObject>
 #include <QRandomGenerator>
@@ -41,16 +42,12 @@ void TestCardWheelsSoak::randomPlay_data() {
 void TestCardWheelsSoak::randomPlay() {
   QFETCH(QString, prefix);
   QFETCH(quint32, seed);
-  // The seed drives the play and the stand-in's draws, and the stand-in's clock is held and moved
-  // only with the terminal's, so a seed repeats its run; CARD_SOAK_SEED tries another.
-  if (qEnvironmentVariableIsSet("CARD_SOAK_SEED")) seed = quint32(qEnvironmentVariable("CARD_SOAK_SEED").toUInt());
-  qInfo("%s: CARD_SOAK_SEED=%u", QTest::currentDataTag(), seed);
-  StandinProcess standin({QStringLiteral("--seed"), QString::number(seed), QStringLiteral("--clock-at"),
-                          QStringLiteral("1893488400")});
+  const testsupport::SoakSeed soak("CARD_SOAK_SEED", seed);
+  StandinProcess standin(soak.standinArguments());
   QString error;
   QVERIFY2(standin.start(&error), qPrintable(error));
   LiveTerminal t(standin);
-  QRandomGenerator random(seed);
+  QRandomGenerator random(soak.value());
   t.host->services().random = [&random] { return random.generateDouble(); };
   QVERIFY(t.signIn(QStringLiteral("demo"), QStringLiteral("demo123")));
   games::CardWheel* game = games::findCardWheel(*t.host, prefix);

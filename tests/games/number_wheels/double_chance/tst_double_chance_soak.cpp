@@ -5,6 +5,7 @@
 #include "shell/host/screens.h"
 #include "tests/support/terminal/every_game.h"
 #include "tests/support/fixtures/double_chance_fixture.h"
+#include "tests/support/soak/soak_seed.h"
 
 #include <QJsonDocument>
 #include <QRandomGenerator>
@@ -145,9 +146,10 @@ void TestDoubleChanceSoak::randomPlayKeepsTheBalance_data() {
 void TestDoubleChanceSoak::randomPlayKeepsTheBalance() {
   QFETCH(quint32, seed);
   QFETCH(double, faults);
+  const testsupport::SoakSeed soak("DC_SOAK_SEED", seed);
   TestTerminal t;
-  ModelServer server(t, seed);
-  QRandomGenerator rng(seed * 31 + 1);
+  ModelServer server(t, soak.value());
+  QRandomGenerator rng(soak.value() * 31 + 1);
   auto reenter = [&] {
     Entry e;
     e.elapsed = server.elapsed();

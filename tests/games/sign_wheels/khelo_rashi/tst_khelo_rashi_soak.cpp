@@ -1,4 +1,4 @@
-// Many draw periods of random play against the stand-in on virtual time: stakes on signs and
+// Many draw periods of random play against the stand-in on virtual time and its held clock: stakes on signs and
 // lines, tickets, claims of earlier tickets, leaving and coming back, and faults on the game's
 // calls. After every period nothing of the game has run on a screen not shown, and the balance
 // is the stand-in's (less the stakes still on the board).
@@ -6,6 +6,7 @@
 #include "tests/support/terminal/every_game.h"
 #include "shell/host/screens.h"
 #include "tests/support/live/live_terminal.h"
+#include "tests/support/soak/soak_seed.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -21,13 +22,14 @@ class TestKheloRashiSoak : public QObject {
 };
 
 void TestKheloRashiSoak::randomPeriodsWithFaults() {
-  StandinProcess standin;
+  const testsupport::SoakSeed seed("KR_SOAK_SEED", 20261227);
+  StandinProcess standin(seed.standinArguments());
   QString error;
   QVERIFY2(standin.start(&error), qPrintable(error));
   LiveTerminal t(standin);
   QVERIFY(t.signIn(QStringLiteral("demo"), QStringLiteral("demo123")));
   QVERIFY(t.alignServer(120, 2));
-  QRandomGenerator random(qEnvironmentVariableIntValue("KR_SOAK_SEED") + 20261227);
+  QRandomGenerator random(seed.value());
   games::KheloRashi* game = games::kheloRashi(*t.host);
   QVERIFY(game);
   QStringList tickets;
