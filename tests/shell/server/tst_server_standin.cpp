@@ -6,9 +6,11 @@
 #include "shell/server/reply_status.h"
 #include "shell/server/scanner_agent_link.h"
 #include "shell/server/shell_calls.h"
-#include "standin_process.h"
+#include "tests/support/standin/standin_process.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
@@ -52,7 +54,7 @@ class TestServerStandin : public QObject {
   QJsonArray printedTickets();
   void login(const QString& user, const QString& password);
 
-  StandinProcess standin_;
+  testsupport::StandinProcess standin_;
   platform::QtHttpClient http_{2000};
   QNetworkAccessManager controlNet_;
   TerminalState state_;
@@ -60,8 +62,9 @@ class TestServerStandin : public QObject {
 };
 
 void TestServerStandin::initTestCase() {
-  QVERIFY2(standin_.start(), "the stand-in did not start");
-  server_ = std::make_unique<GameServer>(http_, standin_.address("game"), state_);
+  QString error;
+  QVERIFY2(standin_.start(&error), qPrintable(error));
+  server_ = std::make_unique<GameServer>(http_, standin_.gameUrl({}).toString(QUrl::StripTrailingSlash), state_);
   login("demo", "demo123");
 }
 
@@ -80,7 +83,7 @@ void TestServerStandin::login(const QString& user, const QString& password) {
 }
 
 void TestServerStandin::control(const QString& path, const QJsonObject& body) {
-  QNetworkRequest req(QUrl(standin_.address("control") + path));
+  QNetworkRequest req(standin_.controlUrl(path));
   req.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
   QNetworkReply* reply = controlNet_.post(req, QJsonDocument(body).toJson());
   QTRY_VERIFY(reply->isFinished());
@@ -89,7 +92,7 @@ void TestServerStandin::control(const QString& path, const QJsonObject& body) {
 }
 
 QJsonArray TestServerStandin::printedTickets() {
-  QNetworkReply* reply = controlNet_.get(QNetworkRequest(QUrl(standin_.address("control") + "/print/tickets")));
+  QNetworkReply* reply = controlNet_.get(QNetworkRequest(standin_.controlUrl("/print/tickets")));
   if (!QTest::qWaitFor([&] { return reply->isFinished(); }, 5000)) return {};
   reply->deleteLater();
   return QJsonDocument::fromJson(reply->readAll()).array();
@@ -206,7 +209,7 @@ void TestServerStandin::transferMovesPointsBetweenAccounts() {
 }
 
 void TestServerStandin::printedTicketReachesTheAgent() {
-  PrintAgentLink link(http_, standin_.port("print"));
+  PrintAgentLink link(http_, standin_.printPort);
   QList<PrintOutcome> seen;
   link.setOutcomeHandler([&](const PrintOutcome& o) { seen << o; });
   const QString ticket = "For Amusement Only\ndemo\nGN  : 12C\n";
@@ -222,7 +225,7 @@ void TestServerStandin::printedTicketReachesTheAgent() {
 }
 
 void TestServerStandin::failedPrintIsReportedAndNotRetried() {
-  PrintAgentLink link(http_, standin_.port("print"));
+  PrintAgentLink link(http_, standin_.printPort);
   QList<PrintOutcome> seen;
   link.setOutcomeHandler([&](const PrintOutcome& o) { seen << o; });
   control("/print/fail", {{"on", true}, {"text", "Paper out"}});
@@ -252,7 +255,7 @@ void TestServerStandin::failedPrintIsReportedAndNotRetried() {
 
 void TestServerStandin::scannedCodeReachesTheHook() {
   ScannerAgentLink link([] { return std::make_unique<platform::QtTextSocket>(); }, "127.0.0.1",
-                        standin_.port("scanner"));
+                        standin_.scannerPort);
   QStringList codes;
   link.setCodeHandler([&](const QString& c) { codes << c; });
   link.scanner_connect();
@@ -267,7 +270,7 @@ void TestServerStandin::scannedCodeReachesTheHook() {
 
 void TestServerStandin::startUpReplacesTheScannerConnection() {
   ScannerAgentLink link([] { return std::make_unique<platform::QtTextSocket>(); }, "127.0.0.1",
-                        standin_.port("scanner"));
+                        standin_.scannerPort);
   QStringList codes;
   link.setCodeHandler([&](const QString& c) { codes << c; });
   for (int startUp = 0; startUp < 3; ++startUp) {

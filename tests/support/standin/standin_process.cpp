@@ -3,6 +3,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <csignal>
+
+#include <sys/prctl.h>
+#include <unistd.h>
+
 namespace testsupport {
 
 StandinProcess::StandinProcess(QStringList extraArguments) : extra_(std::move(extraArguments)) {}
@@ -37,6 +42,15 @@ bool StandinProcess::start(QString* error) {
                    stateDir_.path()};
   args += extra_;
   process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  // The stand-in dies with the process that started it: a test killed by a timeout or by hand
+  // leaves no stand-in holding its ports. The signal follows the starting thread, which in a test
+  // lives as long as the stand-in is wanted; a parent already gone before the child got here is
+  // caught by its pid no longer being the child's parent.
+  const pid_t parent = ::getpid();
+  process_.setChildProcessModifier([parent] {
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != parent) ::_exit(1);
+  });
   process_.start(QStringLiteral(STANDIN_BINARY), args);
   if (!process_.waitForStarted(10000)) {
     *error = QStringLiteral("stand-in did not start: ") + process_.errorString();

@@ -31,6 +31,7 @@ class StandinProcess {
     return url(classicInitPort, QStringLiteral("/api/init"), tls ? QStringLiteral("https") : QStringLiteral("http"));
   }
   QString stateDir() const { return stateDir_.path(); }
+  qint64 pid() const { return process_.processId(); }
   // Started with `--clock-at`: its draw clock moves only when a driver advances it.
   bool clockHeld() const { return extra_.contains(QStringLiteral("--clock-at")); }
 

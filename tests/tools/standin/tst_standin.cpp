@@ -5,16 +5,19 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QProcess>
 #include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
 #include <QUrlQuery>
 
+#include <csignal>
 #include <memory>
 
 using testsupport::Reply;
@@ -55,6 +58,7 @@ class TestStandin : public QObject {
   void startReplies();
   void sameSeedDrawsAlike();
   void heldClockMovesOnlyWhenAdvanced();
+  void diesWithTheProcessThatStartedIt();
 
   void scannerAnswersWithQueuedCode_data();
   void scannerAnswersWithQueuedCode();
@@ -722,6 +726,35 @@ void TestStandin::cardWheelLimitsFollowTheStakeList() {
   const QJsonObject result = call("win", token, game).json();
   QCOMPARE(result.value("status"), QJsonValue(true));
   QCOMPARE(result.value("max_limit").toArray().size(), lines + cells);
+}
+
+// A test killed (by CTest's timeout, say) takes its stand-in with it, so none lingers on its ports.
+void TestStandin::diesWithTheProcessThatStartedIt() {
+  QProcess parent;
+  parent.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  parent.start(qEnvironmentVariable("STANDIN_PARENT"));
+  QVERIFY2(parent.waitForStarted(10000), qPrintable(parent.errorString()));
+  while (!parent.canReadLine()) QVERIFY2(parent.waitForReadyRead(20000), "the parent printed no stand-in");
+  const QJsonObject started = QJsonDocument::fromJson(parent.readLine()).object();
+  const qint64 pid = started.value("pid").toInteger();
+  const auto port = static_cast<quint16>(started.value("control").toInt());
+  QVERIFY(pid > 0 && port > 0);
+  // Gone, or a zombie left for whoever adopted it: either way it holds no port.
+  const auto alive = [pid] {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) return false;
+    const QByteArray line = stat.readAll();
+    return line.mid(line.lastIndexOf(')') + 2, 1) != "Z";
+  };
+  QVERIFY(alive());
+  parent.kill();
+  QVERIFY(parent.waitForFinished(10000));
+  const bool died = QTest::qWaitFor([&] { return !alive(); }, 10000);
+  if (!died) ::kill(static_cast<pid_t>(pid), SIGKILL);  // not left behind by this test either
+  QVERIFY2(died, "the stand-in outlived the process that started it");
+  QTcpSocket socket;
+  socket.connectToHost(QHostAddress::LocalHost, port);
+  QVERIFY(!socket.waitForConnected(2000));
 }
 
 QTEST_GUILESS_MAIN(TestStandin)
