@@ -8,13 +8,13 @@
 
 namespace games {
 
-TimedGame::TimedGame(shell::Host& host, const TimedGameTable& table, CountdownFields countdown,
+TimedGame::TimedGame(shell::Host& host, const TimedGameTable& table, shell::Countdown& countdown,
                      const QString& resultKey)
     : host_(host),
       table_(bindLaunchRow(host, table)),
       visit_(host.scheduler(), [this] { return shown(); }),
       board_(table_.positions, table_.stakes),
-      countdown_(host.scheduler(), countdown.countdown, countdown.left, countdown.remaining),
+      countdown_(host.scheduler(), countdown, countdown.secondsLeft(), countdown.secondsRemaining()),
       result_(host.scheduler(), table_.result, resultKey),
       betting_(host),
       sounds_(host),
@@ -26,6 +26,20 @@ TimedGame::TimedGame(shell::Host& host, const TimedGameTable& table, CountdownFi
 TimedGame::~TimedGame() { visit_.end(); }
 
 bool TimedGame::shown() const { return host_.isShown(table_.screen()); }
+
+bool TimedGame::flipSwitch(const QString& name) const {
+  auto button = control(name);
+  const bool on = button.look() == 1;
+  button.gotoLook(on ? 2 : 1);
+  return on;
+}
+
+void TimedGame::wireSwitch(const QString& name, bool& terminalSwitch) {
+  auto button = control(name);
+  button.gotoLook(terminalSwitch ? 2 : 1);
+  button.on(platform::Input::Press, QStringLiteral("toggle"),
+            [this, name, &terminalSwitch](const auto&) { terminalSwitch = flipSwitch(name); });
+}
 
 int TimedGame::period() const {
   return table_.period() > 0 ? table_.period() : static_cast<int>(host_.state().game_time);
@@ -184,6 +198,12 @@ void TimedGame::sendTicket(const SentTicket& sent, const shell::ServerRequest& r
     leaveToLobby();
   };
   games::sendTicket(host_, request, std::move(h));
+}
+
+void TimedGame::sendBoardTicket(const SentTicket& sent, BetValues values, const QString& autoClaimSwitch) {
+  values.totalBet = board_.total();
+  values.printStat = control(autoClaimSwitch).look() == 2 ? 2 : 1;
+  sendTicket(sent, ticketRequest(host_.state(), table_.gameId(), table_.bet, values));
 }
 
 void TimedGame::ticketReply(const SentTicket& sent, const shell::ServerReply& r) {

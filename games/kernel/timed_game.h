@@ -11,6 +11,7 @@
 #include "games/kernel/game_sounds.h"
 #include "games/kernel/result_request.h"
 #include "games/kernel/ticket_flight.h"
+#include "games/kernel/ticket_request.h"
 #include "games/kernel/timed_game_table.h"
 #include "games/kernel/visit.h"
 #include "games/kernel/win_display.h"
@@ -27,13 +28,6 @@ class Countdown;
 
 namespace games {
 
-// The fields of the game's state group that hold its countdown.
-struct CountdownFields {
-  shell::Countdown& countdown;
-  double& left;
-  double& remaining;
-};
-
 class TimedGame {
  public:
   virtual ~TimedGame();
@@ -47,8 +41,9 @@ class TimedGame {
   bool ticketInFlight() const { return flight_.busy(); }
 
  protected:
-  // `table` is bound to the host's launcher row here; `resultKey` names the result's pause.
-  TimedGame(shell::Host& host, const TimedGameTable& table, CountdownFields countdown, const QString& resultKey);
+  // `table` is bound to the host's launcher row here; `countdown` is the state group's, counting
+  // in the group's seconds-left fields; `resultKey` names the result's pause.
+  TimedGame(shell::Host& host, const TimedGameTable& table, shell::Countdown& countdown, const QString& resultKey);
 
   // Hooks the countdown and sets its marks: the re-sync marks, the last call (where the table
   // has one), the close, the ask, and the game's `own`. Called once by the game's constructor.
@@ -71,9 +66,9 @@ class TimedGame {
   virtual void endOfDraw() = 0;  // the countdown ran out: the draw's show begins
   virtual void ticketAccepted(const SentTicket& sent, const shell::ServerReply& reply) = 0;
   virtual void ticketRefused(const shell::ServerReply& /*reply*/) {}  // before leaving for the lobby
-  virtual void resynced() {}  // the server's seconds left were taken
-  virtual void closeBetting() { betting_.close(); }  // the game's close of betting, its controls too
-  virtual void leaving(const QString& /*to*/) {}     // the game's own first steps of leaving
+  virtual void resynced() {}                                          // the server's seconds left were taken
+  virtual void closeBetting() { betting_.close(); }                   // the game's close of betting, its controls too
+  virtual void leaving(const QString& /*to*/) {}                      // the game's own first steps of leaving
   // The state group's fields of what the core holds, kept current for whoever reads them.
   virtual void syncGroup() {}
   // The win display's steps: the win at once, the pop-up after a moment, the end.
@@ -99,6 +94,9 @@ class TimedGame {
   // "Expired" refusal leaves for the login screen where the table says so; anything else, an
   // unreadable reply or a transport failure leaves for the lobby.
   void sendTicket(const SentTicket& sent, const shell::ServerRequest& request);
+  // sendTicket() of the table's bet layout filled from `values`, the board's total and the print
+  // status: 2 while the switch `autoClaimSwitch` is on, else 1.
+  void sendBoardTicket(const SentTicket& sent, BetValues values, const QString& autoClaimSwitch);
   // The claim of `id` with the table's status rule and balance key, answered on this visit;
   // `leave` unset: leaving for the lobby. False (nothing sent) for an empty id.
   bool sendClaim(const QString& id, ClaimActions actions);
@@ -116,6 +114,10 @@ class TimedGame {
 
   bool shown() const;
   platform::Control control(const QString& name) const { return host_.find(name); }
+  // A two-look switch button (look 2 on): flipSwitch() turns it over and says whether it is now
+  // on; wireSwitch() shows it as `terminalSwitch` stands and, on each press, turns both over.
+  bool flipSwitch(const QString& name) const;
+  void wireSwitch(const QString& name, bool& terminalSwitch);
   double& balance() { return host_.state().game_balance; }
 
   shell::Host& host_;

@@ -33,8 +33,7 @@ TimedGameTable kernelPart(const TimedGameTable& game) {
 }  // namespace
 
 TwelveBoard::TwelveBoard(shell::Host& host, const TwelveBoardTable& table, BoardGroup group)
-    : TimedGame(host, kernelPart(table.game), {group.countdown, group.left, group.remaining},
-                table.game.prefix + QStringLiteral("_win")),
+    : TimedGame(host, kernelPart(table.game), group.countdown, table.game.prefix + QStringLiteral("_win")),
       t_(table),
       g_(group) {
   wireDrawCycle();
@@ -92,8 +91,7 @@ void TwelveBoard::wireBetting() {
   if (!t_.coinsAlwaysLive)
     for (int v : table_.coins)
       betting_.add(t_.names.coin.arg(v), Input::Click, [this, v](const auto&) { selectCoin(v); });
-  for (const GroupBet& g : t_.groups)
-    betting_.add(g.button, Input::Press, [this, g](const auto&) { stakeGroup(g); });
+  for (const GroupBet& g : t_.groups) betting_.add(g.button, Input::Press, [this, g](const auto&) { stakeGroup(g); });
   betting_.add(t_.names.doubleButton, Input::Press, [this](const auto&) { doubleBoard(); });
   betting_.add(t_.names.clearButton, Input::Press, [this](const auto&) { clearBoard(); });
   betting_.add(t_.names.repeatButton, Input::Click, [this](const auto&) { repeatBoard(); });
@@ -139,9 +137,7 @@ void TwelveBoard::setUp() {
   for (const QString& name : {n.printToggle, n.claimToggle}) {
     const bool isPrint = name == n.printToggle;
     control(name).on(Input::Press, QStringLiteral("toggle"), [this, name, isPrint](const auto&) {
-      auto t = control(name);
-      const bool on = t.look() == 1;
-      t.gotoLook(on ? 2 : 1);
+      const bool on = flipSwitch(name);
       if (!t_.togglesFollowSwitches) return;
       (isPrint ? host_.state().print_enabled : host_.state().autoClaim_enabled) = on;
     });

@@ -19,8 +19,6 @@ namespace games {
 // The fields of the game's state group that the launcher writes.
 struct BoardGroup {
   shell::Countdown& countdown;
-  double& left;
-  double& remaining;
   double& winPosition;
   shell::Numbers& history;
   QStringList& historyTime;
@@ -111,7 +109,7 @@ class TwelveBoard : public TimedGame {
   // A new draw period of `remaining` seconds: betting opens or stays closed, and a result
   // already due is asked at once.
   void startPeriod(int remaining, bool withCall = true);
-  void finishDraw();              // the draw is over: its result replies drop
+  void finishDraw();  // the draw is over: its result replies drop
   void setPhase(Phase p);
   void refreshButtons();
 

@@ -25,9 +25,7 @@ void TwelveBoard::sendTicket() {
   play(t_.sounds.buy);
   const SentTicket sent = boardTicket();
   closeBetting();
-  const double printStat = control(t_.names.claimToggle).look() == 2 ? 2 : 1;
-  TimedGame::sendTicket(sent, ticketRequest(host_.state(), table_.gameId(), table_.bet,
-                                            BetValues{{{QStringLiteral("bet_values"), sent.stakes}}, {}, board_.total(), printStat}));
+  sendBoardTicket(sent, {{{QStringLiteral("bet_values"), sent.stakes}}}, t_.names.claimToggle);
 }
 
 void TwelveBoard::takeTicket(const SentTicket& sent, const shell::ServerReply& r) {

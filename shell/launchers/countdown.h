@@ -36,6 +36,9 @@ class Countdown {
   const std::shared_ptr<platform::RepeatTimer>& timer() const { return timer_; }
   bool running() const { return timer_ && timer_->running(); }
   const QString& tickName() const { return tickName_; }
+  // The group's seconds-left fields it counts in.
+  double& secondsLeft() const { return *left_; }
+  double& secondsRemaining() const { return *remaining_; }
 
  private:
   void hook();

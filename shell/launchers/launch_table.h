@@ -32,6 +32,20 @@ struct LaunchRow {
   std::function<void(platform::Scheduler&)> resetGroup;  // back to the start values
 };
 
+// The row of a game whose state group is `Fields` and the draw countdown `countdown` over two of
+// its fields: the start-up puts an unstarted placeholder timer in the countdown's place (of
+// `periodMs` repeated `repeatCount` times) and every field back to its start value.
+template <class Fields>
+LaunchRow groupRow(Fields& fields, Countdown& countdown, qint64 periodMs = 1, int repeatCount = 1) {
+  LaunchRow row;
+  row.countdown = &countdown;
+  row.resetGroup = [&fields, &countdown, periodMs, repeatCount](platform::Scheduler& scheduler) {
+    countdown.placeholder(scheduler, periodMs, repeatCount);
+    fields = Fields{};
+  };
+  return row;
+}
+
 // The cut of a next_draw text ("YYYY-MM-DD HH:MM:SS"); throws ReplyError when it is too short.
 QString cutNextDraw(const QString& nextDraw, DrawCut cut);
 

@@ -66,11 +66,8 @@ TimedGameTable abTable() {
 }  // namespace
 
 AndarBahar::AndarBahar(shell::Host& host)
-    : TimedGame(host, abTable(),
-                {abGroup(host).ab_timer, abGroup(host).ab_time_left,
-                 abGroup(host).ab_time_remaining},
-                QStringLiteral("ab_win_wait")),
-      g_(abGroup(host)),
+    : TimedGame(host, abTable(), host.instance<AbGroup>().ab_timer, QStringLiteral("ab_win_wait")),
+      g_(host.instance<AbGroup>()),
       cards_(host, visit_, kSounds) {
   wireDrawCycle();
   QList<double> limits;
@@ -144,19 +141,8 @@ void AndarBahar::setUp() {
   control(QStringLiteral("ab_back_lobby")).on(platform::Input::Press, QStringLiteral("close"), [this](const auto&) {
     ab_backtolobby_fn();
   });
-  auto toggle = [this](const QString& name, bool& terminalSwitch) {
-    auto t = control(name);
-    t.gotoLook(1);
-    if (terminalSwitch) t.gotoLook(2);
-    t.on(platform::Input::Press, QStringLiteral("toggle"), [this, name, &terminalSwitch](const auto&) {
-      auto b = control(name);
-      const bool on = b.look() == 1;
-      b.gotoLook(on ? 2 : 1);
-      terminalSwitch = on;
-    });
-  };
-  toggle(QStringLiteral("ab_print_enable_btn"), host_.state().print_enabled);
-  toggle(QStringLiteral("ab_autoclaim_enable_btn"), host_.state().autoClaim_enabled);
+  wireSwitch(QStringLiteral("ab_print_enable_btn"), host_.state().print_enabled);
+  wireSwitch(QStringLiteral("ab_autoclaim_enable_btn"), host_.state().autoClaim_enabled);
 }
 
 void AndarBahar::lastCall() {

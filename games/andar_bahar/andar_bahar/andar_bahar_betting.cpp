@@ -134,10 +134,8 @@ void AndarBahar::ab_purchase_ticket_fn() {
   v.lists.insert(QStringLiteral("win_array"), wins);
   v.lists.insert(QStringLiteral("a_b_bet"), stakes.mid(kAbAndar, 2));
   v.values.insert(QStringLiteral("game_play"), shell::numberText(host_.state().game_count));
-  v.totalBet = board_.total();
-  v.printStat = control(QStringLiteral("ab_autoclaim_enable_btn")).look() == 2 ? 2 : 1;
   lastSent_ = sent;
-  sendTicket(sent.flight, ticketRequest(host_.state(), table_.gameId(), table_.bet, v));
+  sendBoardTicket(sent.flight, v, QStringLiteral("ab_autoclaim_enable_btn"));
 }
 
 void AndarBahar::ticketAccepted(const SentTicket& sent, const shell::ServerReply& r) {

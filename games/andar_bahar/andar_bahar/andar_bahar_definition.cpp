@@ -1,29 +1,16 @@
 #include "games/andar_bahar/andar_bahar/andar_bahar_definition.h"
 
-#include "art/game_icon.h"
 #include "games/andar_bahar/andar_bahar/andar_bahar.h"
+#include "games/kernel/lobby_tile.h"
 #include "shell/host/host.h"
 
 namespace games {
 
-AbGroup& abGroup(shell::Host& host) { return host.instance<AbGroup>(); }
-
-void AbGroup::reset(platform::Scheduler& scheduler) {
-  ab_timer.placeholder(scheduler, 1000, 1);
-  ab_time_left = ab_time_remaining = 0;
-  ab_history_val = QJsonArray();
-  ab_sidehistory_val = QJsonArray();
-  ab_history_time.clear();
-  ab_history_bonus.clear();
-}
-
 namespace {
 
 shell::LaunchRow launchRow(shell::Host& host) {
-  auto& g = abGroup(host);
-  shell::LaunchRow s;
-  s.countdown = &g.ab_timer;
-  s.resetGroup = [&g](platform::Scheduler& scheduler) { g.reset(scheduler); };
+  auto& g = host.instance<AbGroup>();
+  shell::LaunchRow s = shell::groupRow<AbFields>(g, g.ab_timer, 1000, 1);
   s.cycle = 0;  // the reply's game_time
   s.elapsedKey = QStringLiteral("ab_time");
   s.nextDraw = &host.state().next_draw_time;
@@ -46,11 +33,7 @@ shell::GameDefinition andarBaharDefinition() {
   d.screen = screens::ab;
   d.title = QStringLiteral("Andar Bahar");
   d.gameId = QStringLiteral("94");
-  d.tile.icon = QStringLiteral("andarBahar_Icon");
-  d.tile.draw = [](QPainter& p, const QRectF& box) {
-    art::drawGameIcon(p, box, {art::GameIcon::AndarBahar, false, true});
-  };
-  d.tile.place = 4;
+  d.tile = iconTile(QStringLiteral("andarBahar_Icon"), art::GameIcon::AndarBahar, 4);
   d.launchRow = launchRow;
   d.install = installAndarBahar;
   return d;

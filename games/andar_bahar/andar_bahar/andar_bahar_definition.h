@@ -20,21 +20,19 @@ inline const QString ab = QStringLiteral("ab");
 }
 
 // Andar Bahar ("ab_"); its cycle length and draw number go into the record.
-struct AbGroup {
+struct AbFields {
   double ab_time_left = 0;
   double ab_time_remaining = 0;
-  shell::Countdown ab_timer{QStringLiteral("ab_timer_fn"), QStringLiteral("ab_complete_timer_fn"), &ab_time_left,
-                            &ab_time_remaining};
   QJsonArray ab_history_val;      // house cards as the server sends them
   QJsonArray ab_sidehistory_val;  // winning sides as the server sends them
   QStringList ab_history_time;
   shell::Numbers ab_history_bonus;
-
-  void reset(platform::Scheduler& scheduler);
 };
 
-// The group of `host`, made on first use and kept with the host.
-AbGroup& abGroup(shell::Host& host);
+struct AbGroup : AbFields {
+  shell::Countdown ab_timer{QStringLiteral("ab_timer_fn"), QStringLiteral("ab_complete_timer_fn"), &ab_time_left,
+                            &ab_time_remaining};
+};
 
 shell::GameDefinition andarBaharDefinition();
 

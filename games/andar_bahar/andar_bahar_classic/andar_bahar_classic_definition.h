@@ -25,9 +25,6 @@ struct AbcGroup {
   bool socket_value_recieved = false;
 };
 
-// The group of `host`, made on first use and kept with the host.
-AbcGroup& abcGroup(shell::Host& host);
-
 shell::GameDefinition andarBaharClassicDefinition();
 
 }  // namespace games

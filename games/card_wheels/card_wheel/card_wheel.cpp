@@ -28,13 +28,10 @@ TimedGameTable kernelPart(const CardWheelTable& table) {
   return t;
 }
 
-CountdownFields countdownOf(const CardWheelGroup& g) { return {*g.timer, *g.left, *g.remaining}; }
-
 }  // namespace
 
 CardWheel::CardWheel(shell::Host& host, const CardWheelTable& table)
-    : TimedGame(host, kernelPart(table), countdownOf(table.group(host)),
-                table.prefix + QStringLiteral("_win_wait")),
+    : TimedGame(host, kernelPart(table), *table.group(host).timer, table.prefix + QStringLiteral("_win_wait")),
       t_(bound(host, table)),
       g_(table.group(host)) {
   wireDrawCycle({{t_.popupHideAt, [this] { control(t_.names.popup).setVisible(false); }}});
@@ -62,17 +59,6 @@ void CardWheel::showPrintError(const QString& text) {
   if (!shown()) return;
   control(t_.names.info).setText(ticketNotPrinted(lastTicketId_));
   platform::trace("print", text);
-}
-
-void CardWheel::wireToggle(const QString& name, bool& terminalSwitch) {
-  auto toggle = control(name);
-  toggle.gotoLook(terminalSwitch ? 2 : 1);
-  toggle.on(platform::Input::Press, QStringLiteral("toggle"), [this, name, &terminalSwitch](const auto&) {
-    auto t = control(name);
-    const bool on = t.look() == 1;
-    t.gotoLook(on ? 2 : 1);
-    terminalSwitch = on;
-  });
 }
 
 void CardWheel::setUp() {
@@ -131,8 +117,8 @@ void CardWheel::setUp() {
   }
   resetBoard();
   result_.resetBudget();
-  wireToggle(n.printToggle, host_.state().print_enabled);
-  wireToggle(n.autoClaimToggle, host_.state().autoClaim_enabled);
+  wireSwitch(n.printToggle, host_.state().print_enabled);
+  wireSwitch(n.autoClaimToggle, host_.state().autoClaim_enabled);
   setLimits(*g_.maxValues);
   for (const QString& b : n.close)
     control(b).on(platform::Input::Press, QStringLiteral("close"), [this](const auto&) { close(); });

@@ -96,7 +96,6 @@ class CardWheel : public TimedGame {
   CardWheelResult readResult(const shell::ServerReply& r) const;
   void ticketAccepted(const SentTicket& sent, const shell::ServerReply& r) override;
   void printTicket(const shell::ServerReply& r, const QString& id);
-  void wireToggle(const QString& name, bool& terminalSwitch);
 
   CardWheelTable t_;  // bound to the game's launcher row
   CardWheelGroup g_;

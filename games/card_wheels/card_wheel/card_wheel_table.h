@@ -72,8 +72,6 @@ struct CardWheelNames {
 // The launcher's state group of one card game, seen by role.
 struct CardWheelGroup {
   shell::Countdown* timer = nullptr;
-  double* left = nullptr;
-  double* remaining = nullptr;
   double* winPosition = nullptr;
   QList<double>* history = nullptr;
   QStringList* historyTime = nullptr;

@@ -25,12 +25,9 @@ void CardWheel::buy() {
   control(t_.names.info).setText({});
   const SentTicket sent = boardTicket();
   closeBetting();
-  QJsonArray values;
-  for (int i = 0; i < t_.stakeOffset; ++i) values.append(0);
-  for (double v : sent.stakes) values.append(v);
-  const double printStat = control(t_.names.autoClaimToggle).look() == 2 ? 2 : 1;
-  sendTicket(sent, ticketRequest(host_.state(), t_.gameId(), {{QStringLiteral("bet_values"), values}},
-                                 board_.total(), printStat));
+  // The wheel's first positions take no stakes; the server counts them all.
+  const QList<double> values = QList<double>(t_.stakeOffset, 0) + sent.stakes;
+  sendBoardTicket(sent, {{{QStringLiteral("bet_values"), values}}}, t_.names.autoClaimToggle);
 }
 
 void CardWheel::ticketAccepted(const SentTicket& sent, const shell::ServerReply& r) {

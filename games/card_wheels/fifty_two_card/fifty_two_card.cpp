@@ -95,12 +95,12 @@ const CardWheelTable& fiftyTwoCardTable() {
     g.centreHiddenAtSpin = true;
     g.centreShowsCard = true;
     g.group = [](shell::Host& host) {
-      auto& c = card52Group(host);
+      auto& c = host.instance<Card52Group>();
       auto& state = host.state();
-      return CardWheelGroup{&c.card52_timer,          &c.card52_time_left,       &c.card52_time_remaining,
-                            &c.card52_win_position,   &c.card52_history,         &c.card52_history_time,
-                            &c.card52_history_bonus,  &c.card52_maxValues,       &c.card52_game_count,
-                            &c.card52_previous_total, &c.card52_center_position, &state.next_draw_time3};
+      return CardWheelGroup{&c.card52_timer,        &c.card52_win_position,   &c.card52_history,
+                            &c.card52_history_time, &c.card52_history_bonus,  &c.card52_maxValues,
+                            &c.card52_game_count,   &c.card52_previous_total, &c.card52_center_position,
+                            &state.next_draw_time3};
     };
     layTicket(g);
     return g;

@@ -1,30 +1,16 @@
 #include "games/card_wheels/fifty_two_card/fifty_two_card_definition.h"
 
-#include "art/game_icon.h"
 #include "games/card_wheels/fifty_two_card/fifty_two_card.h"
+#include "games/kernel/lobby_tile.h"
 #include "shell/host/host.h"
 
 namespace games {
 
-Card52Group& card52Group(shell::Host& host) { return host.instance<Card52Group>(); }
-
-void Card52Group::reset(platform::Scheduler& scheduler) {
-  card52_timer.placeholder(scheduler);
-  card52_time_left = card52_time_remaining = 0;
-  card52_win_position = card52_game_count = card52_pos_1 = card52_previous_total = card52_center_position = 0;
-  card52_history.clear();
-  card52_history_time.clear();
-  card52_history_bonus.clear();
-  card52_maxValues.clear();
-}
-
 namespace {
 
 shell::LaunchRow launchRow(shell::Host& host) {
-  auto& g = card52Group(host);
-  shell::LaunchRow s;
-  s.countdown = &g.card52_timer;
-  s.resetGroup = [&g](platform::Scheduler& scheduler) { g.reset(scheduler); };
+  auto& g = host.instance<Card52Group>();
+  shell::LaunchRow s = shell::groupRow<Card52Fields>(g, g.card52_timer);
   s.cycle = 180;
   s.elapsedKey = QStringLiteral("time");
   s.nextDraw = &host.state().next_draw_time3;
@@ -48,12 +34,8 @@ shell::GameDefinition fiftyTwoCardDefinition() {
   d.title = QStringLiteral("52 Card");
   d.gameId = QStringLiteral("68");
   d.claimField = QStringLiteral("card52Claim_txt");
-  d.tile.icon = QStringLiteral("Tamba_fiftytwoCard");
-  d.tile.draw = [](QPainter& p, const QRectF& box) {
-    art::drawGameIcon(p, box, {art::GameIcon::FiftyTwoCard, false, true});
-  };
-  d.tile.place = 2;
-  d.tile.switchedBy = &shell::TerminalState::fiftytwo_active;
+  d.tile = iconTile(QStringLiteral("Tamba_fiftytwoCard"), art::GameIcon::FiftyTwoCard, 2,
+                    &shell::TerminalState::fiftytwo_active);
   d.launchRow = launchRow;
   d.install = installFiftyTwoCard;
   return d;

@@ -20,11 +20,9 @@ inline const QString card52 = QStringLiteral("card52");
 }
 
 // 52 Card ("card52_").
-struct Card52Group {
+struct Card52Fields {
   double card52_time_left = 0;
   double card52_time_remaining = 0;
-  shell::Countdown card52_timer{QStringLiteral("card52_timer_fn"), QStringLiteral("card52_timercomplete_fn"),
-                                &card52_time_left, &card52_time_remaining};
   double card52_win_position = 0;
   shell::Numbers card52_history;
   QStringList card52_history_time;
@@ -34,12 +32,12 @@ struct Card52Group {
   double card52_pos_1 = 0;
   double card52_previous_total = 0;
   double card52_center_position = 0;
-
-  void reset(platform::Scheduler& scheduler);
 };
 
-// The group of `host`, made on first use and kept with the host.
-Card52Group& card52Group(shell::Host& host);
+struct Card52Group : Card52Fields {
+  shell::Countdown card52_timer{QStringLiteral("card52_timer_fn"), QStringLiteral("card52_timercomplete_fn"),
+                                &card52_time_left, &card52_time_remaining};
+};
 
 shell::GameDefinition fiftyTwoCardDefinition();
 

@@ -96,12 +96,12 @@ const CardWheelTable& jeetoJokerTable() {
     g.popupHideAt = 105;
     g.lightPlaysAtEnd = true;
     g.group = [](shell::Host& host) {
-      auto& j = jokerGroup(host);
+      auto& j = host.instance<JokerGroup>();
       auto& state = host.state();
-      return CardWheelGroup{&j.jeetoJoker_timer,     &j.joker_time_left,       &j.jokerTime_remaining,
-                            &j.joker_win_position,   &j.joker_history,         &j.joker_history_time,
-                            &j.joker_history_bonus,  &j.joker_maxValues,       &j.joker_game_count,
-                            &j.joker_previous_total, &j.joker_center_position, &state.next_draw_time2};
+      return CardWheelGroup{&j.jeetoJoker_timer,   &j.joker_win_position,   &j.joker_history,
+                            &j.joker_history_time, &j.joker_history_bonus,  &j.joker_maxValues,
+                            &j.joker_game_count,   &j.joker_previous_total, &j.joker_center_position,
+                            &state.next_draw_time2};
     };
     layTicket(g);
     return g;

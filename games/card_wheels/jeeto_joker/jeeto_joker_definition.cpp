@@ -1,22 +1,10 @@
 #include "games/card_wheels/jeeto_joker/jeeto_joker_definition.h"
 
-#include "art/game_icon.h"
 #include "games/card_wheels/jeeto_joker/jeeto_joker.h"
+#include "games/kernel/lobby_tile.h"
 #include "shell/host/host.h"
 
 namespace games {
-
-JokerGroup& jokerGroup(shell::Host& host) { return host.instance<JokerGroup>(); }
-
-void JokerGroup::reset(platform::Scheduler& scheduler) {
-  jeetoJoker_timer.placeholder(scheduler);
-  joker_time_left = jokerTime_remaining = 0;
-  joker_win_position = joker_game_count = joker_previous_total = joker_center_position = 0;
-  joker_history.clear();
-  joker_history_time.clear();
-  joker_history_bonus.clear();
-  joker_maxValues.clear();
-}
 
 namespace {
 
@@ -34,10 +22,8 @@ shell::KeyBinding jokerHistoryKey(JokerGroup& g) {
 }
 
 shell::LaunchRow launchRow(shell::Host& host) {
-  auto& g = jokerGroup(host);
-  shell::LaunchRow s;
-  s.countdown = &g.jeetoJoker_timer;
-  s.resetGroup = [&g](platform::Scheduler& scheduler) { g.reset(scheduler); };
+  auto& g = host.instance<JokerGroup>();
+  shell::LaunchRow s = shell::groupRow<JokerFields>(g, g.jeetoJoker_timer);
   s.cycle = 120;
   s.elapsedKey = QStringLiteral("time");
   s.nextDraw = &host.state().next_draw_time2;
@@ -57,12 +43,8 @@ shell::GameDefinition jeetoJokerDefinition() {
   d.title = QStringLiteral("Jeeto Joker");
   d.gameId = QStringLiteral("31");
   d.claimField = QStringLiteral("jokerClaim_txt");
-  d.tile.icon = QStringLiteral("Tamba_Jeetojoker");
-  d.tile.draw = [](QPainter& p, const QRectF& box) {
-    art::drawGameIcon(p, box, {art::GameIcon::JeetoJoker, false, true});
-  };
-  d.tile.place = 0;
-  d.tile.switchedBy = &shell::TerminalState::jokercard_active;
+  d.tile = iconTile(QStringLiteral("Tamba_Jeetojoker"), art::GameIcon::JeetoJoker, 0,
+                    &shell::TerminalState::jokercard_active);
   d.launchRow = launchRow;
   d.install = installJeetoJoker;
   return d;

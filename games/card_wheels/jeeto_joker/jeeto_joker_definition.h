@@ -20,12 +20,9 @@ inline const QString joker = QStringLiteral("joker");
 }
 
 // Jeeto Joker ("joker_", "jeetoJoker_").
-struct JokerGroup {
+struct JokerFields {
   double joker_time_left = 0;
   double jokerTime_remaining = 0;
-  shell::Countdown jeetoJoker_timer{QStringLiteral("jeetoJoker_timer_fn"),
-                                    QStringLiteral("jeetoJoker_timercomplete_fn"), &joker_time_left,
-                                    &jokerTime_remaining};
   double joker_win_position = 0;
   shell::Numbers joker_history;
   QStringList joker_history_time;
@@ -34,12 +31,13 @@ struct JokerGroup {
   double joker_game_count = 0;
   double joker_previous_total = 0;
   double joker_center_position = 0;
-
-  void reset(platform::Scheduler& scheduler);
 };
 
-// The group of `host`, made on first use and kept with the host.
-JokerGroup& jokerGroup(shell::Host& host);
+struct JokerGroup : JokerFields {
+  shell::Countdown jeetoJoker_timer{QStringLiteral("jeetoJoker_timer_fn"),
+                                    QStringLiteral("jeetoJoker_timercomplete_fn"), &joker_time_left,
+                                    &jokerTime_remaining};
+};
 
 shell::GameDefinition jeetoJokerDefinition();
 

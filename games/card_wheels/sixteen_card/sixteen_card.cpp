@@ -97,11 +97,11 @@ const CardWheelTable& sixteenCardTable() {
     g.centreHiddenAtSpin = true;
     g.centreShowsCard = true;
     g.group = [](shell::Host& host) {
-      auto& a = aceGroup(host);
+      auto& a = host.instance<AceGroup>();
       auto& state = host.state();
-      return CardWheelGroup{&a.jeetoace_timer, &a.ace_time_left,      &a.ace_time_remaining,  &a.ace_win_position,
-                            &a.ace_history,    &a.ace_history_time,   &a.ace_history_bonus,   &a.ace_maxValues,
-                            &a.ace_game_count, &a.ace_previous_total, &a.ace_center_position, &state.next_draw_time3};
+      return CardWheelGroup{&a.jeetoace_timer,      &a.ace_win_position,   &a.ace_history,    &a.ace_history_time,
+                            &a.ace_history_bonus,   &a.ace_maxValues,      &a.ace_game_count, &a.ace_previous_total,
+                            &a.ace_center_position, &state.next_draw_time3};
     };
     layTicket(g);
     return g;

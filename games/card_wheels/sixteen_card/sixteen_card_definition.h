@@ -20,11 +20,9 @@ inline const QString ace = QStringLiteral("ace");
 }
 
 // 16 Card ("ace_", "jeetoace_").
-struct AceGroup {
+struct AceFields {
   double ace_time_left = 0;
   double ace_time_remaining = 0;
-  shell::Countdown jeetoace_timer{QStringLiteral("jeetoace_timer_fn"), QStringLiteral("jeetoace_timercomplete_fn"),
-                                  &ace_time_left, &ace_time_remaining};
   double ace_win_position = 0;
   shell::Numbers ace_history;
   QStringList ace_history_time;
@@ -34,12 +32,12 @@ struct AceGroup {
   double ace_pos_1 = 0;
   double ace_previous_total = 0;
   double ace_center_position = 0;
-
-  void reset(platform::Scheduler& scheduler);
 };
 
-// The group of `host`, made on first use and kept with the host.
-AceGroup& aceGroup(shell::Host& host);
+struct AceGroup : AceFields {
+  shell::Countdown jeetoace_timer{QStringLiteral("jeetoace_timer_fn"), QStringLiteral("jeetoace_timercomplete_fn"),
+                                  &ace_time_left, &ace_time_remaining};
+};
 
 shell::GameDefinition sixteenCardDefinition();
 

@@ -76,11 +76,9 @@ const TimedGameTable& doubleChanceTable() {
 }
 
 DoubleChance::DoubleChance(shell::Host& host)
-    : TimedGame(host, doubleChanceTable(),
-                {doubleGroup(host).double_chance_timer, doubleGroup(host).double_time_left,
-                 doubleGroup(host).double_time_remaining},
+    : TimedGame(host, doubleChanceTable(), host.instance<DoubleGroup>().double_chance_timer,
                 QStringLiteral("double_win_wait")),
-      g_(doubleGroup(host)),
+      g_(host.instance<DoubleGroup>()),
       single_(host.scheduler(), kRepeatMs, QStringLiteral("double_single_timer_fn")),
       row_(host.scheduler(), kRepeatMs, QStringLiteral("double_row_timer_fn")),
       column_(host.scheduler(), kRepeatMs, QStringLiteral("double_column_timer_fn")) {

@@ -1,32 +1,12 @@
 #include "games/number_wheels/double_chance/double_chance_definition.h"
 
-#include "art/game_icon.h"
 #include "games/number_wheels/double_chance/double_chance.h"
+#include "games/kernel/lobby_tile.h"
 #include "shell/host/host.h"
 
 #include <cmath>
 
 namespace games {
-
-DoubleGroup& doubleGroup(shell::Host& host) { return host.instance<DoubleGroup>(); }
-
-void DoubleGroup::reset(platform::Scheduler& scheduler) {
-  double_chance_timer.placeholder(scheduler);
-  double_time_left = double_time_remaining = 0;
-  double_win_position = 0;
-  double_pos_1 = double_pos_2 = double_pos_3 = -1;
-  double_history_andar.clear();
-  double_history_bahar.clear();
-  double_history_doubles.clear();
-  double_history_time.clear();
-  double_history_bonus.clear();
-  doubles_andarMaxValues.clear();
-  doubles_baharMaxValues.clear();
-  doubles_maxValues.clear();
-  double_game_count = double_gamePlay = double_total_bet = double_previous_total = double_bonus = 0;
-  double_fun_coin_value = 1;
-  double_game_rotation_wait = false;
-}
 
 namespace {
 
@@ -45,10 +25,8 @@ shell::KeyBinding digitsKey(const QString& key, double& whole, double& tens, dou
 }
 
 shell::LaunchRow launchRow(shell::Host& host) {
-  auto& g = doubleGroup(host);
-  shell::LaunchRow s;
-  s.countdown = &g.double_chance_timer;
-  s.resetGroup = [&g](platform::Scheduler& scheduler) { g.reset(scheduler); };
+  auto& g = host.instance<DoubleGroup>();
+  shell::LaunchRow s = shell::groupRow<DoubleFields>(g, g.double_chance_timer);
   s.cycle = 180;
   s.elapsedKey = QStringLiteral("time");
   s.nextDraw = &host.state().next_draw_time;
@@ -74,12 +52,8 @@ shell::GameDefinition doubleChanceDefinition() {
   d.title = QStringLiteral("Double Chance");
   d.gameId = QStringLiteral("30");
   d.claimField = QStringLiteral("double_claim_txt");
-  d.tile.icon = QStringLiteral("Tamba_DoubleChance");
-  d.tile.draw = [](QPainter& p, const QRectF& box) {
-    art::drawGameIcon(p, box, {art::GameIcon::DoubleChance, false, true});
-  };
-  d.tile.place = 3;
-  d.tile.switchedBy = &shell::TerminalState::doublechance_active;
+  d.tile = iconTile(QStringLiteral("Tamba_DoubleChance"), art::GameIcon::DoubleChance, 3,
+                    &shell::TerminalState::doublechance_active);
   d.launchRow = launchRow;
   d.install = installDoubleChance;
   return d;

@@ -20,12 +20,9 @@ inline const QString doubles = QStringLiteral("double");
 }
 
 // Double Chance ("double_", "doubles_").
-struct DoubleGroup {
+struct DoubleFields {
   double double_time_left = 0;
   double double_time_remaining = 0;
-  shell::Countdown double_chance_timer{QStringLiteral("double_chance_timer_fn"),
-                                       QStringLiteral("double_chance_timercomplete_fn"), &double_time_left,
-                                       &double_time_remaining};
   double double_win_position = 0;
   double double_pos_1 = -1;
   double double_pos_2 = -1;
@@ -45,12 +42,13 @@ struct DoubleGroup {
   double double_bonus = 0;
   double double_fun_coin_value = 1;
   bool double_game_rotation_wait = false;
-
-  void reset(platform::Scheduler& scheduler);
 };
 
-// The group of `host`, made on first use and kept with the host.
-DoubleGroup& doubleGroup(shell::Host& host);
+struct DoubleGroup : DoubleFields {
+  shell::Countdown double_chance_timer{QStringLiteral("double_chance_timer_fn"),
+                                       QStringLiteral("double_chance_timercomplete_fn"), &double_time_left,
+                                       &double_time_remaining};
+};
 
 shell::GameDefinition doubleChanceDefinition();
 

@@ -36,9 +36,7 @@ void DoubleChance::double_bet_ok_fn() {
                   {QStringLiteral("bet_bahar"), board_.stakes(dc::kBahar, 10)},
                   {QStringLiteral("bet_double"), board_.stakes(dc::kNumbers, 100)}};
   values.values = {{QStringLiteral("game_play"), shell::numberText(g_.double_gamePlay)}};
-  values.totalBet = board_.total();
-  values.printStat = control(QStringLiteral("double_autoclaim_enable_btn")).look() == 2 ? 2 : 1;
-  sendTicket(sent_, ticketRequest(host_.state(), table_.gameId(), table_.bet, values));
+  sendBoardTicket(sent_, values, QStringLiteral("double_autoclaim_enable_btn"));
 }
 
 void DoubleChance::ticketRefused(const shell::ServerReply& r) {
@@ -98,17 +96,11 @@ void DoubleChance::double_claim_fn(const QString& id) {
 }
 
 void DoubleChance::double_print_enable_fn() {
-  auto t = control(QStringLiteral("double_print_enable_btn"));
-  const bool on = t.look() == 1;
-  t.gotoLook(on ? 2 : 1);
-  host_.state().print_enabled = on;
+  host_.state().print_enabled = flipSwitch(QStringLiteral("double_print_enable_btn"));
 }
 
 void DoubleChance::double_claim_enable_fn() {
-  auto t = control(QStringLiteral("double_autoclaim_enable_btn"));
-  const bool on = t.look() == 1;
-  t.gotoLook(on ? 2 : 1);
-  host_.state().autoClaim_enabled = on;
+  host_.state().autoClaim_enabled = flipSwitch(QStringLiteral("double_autoclaim_enable_btn"));
 }
 
 }  // namespace games

@@ -38,11 +38,8 @@ const TimedGameTable& funTargetTable() {
 }
 
 FunTarget::FunTarget(shell::Host& host)
-    : TimedGame(host, funTargetTable(),
-                {fortuneGroup(host).fortuneTimer, fortuneGroup(host).fortune_time_left,
-                 fortuneGroup(host).fortune_time_remaining},
-                QStringLiteral("fortune_win")),
-      g_(fortuneGroup(host)),
+    : TimedGame(host, funTargetTable(), host.instance<FortuneGroup>().fortuneTimer, QStringLiteral("fortune_win")),
+      g_(host.instance<FortuneGroup>()),
       spin_(table_.spin, {[this](double step) { turnWheel(step); }, [this] { spinMark(); }}) {
   wireDrawCycle();
   betTimer_ = host.scheduler().makeTimer(150, 0);
@@ -129,20 +126,11 @@ void FunTarget::setUp() {
 }
 
 void FunTarget::wireToggles() {
-  auto print = control(QStringLiteral("fortune_print_enable_btn"));
-  print.gotoLook(host_.state().print_enabled ? 2 : 1);
-  print.on(platform::Input::Press, QStringLiteral("toggle"), [this](const auto&) {
-    auto t = control(QStringLiteral("fortune_print_enable_btn"));
-    const bool on = t.look() == 1;
-    t.gotoLook(on ? 2 : 1);
-    host_.state().print_enabled = on;
-  });
+  wireSwitch(QStringLiteral("fortune_print_enable_btn"), host_.state().print_enabled);
   auto claim = control(QStringLiteral("fortune_claim_enable_btn"));
   claim.gotoLook(2);
-  claim.on(platform::Input::Press, QStringLiteral("toggle"), [this](const auto&) {
-    auto t = control(QStringLiteral("fortune_claim_enable_btn"));
-    t.gotoLook(t.look() == 1 ? 2 : 1);
-  });
+  claim.on(platform::Input::Press, QStringLiteral("toggle"),
+           [this](const auto&) { flipSwitch(QStringLiteral("fortune_claim_enable_btn")); });
 }
 
 void FunTarget::fortune_initialLoading_fn() {

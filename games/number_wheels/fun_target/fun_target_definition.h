@@ -20,11 +20,9 @@ inline const QString fortune = QStringLiteral("fortune");
 }
 
 // Fun Target ("fortune_").
-struct FortuneGroup {
+struct FortuneFields {
   double fortune_time_left = 0;
   double fortune_time_remaining = 0;
-  shell::Countdown fortuneTimer{QStringLiteral("fortune_gameTimer_fn"), QStringLiteral("fortune_gameTimerComplete_fn"),
-                                &fortune_time_left, &fortune_time_remaining};
   double fortune_win_position = 0;
   double fortune_joker = 1;
   shell::Numbers fortune_history;
@@ -41,15 +39,16 @@ struct FortuneGroup {
   bool fortune_betSend = false;
   bool fortune_draw_completed = false;
   double fortune_win_access_counter = 5;
+};
+
+struct FortuneGroup : FortuneFields {
+  shell::Countdown fortuneTimer{QStringLiteral("fortune_gameTimer_fn"), QStringLiteral("fortune_gameTimerComplete_fn"),
+                                &fortune_time_left, &fortune_time_remaining};
+  // Kept across start-ups.
   double fortune_timer_whl_rotation_val = 20;
   double fortuneMaxBet = 100000;
   shell::Numbers fortune_wheelAngle{0, -37, -73, -110, -147, 178, 142, 107, 71, 36};
-
-  void reset(platform::Scheduler& scheduler);
 };
-
-// The group of `host`, made on first use and kept with the host.
-FortuneGroup& fortuneGroup(shell::Host& host);
 
 shell::GameDefinition funTargetDefinition();
 

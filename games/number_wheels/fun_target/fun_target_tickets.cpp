@@ -18,11 +18,7 @@ void FunTarget::fortune_buyCoupon_fn() {
   const SentTicket sent = boardTicket();
   g_.fortune_betSend = true;
   fortune_disableBetting_fn();
-  BetValues values;
-  values.lists.insert(QStringLiteral("bet_values"), sent.stakes);
-  values.totalBet = board_.total();
-  values.printStat = control(QStringLiteral("fortune_claim_enable_btn")).look() == 2 ? 2 : 1;
-  sendTicket(sent, ticketRequest(host_.state(), table_.gameId(), table_.bet, values));
+  sendBoardTicket(sent, {{{QStringLiteral("bet_values"), sent.stakes}}}, QStringLiteral("fortune_claim_enable_btn"));
 }
 
 void FunTarget::applyTicket(const SentTicket& sent, const shell::ServerReply& r) {

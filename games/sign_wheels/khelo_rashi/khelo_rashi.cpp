@@ -69,11 +69,8 @@ const QList<int>& kheloRashiLine(int line) {
 }
 
 KheloRashi::KheloRashi(shell::Host& host)
-    : TimedGame(host, kheloRashiTable(),
-                {krGroup(host).kr_timer, krGroup(host).kr_time_left,
-                 krGroup(host).kr_time_remaining},
-                QStringLiteral("kr_win_wait")),
-      g_(krGroup(host)),
+    : TimedGame(host, kheloRashiTable(), host.instance<KrGroup>().kr_timer, QStringLiteral("kr_win_wait")),
+      g_(host.instance<KrGroup>()),
       spin_({[this](double step) { turnWheel(step); }, [this] { return s_.kr_win_recieved; }}) {
   wireDrawCycle();
   wireBetting();
@@ -172,18 +169,8 @@ void KheloRashi::initialConditions() {
 }
 
 void KheloRashi::wireToggles() {
-  auto wire = [this](const QString& name, bool& terminalSwitch) {
-    auto t = control(name);
-    t.gotoLook(terminalSwitch ? 2 : 1);
-    t.on(platform::Input::Press, QStringLiteral("toggle"), [this, name, &terminalSwitch](const auto&) {
-      auto b = control(name);
-      const bool on = b.look() == 1;
-      b.gotoLook(on ? 2 : 1);
-      terminalSwitch = on;
-    });
-  };
-  wire(QStringLiteral("kr_autoclaim_enable_btn"), host_.state().autoClaim_enabled);
-  wire(QStringLiteral("kr_print_enable_btn"), host_.state().print_enabled);
+  wireSwitch(QStringLiteral("kr_autoclaim_enable_btn"), host_.state().autoClaim_enabled);
+  wireSwitch(QStringLiteral("kr_print_enable_btn"), host_.state().print_enabled);
 }
 
 void KheloRashi::clearWinShow() {

@@ -1,30 +1,16 @@
 #include "games/sign_wheels/khelo_rashi/khelo_rashi_definition.h"
 
-#include "art/game_icon.h"
 #include "games/sign_wheels/khelo_rashi/khelo_rashi.h"
+#include "games/kernel/lobby_tile.h"
 #include "shell/host/host.h"
 
 namespace games {
 
-KrGroup& krGroup(shell::Host& host) { return host.instance<KrGroup>(); }
-
-void KrGroup::reset(platform::Scheduler& scheduler) {
-  kr_timer.placeholder(scheduler);
-  kr_time_left = kr_time_remaining = 0;
-  kr_win_position = kr_game_count = kr_previous_total = kr_bonus = 0;
-  kr_history.clear();
-  kr_history_time.clear();
-  kr_history_bonus.clear();
-  kr_maxValues.clear();
-}
-
 namespace {
 
 shell::LaunchRow launchRow(shell::Host& host) {
-  auto& g = krGroup(host);
-  shell::LaunchRow s;
-  s.countdown = &g.kr_timer;
-  s.resetGroup = [&g](platform::Scheduler& scheduler) { g.reset(scheduler); };
+  auto& g = host.instance<KrGroup>();
+  shell::LaunchRow s = shell::groupRow<KrFields>(g, g.kr_timer);
   s.cycle = 120;
   s.elapsedKey = QStringLiteral("time");
   s.nextDraw = &host.state().next_draw_time;
@@ -46,11 +32,7 @@ shell::GameDefinition kheloRashiDefinition() {
   d.title = QStringLiteral("Khelo Rashi");
   d.gameId = QStringLiteral("102");
   d.claimField = QStringLiteral("kr_Claim_txt");
-  d.tile.icon = QStringLiteral("kheloRashi_icon");
-  d.tile.draw = [](QPainter& p, const QRectF& box) {
-    art::drawGameIcon(p, box, {art::GameIcon::KheloRashi, false, true});
-  };
-  d.tile.place = 3;
+  d.tile = iconTile(QStringLiteral("kheloRashi_icon"), art::GameIcon::KheloRashi, 3);
   d.launchRow = launchRow;
   d.install = installKheloRashi;
   return d;

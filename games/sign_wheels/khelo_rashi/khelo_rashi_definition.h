@@ -20,11 +20,9 @@ inline const QString kr = QStringLiteral("kr");
 }
 
 // Khelo Rashi ("kr_").
-struct KrGroup {
+struct KrFields {
   double kr_time_left = 0;
   double kr_time_remaining = 0;
-  shell::Countdown kr_timer{QStringLiteral("kr_timer_fn"), QStringLiteral("kr_timercomplete_fn"), &kr_time_left,
-                            &kr_time_remaining};
   double kr_win_position = 0;
   shell::Numbers kr_history;
   QStringList kr_history_time;
@@ -33,12 +31,12 @@ struct KrGroup {
   double kr_game_count = 0;
   double kr_previous_total = 0;
   double kr_bonus = 0;
-
-  void reset(platform::Scheduler& scheduler);
 };
 
-// The group of `host`, made on first use and kept with the host.
-KrGroup& krGroup(shell::Host& host);
+struct KrGroup : KrFields {
+  shell::Countdown kr_timer{QStringLiteral("kr_timer_fn"), QStringLiteral("kr_timercomplete_fn"), &kr_time_left,
+                            &kr_time_remaining};
+};
 
 shell::GameDefinition kheloRashiDefinition();
 

@@ -27,11 +27,7 @@ void KheloRashi::kr_PurchaseTicket_fn() {
   info({});
   const SentTicket sent = boardTicket();
   remove_kr_betting();
-  BetValues values;
-  values.lists.insert(QStringLiteral("bet_values"), sent.stakes);
-  values.totalBet = board_.total();
-  values.printStat = control(QStringLiteral("kr_autoclaim_enable_btn")).look() == 2 ? 2 : 1;
-  sendTicket(sent, ticketRequest(host_.state(), table_.gameId(), table_.bet, values));
+  sendBoardTicket(sent, {{{QStringLiteral("bet_values"), sent.stakes}}}, QStringLiteral("kr_autoclaim_enable_btn"));
 }
 
 void KheloRashi::applyTicket(const SentTicket& sent, const shell::ServerReply& r) {

@@ -111,9 +111,8 @@ const TwelveBoardTable& horseRaceTable() {
 namespace {
 
 BoardGroup boardGroup(shell::Host& host) {
-  auto& g = hrsGroup(host);
-  return {g.hrs_gameTimer, g.hrs_timeLeft,     g.hrs_remTime,      g.hrs_win_position,
-          g.hrs_history,   g.hrs_history_time, g.hrs_historyBonus, g.hrs_maxValues};
+  auto& g = host.instance<HrsGroup>();
+  return {g.hrs_gameTimer, g.hrs_win_position, g.hrs_history, g.hrs_history_time, g.hrs_historyBonus, g.hrs_maxValues};
 }
 
 constexpr int kRandomPicks[] = {2, 4, 8, 10};
@@ -131,7 +130,9 @@ void HorseRace::stakeRandom(int n) {
   stakeGroup({QString(), pickDistinct(n, kBoardPositions, host_.services().random)});
 }
 
-void HorseRace::showDrawNumber() { control(t_.names.drawNumber).setText(plain(hrsGroup(host_).hrs_game_count)); }
+void HorseRace::showDrawNumber() {
+  control(t_.names.drawNumber).setText(plain(host_.instance<HrsGroup>().hrs_game_count));
+}
 
 void HorseRace::showSetUp() {
   raceWait_ = false;
@@ -257,7 +258,7 @@ void HorseRace::showHistory() {
 
 void HorseRace::restart() {
   setPhase(Phase::Starting);
-  auto& g = hrsGroup(host_);
+  auto& g = host_.instance<HrsGroup>();
   // The limits stay the result's; the restart carries none.
   const shell::KeyMap keys{shell::drawsKey(QStringLiteral("history"), g.hrs_history),
                            shell::drawsKey(QStringLiteral("history_bonus"), g.hrs_historyBonus),

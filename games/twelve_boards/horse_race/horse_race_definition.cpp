@@ -1,30 +1,16 @@
 #include "games/twelve_boards/horse_race/horse_race_definition.h"
 
-#include "art/game_icon.h"
 #include "games/twelve_boards/horse_race/horse_race.h"
+#include "games/kernel/lobby_tile.h"
 #include "shell/host/host.h"
 
 namespace games {
 
-HrsGroup& hrsGroup(shell::Host& host) { return host.instance<HrsGroup>(); }
-
-void HrsGroup::reset(platform::Scheduler& scheduler) {
-  hrs_gameTimer.placeholder(scheduler, 1000, 0);  // repeats without end, never started
-  hrs_timeLeft = hrs_remTime = 0;
-  hrs_win_position = hrs_game_count = 0;
-  hrs_history.clear();
-  hrs_historyBonus.clear();
-  hrs_history_time.clear();
-  hrs_maxValues.clear();
-}
-
 namespace {
 
 shell::LaunchRow launchRow(shell::Host& host) {
-  auto& g = hrsGroup(host);
-  shell::LaunchRow s;
-  s.countdown = &g.hrs_gameTimer;
-  s.resetGroup = [&g](platform::Scheduler& scheduler) { g.reset(scheduler); };
+  auto& g = host.instance<HrsGroup>();
+  shell::LaunchRow s = shell::groupRow<HrsFields>(g, g.hrs_gameTimer, 1000, 0);  // repeats without end, never started
   s.cycle = 120;
   s.elapsedKey = QStringLiteral("time");
   s.nextDraw = &host.state().next_draw_time;
@@ -48,11 +34,7 @@ shell::GameDefinition horseRaceDefinition() {
   d.title = QStringLiteral("Horse Race");
   d.gameId = QStringLiteral("69");
   d.claimField = QStringLiteral("hrseClaim_txt");
-  d.tile.icon = QStringLiteral("Tamba_Horse");
-  d.tile.draw = [](QPainter& p, const QRectF& box) {
-    art::drawGameIcon(p, box, {art::GameIcon::HorseRace, false, true});
-  };
-  d.tile.place = 1;
+  d.tile = iconTile(QStringLiteral("Tamba_Horse"), art::GameIcon::HorseRace, 1);
   d.launchRow = launchRow;
   d.install = installHorseRace;
   return d;

@@ -20,23 +20,21 @@ inline const QString hrs = QStringLiteral("hrs");
 }
 
 // Horse Race ("hrs_").
-struct HrsGroup {
+struct HrsFields {
   double hrs_timeLeft = 0;
   double hrs_remTime = 0;
-  shell::Countdown hrs_gameTimer{QStringLiteral("hrs_gameTimer_fn"), QStringLiteral("hrs_complete_GameTimer_fn"),
-                                 &hrs_timeLeft, &hrs_remTime};
   double hrs_win_position = 0;
   shell::Numbers hrs_history;
   shell::Numbers hrs_historyBonus;
   QStringList hrs_history_time;
   shell::Numbers hrs_maxValues;
   double hrs_game_count = 0;
-
-  void reset(platform::Scheduler& scheduler);
 };
 
-// The group of `host`, made on first use and kept with the host.
-HrsGroup& hrsGroup(shell::Host& host);
+struct HrsGroup : HrsFields {
+  shell::Countdown hrs_gameTimer{QStringLiteral("hrs_gameTimer_fn"), QStringLiteral("hrs_complete_GameTimer_fn"),
+                                 &hrs_timeLeft, &hrs_remTime};
+};
 
 shell::GameDefinition horseRaceDefinition();
 

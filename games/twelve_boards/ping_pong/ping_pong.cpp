@@ -107,9 +107,9 @@ const TwelveBoardTable& pingPongTable() {
 namespace {
 
 BoardGroup boardGroup(shell::Host& host) {
-  auto& g = pingpongGroup(host);
-  return {g.pingpongTimer,    g.pingpong_time_left,    g.pingpong_time_remaining, g.pingpong_win_position,
-          g.pingpong_history, g.pingpong_history_time, g.pingpong_history_bonus,  g.pingpong_maxValues};
+  auto& g = host.instance<PingpongGroup>();
+  return {g.pingpongTimer,         g.pingpong_win_position,  g.pingpong_history,
+          g.pingpong_history_time, g.pingpong_history_bonus, g.pingpong_maxValues};
 }
 
 }  // namespace

@@ -1,30 +1,16 @@
 #include "games/twelve_boards/ping_pong/ping_pong_definition.h"
 
-#include "art/game_icon.h"
 #include "games/twelve_boards/ping_pong/ping_pong.h"
+#include "games/kernel/lobby_tile.h"
 #include "shell/host/host.h"
 
 namespace games {
 
-PingpongGroup& pingpongGroup(shell::Host& host) { return host.instance<PingpongGroup>(); }
-
-void PingpongGroup::reset(platform::Scheduler& scheduler) {
-  pingpongTimer.placeholder(scheduler);
-  pingpong_time_left = pingpong_time_remaining = 0;
-  pingpong_win_position = 0;
-  pingpong_history.clear();
-  pingpong_history_bonus.clear();
-  pingpong_history_time.clear();
-  pingpong_maxValues.clear();
-}
-
 namespace {
 
 shell::LaunchRow launchRow(shell::Host& host) {
-  auto& g = pingpongGroup(host);
-  shell::LaunchRow s;
-  s.countdown = &g.pingpongTimer;
-  s.resetGroup = [&g](platform::Scheduler& scheduler) { g.reset(scheduler); };
+  auto& g = host.instance<PingpongGroup>();
+  shell::LaunchRow s = shell::groupRow<PingpongFields>(g, g.pingpongTimer);
   s.cycle = 180;
   s.elapsedKey = QStringLiteral("fortune_time");
   s.nextDraw = &host.state().next_draw_time;
@@ -48,11 +34,7 @@ shell::GameDefinition pingPongDefinition() {
   d.title = QStringLiteral("Ping Pong");
   d.gameId = QStringLiteral("205");
   d.claimField = QStringLiteral("pingpong_claim_txt");
-  d.tile.icon = QStringLiteral("pingPong_btn");
-  d.tile.draw = [](QPainter& p, const QRectF& box) {
-    art::drawGameIcon(p, box, {art::GameIcon::PingPong, false, true});
-  };
-  d.tile.place = 2;
+  d.tile = iconTile(QStringLiteral("pingPong_btn"), art::GameIcon::PingPong, 2);
   d.launchRow = launchRow;
   d.install = installPingPong;
   return d;

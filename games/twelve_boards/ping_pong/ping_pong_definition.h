@@ -20,23 +20,21 @@ inline const QString pingpong = QStringLiteral("pingpong");
 }
 
 // Ping Pong ("pingpong_"); its draw number goes into the record's game_count.
-struct PingpongGroup {
+struct PingpongFields {
   double pingpong_time_left = 0;
   double pingpong_time_remaining = 0;
-  shell::Countdown pingpongTimer{QStringLiteral("pingpong_gameTimer_fn"),
-                                 QStringLiteral("pingpong_gameTimerComplete_fn"), &pingpong_time_left,
-                                 &pingpong_time_remaining};
   double pingpong_win_position = 0;
   shell::Numbers pingpong_history;
   shell::Numbers pingpong_history_bonus;
   QStringList pingpong_history_time;
   shell::Numbers pingpong_maxValues;
-
-  void reset(platform::Scheduler& scheduler);
 };
 
-// The group of `host`, made on first use and kept with the host.
-PingpongGroup& pingpongGroup(shell::Host& host);
+struct PingpongGroup : PingpongFields {
+  shell::Countdown pingpongTimer{QStringLiteral("pingpong_gameTimer_fn"),
+                                 QStringLiteral("pingpong_gameTimerComplete_fn"), &pingpong_time_left,
+                                 &pingpong_time_remaining};
+};
 
 shell::GameDefinition pingPongDefinition();
 

@@ -115,9 +115,8 @@ const TwelveBoardTable& titliSoratTable() {
 namespace {
 
 BoardGroup boardGroup(shell::Host& host) {
-  auto& g = ljGroup(host);
-  return {g.LJTimer,    g.LJ_time_left,    g.LJ_time_remaining, g.LJ_win_position,
-          g.LJ_history, g.LJ_history_time, g.LJ_history_bonus,  g.LJ_maxValues};
+  auto& g = host.instance<LjGroup>();
+  return {g.LJTimer, g.LJ_win_position, g.LJ_history, g.LJ_history_time, g.LJ_history_bonus, g.LJ_maxValues};
 }
 
 }  // namespace

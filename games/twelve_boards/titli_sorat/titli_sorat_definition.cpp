@@ -1,32 +1,16 @@
 #include "games/twelve_boards/titli_sorat/titli_sorat_definition.h"
 
-#include "art/game_icon.h"
 #include "games/twelve_boards/titli_sorat/titli_sorat.h"
+#include "games/kernel/lobby_tile.h"
 #include "shell/host/host.h"
 
 namespace games {
 
-LjGroup& ljGroup(shell::Host& host) { return host.instance<LjGroup>(); }
-
-void LjGroup::reset(platform::Scheduler& scheduler) {
-  LJTimer.placeholder(scheduler);
-  LJ_time_left = LJ_time_remaining = 0;
-  LJ_win_position = 0;
-  LJ_history.clear();
-  LJ_history_time.clear();
-  LJ_history_bonus.clear();
-  LJ_maxValues.clear();
-  LJ_coinValue = 1;
-  LJ_bonus = 1;
-}
-
 namespace {
 
 shell::LaunchRow launchRow(shell::Host& host) {
-  auto& g = ljGroup(host);
-  shell::LaunchRow s;
-  s.countdown = &g.LJTimer;
-  s.resetGroup = [&g](platform::Scheduler& scheduler) { g.reset(scheduler); };
+  auto& g = host.instance<LjGroup>();
+  shell::LaunchRow s = shell::groupRow<LjFields>(g, g.LJTimer);
   s.cycle = 120;
   s.elapsedKey = QStringLiteral("time");
   s.nextDraw = &host.state().next_draw_time;
@@ -49,12 +33,7 @@ shell::GameDefinition titliSoratDefinition() {
   d.title = QStringLiteral("Titli Sorat");
   d.gameId = QStringLiteral("100");
   d.claimField = QStringLiteral("claim_txt");
-  d.tile.icon = QStringLiteral("Tamba_Sorat");
-  d.tile.draw = [](QPainter& p, const QRectF& box) {
-    art::drawGameIcon(p, box, {art::GameIcon::TitliSorat, false, true});
-  };
-  d.tile.place = 4;
-  d.tile.switchedBy = &shell::TerminalState::sorat_active;
+  d.tile = iconTile(QStringLiteral("Tamba_Sorat"), art::GameIcon::TitliSorat, 4, &shell::TerminalState::sorat_active);
   d.launchRow = launchRow;
   d.install = installTitliSorat;
   return d;

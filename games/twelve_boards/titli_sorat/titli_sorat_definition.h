@@ -20,11 +20,9 @@ inline const QString lj = QStringLiteral("LJ");
 }
 
 // Titli Sorat ("LJ_"); its draw number goes into the record's game_count.
-struct LjGroup {
+struct LjFields {
   double LJ_time_left = 0;
   double LJ_time_remaining = 0;
-  shell::Countdown LJTimer{QStringLiteral("LJ_timer_fn"), QStringLiteral("LJ_timercomplete_fn"), &LJ_time_left,
-                           &LJ_time_remaining};
   double LJ_win_position = 0;
   shell::Numbers LJ_history;
   QStringList LJ_history_time;
@@ -32,12 +30,12 @@ struct LjGroup {
   shell::Numbers LJ_maxValues;
   double LJ_coinValue = 1;
   double LJ_bonus = 1;
-
-  void reset(platform::Scheduler& scheduler);
 };
 
-// The group of `host`, made on first use and kept with the host.
-LjGroup& ljGroup(shell::Host& host);
+struct LjGroup : LjFields {
+  shell::Countdown LJTimer{QStringLiteral("LJ_timer_fn"), QStringLiteral("LJ_timercomplete_fn"), &LJ_time_left,
+                           &LJ_time_remaining};
+};
 
 shell::GameDefinition titliSoratDefinition();
 

@@ -126,7 +126,7 @@ void TestNewGame::itsDrawCycleAsksItsResult() {
 void TestNewGame::startUpResetsItsGroup() {
   TestLobby l;
   QVERIFY(l.enter(start(0, {3, 3, 3})));
-  auto& g = games::luckyGroup(*l.t.host);
+  auto& g = l.t.host->instance<games::LuckyGroup>();
   QVERIFY(g.luckyTimer.running());
   QCOMPARE(g.lucky_maxValues.size(), 3);
   l.t.host->show(shell::screens::login);

@@ -17,17 +17,17 @@ namespace testsupport {
 
 struct GameGroups {
   explicit GameGroups(shell::Host& host)
-      : fortune(games::fortuneGroup(host)),
-        doubles(games::doubleGroup(host)),
-        joker(games::jokerGroup(host)),
-        ace(games::aceGroup(host)),
-        card52(games::card52Group(host)),
-        kr(games::krGroup(host)),
-        lj(games::ljGroup(host)),
-        hrs(games::hrsGroup(host)),
-        pingpong(games::pingpongGroup(host)),
-        ab(games::abGroup(host)),
-        abc(games::abcGroup(host)) {}
+      : fortune(host.instance<games::FortuneGroup>()),
+        doubles(host.instance<games::DoubleGroup>()),
+        joker(host.instance<games::JokerGroup>()),
+        ace(host.instance<games::AceGroup>()),
+        card52(host.instance<games::Card52Group>()),
+        kr(host.instance<games::KrGroup>()),
+        lj(host.instance<games::LjGroup>()),
+        hrs(host.instance<games::HrsGroup>()),
+        pingpong(host.instance<games::PingpongGroup>()),
+        ab(host.instance<games::AbGroup>()),
+        abc(host.instance<games::AbcGroup>()) {}
   games::FortuneGroup& fortune;
   games::DoubleGroup& doubles;
   games::JokerGroup& joker;

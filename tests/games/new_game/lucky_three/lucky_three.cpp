@@ -21,10 +21,8 @@ TimedGameTable luckyThreeTable() {
 }  // namespace
 
 LuckyThree::LuckyThree(shell::Host& host)
-    : TimedGame(host, luckyThreeTable(),
-                {luckyGroup(host).luckyTimer, luckyGroup(host).lucky_time_left, luckyGroup(host).lucky_time_remaining},
-                QStringLiteral("lucky_win")),
-      g_(luckyGroup(host)) {
+    : TimedGame(host, luckyThreeTable(), host.instance<LuckyGroup>().luckyTimer, QStringLiteral("lucky_win")),
+      g_(host.instance<LuckyGroup>()) {
   wireDrawCycle();
   for (int i = 0; i < kCells; ++i)
     betting_.add(QStringLiteral("lucky_cell%1").arg(i), platform::Input::Press, [this, i](const auto&) { stake(i); });

@@ -6,21 +6,11 @@
 
 namespace games {
 
-LuckyGroup& luckyGroup(shell::Host& host) { return host.instance<LuckyGroup>(); }
-
-void LuckyGroup::reset(platform::Scheduler& scheduler) {
-  luckyTimer.placeholder(scheduler);
-  lucky_time_left = lucky_time_remaining = 0;
-  lucky_maxValues.clear();
-}
-
 namespace {
 
 shell::LaunchRow launchRow(shell::Host& host) {
-  auto& g = luckyGroup(host);
-  shell::LaunchRow s;
-  s.countdown = &g.luckyTimer;
-  s.resetGroup = [&g](platform::Scheduler& scheduler) { g.reset(scheduler); };
+  auto& g = host.instance<LuckyGroup>();
+  shell::LaunchRow s = shell::groupRow<LuckyFields>(g, g.luckyTimer);
   s.cycle = 60;
   s.elapsedKey = QStringLiteral("time");
   s.nextDraw = &host.state().next_draw_time;

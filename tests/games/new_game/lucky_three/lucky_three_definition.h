@@ -14,17 +14,16 @@ namespace screens {
 inline const QString lucky = QStringLiteral("lucky");
 }
 
-struct LuckyGroup {
+struct LuckyFields {
   double lucky_time_left = 0;
   double lucky_time_remaining = 0;
-  shell::Countdown luckyTimer{QStringLiteral("lucky_timer_fn"), QStringLiteral("lucky_timercomplete_fn"),
-                              &lucky_time_left, &lucky_time_remaining};
   shell::Numbers lucky_maxValues;
-
-  void reset(platform::Scheduler& scheduler);
 };
 
-LuckyGroup& luckyGroup(shell::Host& host);
+struct LuckyGroup : LuckyFields {
+  shell::Countdown luckyTimer{QStringLiteral("lucky_timer_fn"), QStringLiteral("lucky_timercomplete_fn"),
+                              &lucky_time_left, &lucky_time_remaining};
+};
 
 shell::GameDefinition luckyThreeDefinition();
 
