@@ -84,9 +84,12 @@ bool Node::gotoLook(const QString& label) {
 
 void Node::enterLook(int n, bool fromPlay) {
   if (n != look_) {
-    prepareGeometryChange();
+    // A change of bounds repaints everything inside the control as well (a pop-up's full-stage
+    // dim with it); looks of the same bounds, a pulse or a clip's frames, repaint the control alone.
+    const bool moved = look_ < 1 || looks_[look_ - 1].bounds != looks_[n - 1].bounds;
+    if (moved) prepareGeometryChange();
     look_ = n;
-    bounds_ = QRectF();
+    if (moved) bounds_ = QRectF();
     update();
   }
   auto it = actions_.find(n);

@@ -185,13 +185,24 @@ Node* addWinPopup(Node& root, const WinPopup& w) {
                 }});
   dim->gotoLook(1);
   const QString title = w.title;
-  const int looks = std::max(1, w.pulseLooks);
-  for (int k = 0; k < looks; ++k) {
-    const qreal glow = w.pulseLooks > 0 ? 0.5 + 0.5 * std::abs(std::sin(k * M_PI / 12)) : 0;
-    popup->addLook({{}, box.adjusted(-40, -40, 40, 40), [box, title, glow](QPainter& p) {
-                      if (glow > 0) drawGlow(p, roundedRect(box, 24), withAlpha(colour::gold, glow), 30);
-                      drawMessagePanel(p, box, {title, {}, MessageKind::Win});
-                    }});
+  const QRectF bounds = box.adjusted(-40, -40, 40, 40);
+  const auto panel = [box, title](QPainter& p) { drawMessagePanel(p, box, {title, {}, MessageKind::Win}); };
+  if (w.pulseLooks <= 0) {
+    popup->addLook({{}, bounds, panel});
+  } else {
+    // The glow is drawn once and pulses by its opacity, and every look is the one picture of the
+    // panel, so a pulse step blends two pictures instead of drawing a new one.
+    auto* glow = popup->add(w.name + QStringLiteral("_glow"));
+    glow->setFlag(QGraphicsItem::ItemStacksBehindParent);
+    glow->setMouseEnabled(false);
+    glow->addLook({{}, bounds, [box](QPainter& p) { drawGlow(p, roundedRect(box, 24), colour::gold, 30); }});
+    glow->gotoLook(1);
+    const QString shared = QStringLiteral("win_popup:") + title;
+    for (int k = 0; k < w.pulseLooks; ++k) {
+      const qreal strength = 0.5 + 0.5 * std::abs(std::sin(k * M_PI / 12));
+      popup->addLook({{}, bounds, panel, false, shared});
+      popup->setLookAction(k + 1, {.call = [glow, strength](Node&) { glow->setOpacity(strength); }});
+    }
   }
   popup->gotoLook(1);
   ui::markCover(*popup, box);

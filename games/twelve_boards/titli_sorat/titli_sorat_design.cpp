@@ -4,6 +4,7 @@
 #include "games/twelve_boards/titli_sorat/titli_sorat.h"
 #include "games/twelve_boards/twelve_board_design.h"
 #include "shell/clips/coin_shower.h"
+#include "shell/design/controls.h"
 #include "shell/design/game_kit.h"
 
 #include <QPainter>
@@ -87,20 +88,18 @@ void winHighlight(Node& root) {
   light->setMouseEnabled(false);
   const QRectF tile = boardTile(0);
   const QRectF r(-tile.width() / 2, -tile.height() / 2, tile.width(), tile.height());
-  auto* anim = light->add(QStringLiteral("slotAnimation"));
-  anim->setMouseEnabled(false);
-  anim->addLook(Look{});
-  for (int k = 1; k < kPulseLooks; ++k) {
-    const qreal a = 0.45 + 0.55 * std::abs(std::sin(k * M_PI / 12));
-    anim->addLook(Look{{}, r.adjusted(-30, -30, 30, 30), [r, a](QPainter& p) {
-                         const QPainterPath shape = roundedRect(r.adjusted(-4, -4, 4, 4), 18);
-                         drawGlow(p, shape, withAlpha(colour::lit, a), 24);
-                         p.setPen(QPen(withAlpha(colour::lit, a), 6));
-                         p.setBrush(Qt::NoBrush);
-                         p.drawPath(shape);
-                       }});
-  }
-  anim->gotoLook(1);
+  // The light is drawn once; each look of the pulse shows it at its strength.
+  std::vector<qreal> strengths{0};
+  for (int k = 1; k < kPulseLooks; ++k) strengths.push_back(0.45 + 0.55 * std::abs(std::sin(k * M_PI / 12)));
+  shell::ui::addPulse(*light, QStringLiteral("slotAnimation"),
+                      Look{{}, r.adjusted(-30, -30, 30, 30), [r](QPainter& p) {
+                             const QPainterPath shape = roundedRect(r.adjusted(-4, -4, 4, 4), 18);
+                             drawGlow(p, shape, colour::lit, 24);
+                             p.setPen(QPen(colour::lit, 6));
+                             p.setBrush(Qt::NoBrush);
+                             p.drawPath(shape);
+                           }},
+                      strengths);
   addText(*light, QStringLiteral("txt_bonus"), QRectF(r.left(), r.top() - 30, r.width(), 28), size::body, colour::lit);
   light->setVisible(false);
 }
@@ -148,6 +147,8 @@ void bonusBursts(Node& root) {
     n->addLook(Look{});
     for (int k = 1; k < kPulseLooks; ++k) {
       const qreal grow = 0.7 + 0.3 * std::abs(std::sin(k * M_PI / 12));
+      // The four bursts are alike: each step is one picture for all of them.
+      const QString shared = QStringLiteral("titli_sorat_bonus_burst_%1").arg(k);
       n->addLook(Look{{}, QRectF(-80, -80, 160, 160), [grow, k](QPainter& p) {
                         p.save();
                         p.rotate(k * 7.5);
@@ -166,7 +167,7 @@ void bonusBursts(Node& root) {
                         p.restore();
                         drawOutlinedText(p, QRectF(-70, -18, 140, 36), QStringLiteral("BONUS"),
                                          font(FontRole::Heading, 26), colour::red, colour::white, 3);
-                      }});
+                      }, false, shared});
     }
     n->gotoLook(1);
     n->setVisible(false);

@@ -5,6 +5,7 @@
 #include "platform/timing/scheduler.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QMenu>
 #include <QPixmapCache>
 #include <QTest>
@@ -50,6 +51,8 @@ class TstStageView : public QObject {
   void largeLookDrawnAtOneScale_data();
   void largeLookDrawnAtOneScale();
   void sharedLookDrawnOnceAcrossVisits();
+  void partialRepaintMatchesFullRepaint_data();
+  void partialRepaintMatchesFullRepaint();
 
  private:
   QPoint at(const QString& name, QPointF offset = {10, 10}) {
@@ -422,6 +425,83 @@ void TstStageView::sharedLookDrawnOnceAcrossVisits() {
   QCOMPARE(ownDraws, 3);
   QCOMPARE(shot.pixelColor(100, 50), QColor(Qt::red));
   QCOMPARE(shot.pixelColor(500, 50), QColor(Qt::blue));
+}
+
+void TstStageView::partialRepaintMatchesFullRepaint_data() {
+  QTest::addColumn<QString>("change");
+  QTest::addColumn<QSize>("window");
+  for (const QSize window : {QSize(1366, 768), QSize(1920, 1080)}) {
+    const QString at = QStringLiteral(" %1x%2").arg(window.width()).arg(window.height());
+    QTest::newRow(qPrintable("look of the same bounds" + at)) << "same" << window;
+    QTest::newRow(qPrintable("look of smaller bounds" + at)) << "smaller" << window;
+    QTest::newRow(qPrintable("look of larger bounds" + at)) << "larger" << window;
+    QTest::newRow(qPrintable("moved" + at)) << "moved" << window;
+    QTest::newRow(qPrintable("hidden" + at)) << "hidden" << window;
+    QTest::newRow(qPrintable("child's look" + at)) << "child" << window;
+  }
+}
+
+// What the view shows after a frame's change, painted only where the change lies, is what a
+// repaint of the whole view shows: the region repainted covers the control's old and new
+// places, and a control inside it that did not change keeps its drawing.
+void TstStageView::partialRepaintMatchesFullRepaint() {
+  QFETCH(QString, change);
+  QFETCH(QSize, window);
+  stage_->addDesign("frames", [](Node& root) {
+    root.add("back")->addLook(box(Qt::darkBlue, QRectF(0, 0, 1366, 768)));
+    auto* panel = root.add("panel");
+    panel->setPos(300, 200);
+    panel->addLook(box(Qt::red, QRectF(0, 0, 300, 200)));
+    panel->addLook(box(Qt::yellow, QRectF(0, 0, 300, 200)));
+    panel->addLook(box(Qt::green, QRectF(40, 40, 100, 60)));
+    panel->addLook(box(Qt::cyan, QRectF(-60, -30, 500, 320)));
+    auto* inside = panel->add("inside");
+    inside->setPos(200, 120);
+    inside->addLook(box(Qt::white, QRectF(0, 0, 80, 50)));
+    inside->addLook(box(Qt::magenta, QRectF(0, 0, 80, 50)));
+    // A shade over the whole stage inside the panel, as a pop-up's dim.
+    auto* shade = panel->add("shade");
+    shade->setFlag(QGraphicsItem::ItemStacksBehindParent);
+    shade->addLook(Look{{}, QRectF(-300, -200, 1366, 768), [](QPainter& p) {
+                          p.fillRect(QRectF(-300, -200, 1366, 768), QColor(0, 0, 0, 100));
+                        }});
+  });
+  stage_->show("frames");
+  view_->resize(window);
+  QTRY_COMPARE(view_->viewport()->size(), window);
+  const auto shown = [this] {
+    return view_->screen()->grabWindow(view_->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+  };
+  const auto settle = [this] {
+    bool painted = false;
+    stage_->afterPaint([&painted] { painted = true; });
+    QTRY_VERIFY(painted);
+  };
+  view_->viewport()->update();
+  settle();
+  const QImage before = shown();
+  auto panel = stage_->find("panel");
+  if (change == "same") panel.gotoLook(2);
+  if (change == "smaller") panel.gotoLook(3);
+  if (change == "larger") panel.gotoLook(4);
+  if (change == "moved") panel.node()->setPos(700, 400);
+  if (change == "hidden") panel.setVisible(false);
+  if (change == "child") stage_->find("inside").gotoLook(2);
+  settle();
+  const QImage partial = shown();
+  QVERIFY(partial != before);
+  view_->viewport()->update();
+  settle();
+  QCOMPARE(partial, shown());
+  // And a second change back to the first look is whole again.
+  if (change == "smaller" || change == "larger" || change == "same") {
+    panel.gotoLook(1);
+    settle();
+    const QImage back = shown();
+    view_->viewport()->update();
+    settle();
+    QCOMPARE(back, shown());
+  }
 }
 
 QTEST_MAIN(TstStageView)
