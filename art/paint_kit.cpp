@@ -6,6 +6,9 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <vector>
 
 namespace art {
 
@@ -23,16 +26,82 @@ QFont fittedFont(const QFont& font, const QString& text, const QSizeF& size) {
 
 namespace {
 
-// Glyph outlines are the slow part of outlined text; labels repeat across paints, so their paths
-// are kept by font and text (positioned at the origin's baseline).
-const QPainterPath& textPath(const QFont& font, const QString& text) {
-  static QCache<QString, QPainterPath> cache(600);
-  const QString key = font.key() + QLatin1Char('\x1f') + text;
-  if (QPainterPath* hit = cache.object(key)) return *hit;
-  auto* path = new QPainterPath;
-  path->addText(QPointF(0, 0), font, text);
-  cache.insert(key, path);
+// A text's glyph outlines (at the origin's baseline), and its contours gathered into groups. The
+// raster engine's cell pool is small: a fill of a whole line's outlines overflows it band after
+// band, each band walking every edge again (a thick outline at 4x took tens of milliseconds), so
+// each group is a fill of its own. Contours whose inked areas may touch stay in one fill, so the
+// pixels are the whole path's; the exception is an opaque outline, drawn glyph by glyph, where
+// two glyphs' outlines meet only in a few edge pixels that the one fill would have blended once.
+struct TextOutlines {
+  std::vector<QPainterPath> strokeGroups;
+  std::vector<QPainterPath> fillGroups;  // apart by more than an edge
+};
+
+std::vector<QPainterPath> contours(const QPainterPath& path) {
+  std::vector<QPainterPath> out;
+  for (int i = 0; i < path.elementCount(); ++i) {
+    const QPainterPath::Element e = path.elementAt(i);
+    if (e.isMoveTo() || out.empty()) {
+      out.emplace_back();
+      out.back().moveTo(e.x, e.y);
+    } else if (e.isLineTo()) {
+      out.back().lineTo(e.x, e.y);
+    } else if (e.isCurveTo() && i + 2 < path.elementCount()) {
+      const QPainterPath::Element c2 = path.elementAt(i + 1), end = path.elementAt(i + 2);
+      out.back().cubicTo(e.x, e.y, c2.x, c2.y, end.x, end.y);
+      i += 2;
+    }
+  }
+  return out;
+}
+
+std::vector<QPainterPath> groupsApart(const std::vector<QPainterPath>& parts, qreal margin, Qt::FillRule rule) {
+  const int n = int(parts.size());
+  std::vector<QRectF> reach(n);
+  for (int i = 0; i < n; ++i) reach[i] = parts[i].controlPointRect().adjusted(-margin, -margin, margin, margin);
+  std::vector<int> root(n);
+  std::iota(root.begin(), root.end(), 0);
+  const auto find = [&root](int i) {
+    while (root[i] != i) i = root[i] = root[root[i]];
+    return i;
+  };
+  for (int i = 0; i < n; ++i)
+    for (int j = i + 1; j < n; ++j)
+      if (reach[i].intersects(reach[j])) root[find(i)] = find(j);
+  std::vector<QPainterPath> out;
+  std::vector<int> slot(n, -1);
+  for (int i = 0; i < n; ++i) {
+    const int r = find(i);
+    if (slot[r] < 0) {
+      slot[r] = int(out.size());
+      out.emplace_back();
+      out.back().setFillRule(rule);
+    }
+    out[slot[r]].addPath(parts[i]);
+  }
+  return out;
+}
+
+// Labels repeat across paints, so their outlines are kept by font, text, outline and edge (the
+// antialiased margin in the text's units).
+const TextOutlines& textOutlines(const QFont& font, const QString& text, qreal outlineWidth, bool opaqueOutline,
+                                 qreal edge) {
+  static QCache<QString, TextOutlines> cache(600);
+  const QString key = font.key() + QLatin1Char('\x1f') + text + QLatin1Char('\x1f') + QString::number(outlineWidth) +
+                      (opaqueOutline ? u'o' : u't') + QString::number(edge);
+  if (TextOutlines* hit = cache.object(key)) return *hit;
+  QPainterPath path;
+  path.addText(QPointF(0, 0), font, text);
+  const std::vector<QPainterPath> parts = contours(path);
+  auto* t = new TextOutlines;
+  t->fillGroups = groupsApart(parts, edge, path.fillRule());
+  if (outlineWidth > 0) t->strokeGroups = groupsApart(parts, opaqueOutline ? 0 : outlineWidth + edge, Qt::WindingFill);
+  cache.insert(key, t);
   return *cache.object(key);
+}
+
+void drawGroups(QPainter& p, const std::vector<QPainterPath>& groups, QPointF at) {
+  for (const QPainterPath& g : groups) p.drawPath(g.translated(at));
 }
 
 }  // namespace
@@ -55,22 +124,28 @@ void drawOutlinedText(QPainter& p, const QRectF& box, const QString& text, const
   else if (flags & Qt::AlignBottom)
     y = box.bottom() - fm.descent();
 
-  const QPainterPath path = textPath(font, text).translated(x, y);
+  // Two device pixels of antialiased edge, in the text's units.
+  const QTransform& m = p.worldTransform();
+  const qreal shown = std::sqrt(std::abs(m.m11() * m.m22() - m.m12() * m.m21()));
+  const qreal edge = 2 / std::min<qreal>(1, shown > 0 ? shown : 1);
+  const TextOutlines& outlines =
+      textOutlines(font, text, std::max<qreal>(0, outlineWidth), outline.alpha() == 255, edge);
+  const QPointF at(x, y);
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
   if (outlineWidth > 0) {
     p.setPen(QPen(outline, outlineWidth * 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
-    p.drawPath(path);
+    drawGroups(p, outlines.strokeGroups, at);
   } else if (outline.alpha() > 0) {
     p.setPen(Qt::NoPen);
     p.setBrush(outline);
     const qreal d = std::max(1.0, font.pixelSize() / 18.0);
-    p.drawPath(path.translated(d, d));
+    drawGroups(p, outlines.fillGroups, at + QPointF(d, d));
   }
   p.setPen(Qt::NoPen);
   p.setBrush(fill);
-  p.drawPath(path);
+  drawGroups(p, outlines.fillGroups, at);
   p.restore();
 }
 
