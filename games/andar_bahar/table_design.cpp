@@ -147,6 +147,16 @@ void addWinBanner(Node& root, QPointF centre) {
 
 }  // namespace
 
+void paintGildedPlate(QPainter& p, const QRectF& box, const QColor& base, qreal top, qreal foot, qreal radius,
+                      qreal rim) {
+  QLinearGradient g(box.topLeft(), box.bottomLeft());
+  g.setColorAt(0, shade(base, top));
+  g.setColorAt(1, shade(base, foot));
+  p.setPen(QPen(colour::gold, rim));
+  p.setBrush(g);
+  p.drawRoundedRect(box, radius, radius);
+}
+
 Node* addCardClip(Node& parent, const QString& name, QPointF at, double scale) {
   auto* card = parent.add(name);
   card->setPos(at);

@@ -9,15 +9,22 @@
 #include <QRectF>
 #include <QSizeF>
 
+class QPainter;
+
 namespace games {
 
 inline constexpr QSizeF kTableCardSize{80, 112};
 inline constexpr int kWinBannerLooks = 101;  // the banner stops and hides itself on the last
 inline const int kTableCoins[] = {5, 10, 50, 100, 500};
+// Where both tables' cards fly: the house card from the top of the lane to its place, the dealt
+// cards from the shoe.
+inline constexpr QPointF kHouseCardFrom{684, 137};
+inline constexpr QPointF kHouseCardAt{684, 450};
+inline constexpr QPointF kDealFrom{684, 115};
 
 // Where a screen puts the shared objects.
 struct TableLayout {
-  QPointF houseCard{684, 450};
+  QPointF houseCard = kHouseCardAt;
   QPointF andarCard{684, 300};
   QPointF baharCard{684, 575};
   QPointF history{40, 92};  // top-left of the strip's first place
@@ -45,6 +52,10 @@ void addRibbonLooks(platform::Node& clip, int count, const QString& text, const 
 // last look either stays lit (`stays`) or has faded out; it stops there.
 platform::Node* addTableGlow(platform::Node& parent, const QString& name, const QRectF& box, qreal radius,
                              const QColor& colour, int frames, bool stays);
+// A plate of `base` shaded lighter by `top` at its top and darker by `foot` at its foot, with a
+// gold rim `rim` wide.
+void paintGildedPlate(QPainter& p, const QRectF& box, const QColor& base, qreal top, qreal foot, qreal radius,
+                      qreal rim);
 // A chip of the stacks on the bet positions (abCoin500 ...), its origin at the centre.
 platform::Node* addStackChip(platform::Node& parent, int value);
 

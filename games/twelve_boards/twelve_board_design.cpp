@@ -128,14 +128,8 @@ void groupsAndCoins(Node& root, const TwelveBoardTable& t, const BoardTheme& the
   const qreal cw = 80, gap = (kBoardArea.width() - coins * cw) / (coins + 1);
   for (int k = 0; k < coins; ++k) {
     const int v = t.game.coins.at(k);
-    auto* chip = root.add(t.names.coin.arg(v));
-    chip->setPos(kBoardArea.left() + gap + k * (cw + gap), 580);
-    const QRectF r(0, 0, cw, cw);
-    for (bool selected : {false, true})
-      chip->addLook(Look{{}, r.adjusted(-10, -10, 10, 10), [v, selected, r](QPainter& p) {
-                           drawChip(p, selected ? r.adjusted(-7, -7, 7, 7) : r, {v, selected});
-                         }});
-    chip->gotoLook(1);
+    shell::kit::addCoin(root, t.names.coin.arg(v), v, QPointF(kBoardArea.left() + gap + k * (cw + gap), 580), cw, 10,
+                        7);
   }
 }
 

@@ -11,15 +11,34 @@ namespace shell::kit {
 using platform::Node;
 using namespace art;
 
+Node* addOutlinedText(Node& parent, const QString& name, const QRectF& box, const QFont& f, const QColor& c,
+                      Qt::Alignment align, qreal outlineAlpha) {
+  auto* n = parent.add(name);
+  n->setPos(box.topLeft());
+  n->setTextStyle(
+      {QRectF(QPointF(0, 0), box.size()), f, c, align, false, withAlpha(colour::textOutline, outlineAlpha)});
+  n->setMouseEnabled(false);
+  return n;
+}
+
+Node* addCoin(Node& parent, const QString& name, int value, QPointF at, qreal size, qreal margin, qreal grow) {
+  auto* chip = parent.add(name);
+  chip->setPos(at);
+  const QRectF r(0, 0, size, size);
+  for (bool selected : {false, true})
+    chip->addLook(
+        platform::Look{{}, r.adjusted(-margin, -margin, margin, margin), [value, selected, r, grow](QPainter& p) {
+                         drawChip(p, selected ? r.adjusted(-grow, -grow, grow, grow) : r, {value, selected});
+                       }});
+  chip->gotoLook(1);
+  return chip;
+}
+
 namespace {
 
 Node* text(Node& parent, const QString& name, const QRectF& box, const QFont& f, const QColor& c,
            Qt::Alignment align = Qt::AlignCenter) {
-  auto* n = parent.add(name);
-  n->setPos(box.topLeft());
-  n->setTextStyle({QRectF(QPointF(0, 0), box.size()), f, c, align, false, withAlpha(colour::textOutline, 0.8)});
-  n->setMouseEnabled(false);
-  return n;
+  return addOutlinedText(parent, name, box, f, c, align);
 }
 
 QFont captionFont() { return font(FontRole::Small, kMinTextPixels + 1); }

@@ -53,6 +53,14 @@ class FitText : public platform::Node {
 
 FitText* addFitText(platform::Node& parent, const QString& name, const QRectF& box, const QFont& largest,
                     const QColor& colour, Qt::Alignment align = Qt::AlignCenter, const QString& placeholder = {});
+// A text that takes no input, drawn in `box` with the art's outline at `outlineAlpha`.
+platform::Node* addOutlinedText(platform::Node& parent, const QString& name, const QRectF& box, const QFont& f,
+                                const QColor& colour, Qt::Alignment align = Qt::AlignCenter, qreal outlineAlpha = 0.8);
+
+// A coin of `value` with its top left at `at`: look 1 at rest, look 2 chosen and grown by `grow`
+// on each side; the looks reach `margin` beyond the coin.
+platform::Node* addCoin(platform::Node& parent, const QString& name, int value, QPointF at, qreal size,
+                        qreal margin = 8, qreal grow = 6);
 
 struct TopBar {
   QString title;

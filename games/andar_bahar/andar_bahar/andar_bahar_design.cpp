@@ -79,12 +79,7 @@ void infoPanels(Node& root) {
 void dealingLane(Node& root) {
   addDrawing(root, QStringLiteral("lane"), QRectF(556, 72, 256, 570), [](QPainter& p, QRectF r) {
     const QRectF felt = r.adjusted(2, 2, -2, -2);
-    QLinearGradient g(felt.topLeft(), felt.bottomLeft());
-    g.setColorAt(0, shade(kFelt, 0.15));
-    g.setColorAt(1, shade(kFelt, -0.35));
-    p.setPen(QPen(colour::gold, 4));
-    p.setBrush(g);
-    p.drawRoundedRect(felt, 22, 22);
+    paintGildedPlate(p, felt, kFelt, 0.15, -0.35, 22, 4);
     // The shoe the cards leave from.
     const QRectF shoe(84, 12, 88, 62);
     p.setPen(QPen(colour::goldDark, 2));
@@ -309,12 +304,7 @@ void ribbon(Node& root, const QString& name, const QString& text, const QColor& 
                       p.scale(0.7 + 0.3 * k, 0.7 + 0.3 * k);
                       p.setOpacity(0.4 + 0.6 * k);
                       drawGlow(p, roundedRect(box, 30), withAlpha(c, 0.8), 14);
-                      QLinearGradient g(box.topLeft(), box.bottomLeft());
-                      g.setColorAt(0, shade(c, 0.35));
-                      g.setColorAt(1, shade(c, -0.3));
-                      p.setPen(QPen(colour::gold, 4));
-                      p.setBrush(g);
-                      p.drawRoundedRect(box, 30, 30);
+                      paintGildedPlate(p, box, c, 0.35, -0.3, 30, 4);
                       drawOutlinedText(p, box, text, f, colour::white, colour::textOutline, 3);
                       p.restore();
                     }});

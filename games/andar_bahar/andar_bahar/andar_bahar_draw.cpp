@@ -4,6 +4,7 @@
 #include "games/andar_bahar/andar_bahar/andar_bahar.h"
 
 #include "games/andar_bahar/cards.h"
+#include "games/andar_bahar/table_design.h"
 #include "games/kernel/draw_restart.h"
 #include "games/kernel/resync.h"
 #include "games/kernel/ticket_line.h"
@@ -20,9 +21,6 @@ namespace games {
 
 namespace {
 
-constexpr QPointF kHouseFrom{684, 137};
-constexpr QPointF kHouseTo{684, 450};
-constexpr QPointF kDealFrom{684, 115};
 constexpr QPointF kAndarOver{684, 350}, kAndarTo{684, 300};
 constexpr QPointF kBaharOver{684, 630}, kBaharTo{684, 575};
 
@@ -87,7 +85,7 @@ void AndarBahar::ab_distribute_winCard_fn() {
   s_.ab_win_recieved = false;
   cards_.clearFlyingCards();
   const int card = static_cast<int>(s_.ab_win_card_no);
-  platform::Node* flying = cards_.launchCard(card, kHouseFrom, 1, 1);
+  platform::Node* flying = cards_.launchCard(card, kHouseCardFrom, 1, 1);
   if (!flying) return;
   flying->setProperty("card_no", card);
   auto hse = control(QStringLiteral("ab_hsecard"));
@@ -96,8 +94,8 @@ void AndarBahar::ab_distribute_winCard_fn() {
   cards_.play(TableSound::HouseCard);
   QPointer<platform::Node> f(flying);
   platform::TweenTo to;
-  to.x = kHouseTo.x();
-  to.y = kHouseTo.y();
+  to.x = kHouseCardAt.x();
+  to.y = kHouseCardAt.y();
   to.scale = 1;
   visit_.setShowing(true);
   visit_.tweens().to(flying, to, 300, platform::Ease::QuintOut, [this, f] {

@@ -103,12 +103,7 @@ void mainBox(Node& root, const QString& name, QPointF origin, const QRectF& face
   auto* box = root.add(name);
   box->setPos(origin);
   box->addLook(Look{{}, face.adjusted(-4, -4, 4, 4), [face, c, name, cardAt, paysSide](QPainter& p) {
-                      QLinearGradient g(face.topLeft(), face.bottomLeft());
-                      g.setColorAt(0, shade(c, 0.3));
-                      g.setColorAt(1, shade(c, -0.45));
-                      p.setPen(QPen(colour::gold, 5));
-                      p.setBrush(g);
-                      p.drawRoundedRect(face, 26, 26);
+                      paintGildedPlate(p, face, c, 0.3, -0.45, 26, 5);
                       p.setPen(QPen(withAlpha(colour::goldLight, 0.5), 2));
                       p.setBrush(Qt::NoBrush);
                       p.drawRoundedRect(face.adjusted(10, 10, -10, -10), 18, 18);

@@ -4,6 +4,7 @@
 #include "games/andar_bahar/andar_bahar_classic/andar_bahar_classic.h"
 
 #include "games/andar_bahar/cards.h"
+#include "games/andar_bahar/table_design.h"
 
 namespace games {
 
@@ -12,9 +13,6 @@ using classic::Bahar;
 
 namespace {
 
-constexpr QPointF kHouseFrom{684, 137};
-constexpr QPointF kHouseTo{684, 450};
-constexpr QPointF kDealFrom{684, 115};
 constexpr QPointF kAndarOver{343.6, 406.4}, kAndarTo{333.55, 380.35};
 constexpr QPointF kBaharOver{1022.6, 406.4}, kBaharTo{1039.6, 380.35};
 constexpr int kLastChanceAt = 10;
@@ -122,14 +120,14 @@ void AndarBaharClassic::showTableCard(const QString& name, int card) {
 void AndarBaharClassic::Show_House_Card() {
   for (const char* card : {"house_card", "andar_card", "bahar_card"}) control(QLatin1String(card)).setVisible(false);
   const int house = s_.Home_Card;
-  platform::Node* flying = cards_.launchCard(house, kHouseFrom, 0.2, 0.2);
+  platform::Node* flying = cards_.launchCard(house, kHouseCardFrom, 0.2, 0.2);
   showPlayClip(QStringLiteral("abc_houseCard"), 2);
   if (!flying) return;
   flying->setProperty("card_no", house);
   QPointer<platform::Node> f(flying);
   platform::TweenTo to;
-  to.x = kHouseTo.x();
-  to.y = kHouseTo.y();
+  to.x = kHouseCardAt.x();
+  to.y = kHouseCardAt.y();
   to.scale = 1;
   to.alpha = 1;
   visit_.tweens().to(flying, to, 300, platform::Ease::QuintOut, [this, f, house] {

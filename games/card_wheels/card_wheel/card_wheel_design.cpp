@@ -470,17 +470,8 @@ void board(Node& root, const CardWheelTable& t) {
 void chips(Node& root, const CardWheelTable& t) {
   const int n = int(t.coins.size());
   const qreal size = 70, step = 680.0 / n;
-  for (int k = 0; k < n; ++k) {
-    auto* chip = root.add(t.coinNames[k]);
-    chip->setPos(610 + k * step + (step - size) / 2, 572);
-    const QRectF r(0, 0, size, size);
-    const int v = t.coins[k];
-    for (bool selected : {false, true})
-      chip->addLook(Look{{}, r.adjusted(-8, -8, 8, 8), [v, selected, r](QPainter& p) {
-                           drawChip(p, selected ? r.adjusted(-6, -6, 6, 6) : r, {v, selected});
-                         }});
-    chip->gotoLook(1);
-  }
+  for (int k = 0; k < n; ++k)
+    shell::kit::addCoin(root, t.coinNames[k], t.coins[k], QPointF(610 + k * step + (step - size) / 2, 572), size);
 }
 
 void controls(Node& root, const CardWheelTable& t) {

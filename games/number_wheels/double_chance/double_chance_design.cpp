@@ -43,11 +43,7 @@ void look(Node& n, const QRectF& bounds, std::function<void(QPainter&)> paint, c
 
 Node* label(Node& parent, const QString& name, const QRectF& box, const QFont& f, const QColor& colour,
             Qt::Alignment align = Qt::AlignCenter) {
-  auto* n = parent.add(name);
-  n->setPos(box.topLeft());
-  n->setTextStyle({QRectF(QPointF(0, 0), box.size()), f, colour, align, false, withAlpha(colour::textOutline, 0.85)});
-  n->setMouseEnabled(false);
-  return n;
+  return shell::kit::addOutlinedText(parent, name, box, f, colour, align, 0.85);
 }
 
 void tile(QPainter& p, const QRectF& r, const QColor& base, int lookNo) {
@@ -341,17 +337,9 @@ void board(Node& root) {
 
 void coinsAndButtons(Node& root) {
   const int values[] = {1, 2, 5, 10, 20, 50, 100, 500, 1000};
-  for (int k = 0; k < 9; ++k) {
-    auto* chip = root.add(QStringLiteral("double_fun_coin_%1").arg(values[k]));
-    chip->setPos(474 + k * 75, 584);
-    const QRectF r(0, 0, 64, 64);
-    const int v = values[k];
-    for (bool selected : {false, true})
-      look(*chip, r.adjusted(-8, -8, 8, 8), [v, selected, r](QPainter& p) {
-        drawChip(p, selected ? r.adjusted(-6, -6, 6, 6) : r, {v, selected});
-      });
-    chip->gotoLook(1);
-  }
+  for (int k = 0; k < 9; ++k)
+    shell::kit::addCoin(root, QStringLiteral("double_fun_coin_%1").arg(values[k]), values[k],
+                        QPointF(474 + k * 75, 584), 64);
   struct B {
     const char* name;
     const char* text;

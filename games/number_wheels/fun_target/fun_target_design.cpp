@@ -26,11 +26,7 @@ const QList<QColor> kNumberColours{colour::red, colour::royal, colour::green, co
 
 Node* textNode(Node& parent, const QString& name, const QRectF& box, const QFont& f, const QColor& colour,
                Qt::Alignment align = Qt::AlignCenter) {
-  auto* n = parent.add(name);
-  n->setPos(box.topLeft());
-  n->setTextStyle({QRectF(QPointF(0, 0), box.size()), f, colour, align, false, withAlpha(colour::textOutline, 0.8)});
-  n->setMouseEnabled(false);
-  return n;
+  return shell::kit::addOutlinedText(parent, name, box, f, colour, align);
 }
 
 void paintedLook(Node& n, const QRectF& bounds, std::function<void(QPainter&, const QRectF&)> paint,
@@ -224,17 +220,9 @@ void board(Node& root) {
 
 void chips(Node& root) {
   const int values[] = {1, 5, 10, 50, 100, 500, 1000, 5000};
-  for (int k = 0; k < 8; ++k) {
-    auto* chip = root.add(QStringLiteral("fortune_coin_%1").arg(values[k]));
-    chip->setPos(704 + k * 82, 522);
-    const QRectF r(0, 0, 76, 76);
-    const int v = values[k];
-    for (bool selected : {false, true})
-      paintedLook(*chip, r.adjusted(-8, -8, 8, 8), [v, selected, r](QPainter& p, const QRectF&) {
-        drawChip(p, selected ? r.adjusted(-6, -6, 6, 6) : r, {v, selected});
-      });
-    chip->gotoLook(1);
-  }
+  for (int k = 0; k < 8; ++k)
+    shell::kit::addCoin(root, QStringLiteral("fortune_coin_%1").arg(values[k]), values[k], QPointF(704 + k * 82, 522),
+                        76);
 }
 
 void controls(Node& root) {

@@ -241,17 +241,9 @@ void board(Node& root) {
 
 void coinsAndButtons(Node& root) {
   const int values[] = {5, 10, 50, 100, 500, 1000};
-  for (int k = 0; k < 6; ++k) {
-    auto* chip = root.add(QStringLiteral("kr_coin_%1").arg(values[k]));
-    chip->setPos(726 + k * 108, 576);
-    const QRectF r(0, 0, 66, 66);
-    const int v = values[k];
-    for (bool selected : {false, true})
-      chip->addLook(Look{{}, r.adjusted(-10, -10, 10, 10), [v, selected, r](QPainter& p) {
-                           drawChip(p, selected ? r.adjusted(-6, -6, 6, 6) : r, {v, selected});
-                         }});
-    chip->gotoLook(1);
-  }
+  for (int k = 0; k < 6; ++k)
+    shell::kit::addCoin(root, QStringLiteral("kr_coin_%1").arg(values[k]), values[k], QPointF(726 + k * 108, 576), 66,
+                        10);
   shell::ui::addButton(root, QStringLiteral("kr_doubleup_btn"), QRectF(712, 650, 150, 48), QStringLiteral("DOUBLE"),
                        colour::royal);
   shell::ui::addButton(root, QStringLiteral("kr_clear_btn"), QRectF(874, 650, 150, 48), QStringLiteral("CLEAR"),

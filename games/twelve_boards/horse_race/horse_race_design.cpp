@@ -411,14 +411,7 @@ void bettingWindow(Node& root, const TwelveBoardTable& t) {
   const int coins = t.game.coins.size();
   for (int k = 0; k < coins; ++k) {
     const int v = t.game.coins.at(k);
-    auto* chip = w->add(t.names.coin.arg(v));
-    chip->setPos(236 + k * 100, 452);
-    const QRectF r(0, 0, 76, 76);
-    for (bool selected : {false, true})
-      chip->addLook(Look{{}, r.adjusted(-10, -10, 10, 10), [v, selected, r](QPainter& p) {
-                           drawChip(p, selected ? r.adjusted(-7, -7, 7, 7) : r, {v, selected});
-                         }});
-    chip->gotoLook(1);
+    shell::kit::addCoin(*w, t.names.coin.arg(v), v, QPointF(236 + k * 100, 452), 76, 10, 7);
   }
 
   shell::kit::addCountdown(*w, {QRectF(212, 540, 206, 104), t.names.time, QStringLiteral("TIME LEFT"), 56});
