@@ -172,6 +172,24 @@ void TimedGame::beginPeriod() {
   marks_.newPeriod();
 }
 
+void TimedGame::stakeRefused(StakeOutcome outcome) {
+  if (board_.rules().isSilent(outcome)) return;
+  switch (outcome) {
+    case StakeOutcome::Placed:
+    case StakeOutcome::Gated:
+      return;
+    case StakeOutcome::DrawLimit:
+      drawLimitReached();
+      return;
+    case StakeOutcome::TableLimit:
+      tableLimitReached();
+      return;
+    case StakeOutcome::TopUp:
+      topUpNeeded();
+      return;
+  }
+}
+
 SentTicket TimedGame::boardTicket() { return flight_.send(visit_.number(), board_.generation(), board_.stakes()); }
 
 void TimedGame::ticketLanded(const SentTicket& sent) {
@@ -204,6 +222,12 @@ void TimedGame::sendBoardTicket(const SentTicket& sent, BetValues values, const 
   values.totalBet = board_.total();
   values.printStat = control(autoClaimSwitch).look() == 2 ? 2 : 1;
   sendTicket(sent, ticketRequest(host_.state(), table_.gameId(), table_.bet, values));
+}
+
+std::optional<TicketPrint> TimedGame::printAccepted(const QString& printSwitch, const shell::ServerReply& reply,
+                                                    const QString& id) {
+  if (control(printSwitch).look() != 2) return std::nullopt;
+  return printTicketFromReply(host_, table_.ticket, reply, id);
 }
 
 void TimedGame::ticketReply(const SentTicket& sent, const shell::ServerReply& r) {

@@ -3,6 +3,7 @@
 // countdown's tick and end, the re-sync, last call, close and ask marks, the result's actions),
 // the ticket and the claim with the credit rule for a ticket in flight, the restart, leaving,
 // and the win display. A game derives from it and does in its hooks only what is its own.
+#include "games/kernel/agent_ticket.h"
 #include "games/kernel/betting_switch.h"
 #include "games/kernel/board.h"
 #include "games/kernel/ticket_claim.h"
@@ -75,6 +76,10 @@ class TimedGame {
   virtual void winShower() {}
   virtual void winPopup() {}
   virtual void winDisplayEnded() {}
+  // A refused stake the table does not keep silent, by its refusal.
+  virtual void drawLimitReached() {}
+  virtual void tableLimitReached() {}
+  virtual void topUpNeeded() {}
 
   // --- The draw cycle.
   void tick(int remaining);
@@ -89,6 +94,9 @@ class TimedGame {
   void beginPeriod();  // the marks may fire again; a re-sync of the last period drops
 
   // --- Tickets, claims, the restart and leaving.
+  // Tells the player of a refused stake through the hooks, but for the refusals the table keeps
+  // silent.
+  void stakeRefused(StakeOutcome outcome);
   SentTicket boardTicket();  // the board's stakes now in flight
   // Sends the ticket `sent` (from boardTicket()): a true status is the accepted ticket; an
   // "Expired" refusal leaves for the login screen where the table says so; anything else, an
@@ -97,6 +105,10 @@ class TimedGame {
   // sendTicket() of the table's bet layout filled from `values`, the board's total and the print
   // status: 2 while the switch `autoClaimSwitch` is on, else 1.
   void sendBoardTicket(const SentTicket& sent, BetValues values, const QString& autoClaimSwitch);
+  // The accepted ticket `id` of `reply` through the print agent while the switch `printSwitch` is
+  // on (look 2): what came of it, nothing with the switch off. The ticket stays bought either way.
+  std::optional<TicketPrint> printAccepted(const QString& printSwitch, const shell::ServerReply& reply,
+                                           const QString& id);
   // The claim of `id` with the table's status rule and balance key, answered on this visit;
   // `leave` unset: leaving for the lobby. False (nothing sent) for an empty id.
   bool sendClaim(const QString& id, ClaimActions actions);

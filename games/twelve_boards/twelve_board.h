@@ -125,8 +125,9 @@ class TwelveBoard : public TimedGame {
   // `ticketSerial`: the ticket flight's serial when the result was asked.
   void takeResult(const shell::ServerReply& r, int ticketSerial);
   void takeTicket(const SentTicket& sent, const shell::ServerReply& r);
-  void printTicket(const shell::ServerReply& r);
-  void stakeRefused(StakeOutcome outcome);
+  void drawLimitReached() override;
+  void tableLimitReached() override;
+  void topUpNeeded() override;
   void showPosition(int i, int stakedLook);
 };
 

@@ -41,22 +41,12 @@ void TwelveBoard::refreshButtons() {
   control(n.buyButton).gotoLook(staked ? 1 : 2);
 }
 
-void TwelveBoard::stakeRefused(StakeOutcome outcome) {
-  if (table_.stakes.isSilent(outcome)) return;
-  switch (outcome) {
-    case StakeOutcome::Placed:
-    case StakeOutcome::Gated:
-      return;
-    case StakeOutcome::DrawLimit:
-      notice(Notice::Popup, QStringLiteral("Draw limit reached."));
-      return;
-    case StakeOutcome::TopUp:
-      notice(t_.topUpNotice, t_.texts.topUp);
-      return;
-    case StakeOutcome::TableLimit:
-      notice(Notice::Popup, QStringLiteral("Maximum allowed = ") + plain(table_.stakes.tableLimit));
-      return;
-  }
+void TwelveBoard::drawLimitReached() { notice(Notice::Popup, QStringLiteral("Draw limit reached.")); }
+
+void TwelveBoard::topUpNeeded() { notice(t_.topUpNotice, t_.texts.topUp); }
+
+void TwelveBoard::tableLimitReached() {
+  notice(Notice::Popup, QStringLiteral("Maximum allowed = ") + plain(table_.stakes.tableLimit));
 }
 
 void TwelveBoard::stakeOne(int i) {

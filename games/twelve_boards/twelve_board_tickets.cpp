@@ -40,20 +40,10 @@ void TwelveBoard::takeTicket(const SentTicket& sent, const shell::ServerReply& r
   if (board_.settle(sent)) resetBoard();
   if (visit_.bettingPhase() && phase_ == Phase::Betting && remaining() >= table_.reopenFrom) openBetting();
   // The ticket is bought: it is printed before anything else of the reply is read.
-  if (control(t_.names.printToggle).look() == 2) printTicket(r);
+  if (control(t_.names.printToggle).look() == 2) lastTicket_ = id;  // what the print agent's errors name
+  if (printAccepted(t_.names.printToggle, r, id) == TicketPrint::NotBuilt)
+    notice(Notice::Strip, ticketNotPrinted(id));  // bought all the same
   if (const auto limits = updatedLimits(r)) board_.setLimits(*limits);
-}
-
-void TwelveBoard::printTicket(const shell::ServerReply& r) {
-  lastTicket_ = shell::ticketIdText(r.value(QStringLiteral("unique_id")));
-  QString text;
-  try {
-    text = ticketFromReply(table_.ticket, host_.state(), r);
-  } catch (const shell::ReplyError&) {
-    notice(Notice::Strip, ticketNotPrinted(lastTicket_));  // bought all the same
-    return;
-  }
-  if (auto* printer = host_.services().printer) printer->sendToPrinter(text, lastTicket_);
 }
 
 void TwelveBoard::claim(bool withSound) {

@@ -83,7 +83,8 @@ class CardWheel : public TimedGame {
 
   void play(GameSounds::Shared sound) { sounds_.playShared(sound); }
   void wireBetting();
-  void stakeMessage(StakeOutcome outcome);
+  void drawLimitReached() override { showDrawLimit(); }
+  void tableLimitReached() override { showTableLimit(); }
   void showMessage(const QString& text);
   void clearWinShow();  // the last draw's pop-up and coins, gone when a claim's message opens
   void showTableLimit();
@@ -95,7 +96,6 @@ class CardWheel : public TimedGame {
   void applyResult(const CardWheelResult& r, int ticketSerialAtAsk);
   CardWheelResult readResult(const shell::ServerReply& r) const;
   void ticketAccepted(const SentTicket& sent, const shell::ServerReply& r) override;
-  void printTicket(const shell::ServerReply& r, const QString& id);
 
   CardWheelTable t_;  // bound to the game's launcher row
   CardWheelGroup g_;

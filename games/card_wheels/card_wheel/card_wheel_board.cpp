@@ -78,12 +78,6 @@ void CardWheel::showTableLimit() {
   }
 }
 
-void CardWheel::stakeMessage(StakeOutcome outcome) {
-  if (t_.stakes.isSilent(outcome)) return;
-  if (outcome == StakeOutcome::DrawLimit) showDrawLimit();
-  if (outcome == StakeOutcome::TableLimit) showTableLimit();
-}
-
 void CardWheel::stakeOn(int slot) {
   if (!hasLimit_.value(slot)) {
     // No limit came for this cell: it takes no stake and says so only for the table limit.
@@ -92,7 +86,7 @@ void CardWheel::stakeOn(int slot) {
   }
   const StakeOutcome out = board_.stake(slot, coin_, balance());
   if (out != StakeOutcome::Placed) {
-    stakeMessage(out);
+    stakeRefused(out);
     return;
   }
   showCell(slot);

@@ -43,11 +43,7 @@ void CardWheel::ticketAccepted(const SentTicket& sent, const shell::ServerReply&
   *g_.previousTotal = board_.previousTotal();
   if (const auto limits = updatedLimits(r)) setLimits(*limits);
   play(&shell::SharedSounds::ticket1);
-  if (control(t_.names.printToggle).look() == 2) printTicket(r, id);
-}
-
-void CardWheel::printTicket(const shell::ServerReply& r, const QString& id) {
-  if (printTicketFromReply(host_, t_.ticket, r, id) == TicketPrint::NotBuilt)
+  if (printAccepted(t_.names.printToggle, r, id) == TicketPrint::NotBuilt)
     control(t_.names.info).setText(ticketNotPrinted(id));
 }
 

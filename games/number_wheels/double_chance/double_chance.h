@@ -121,7 +121,8 @@ class DoubleChance : public TimedGame {
 
   platform::Control cell(int i) const;
   void showTexts();
-  void stakeMessage(StakeOutcome outcome);
+  void drawLimitReached() override { double_displayDrawlimit(); }
+  void tableLimitReached() override { tableLimitMessage(); }
   void showTooltip(int cell);
   void cellLook(int cell, int look);
   void multiplyBoard(int factor);
@@ -134,7 +135,6 @@ class DoubleChance : public TimedGame {
   void applyResult(const shell::ServerReply& r, int serialAtRequest);
   void spinEnded();
   void applyTicket(const SentTicket& sent, const shell::ServerReply& r);
-  void printTicket(const shell::ServerReply& r);
   bool ticketOnBoard() const;
 
   DoubleGroup& g_;

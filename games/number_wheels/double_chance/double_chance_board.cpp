@@ -93,12 +93,6 @@ void DoubleChance::doublecoindisplay_fn11(int i) {
   shell::clips::hideMessage(control(QStringLiteral("double_msg")));
 }
 
-void DoubleChance::stakeMessage(StakeOutcome outcome) {
-  if (board_.rules().isSilent(outcome)) return;
-  if (outcome == StakeOutcome::DrawLimit) double_displayDrawlimit();
-  if (outcome == StakeOutcome::TableLimit) tableLimitMessage();
-}
-
 void DoubleChance::tableLimitMessage() {
   // The first table-limit notice of a visit halves the box, and it stays so for the visit.
   s_.messageScale = 0.5;
@@ -113,7 +107,7 @@ void DoubleChance::doubleBettingfN(int i) {
     showTexts();
     return;
   }
-  stakeMessage(out);
+  stakeRefused(out);
 }
 
 void DoubleChance::showTooltip(int i) {

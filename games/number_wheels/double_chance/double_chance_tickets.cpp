@@ -55,16 +55,11 @@ void DoubleChance::applyTicket(const SentTicket& sent, const shell::ServerReply&
   // The stakes are on the ticket: the board goes without refund, but only the board it was
   // sent from; a late reply leaves a newer board alone.
   if (board_.settle(sent)) double_clear_all_funct();
-  if (control(QStringLiteral("double_print_enable_btn")).look() == 2) printTicket(r);
-  double_setBetMaxvalues(dc::readLimits(r));
-}
-
-void DoubleChance::printTicket(const shell::ServerReply& r) {
-  const QString id = shell::ticketIdText(r.value(QStringLiteral("unique_id")));
-  // The ticket is bought all the same: the player must know it has no paper, also where there is
-  // no print agent.
-  if (printTicketFromReply(host_, table_.ticket, r, id) != TicketPrint::Sent)
+  // The player must know a bought ticket has no paper, also where there is no print agent.
+  if (const auto printed = printAccepted(QStringLiteral("double_print_enable_btn"), r, id);
+      printed && *printed != TicketPrint::Sent)
     control(QStringLiteral("double_info_txt")).setText(ticketNotPrinted(id));
+  double_setBetMaxvalues(dc::readLimits(r));
 }
 
 void DoubleChance::double_claim_fn(const QString& id) {

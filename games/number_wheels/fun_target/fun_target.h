@@ -81,7 +81,9 @@ class FunTarget : public TimedGame {
   QString money(double v) const { return QString::number(v, 'f', 2); }
   void showBoardButtons(bool stakes);
   void showRepeatIfDue();
-  void stakeMessage(StakeOutcome outcome);
+  void drawLimitReached() override { fortune_displayDrawlimit(); }
+  void tableLimitReached() override;
+  void topUpNeeded() override;
   void wireBetting();
   void wireToggles();
   void turnWheel(double step);
@@ -92,7 +94,6 @@ class FunTarget : public TimedGame {
   void applyResult(const shell::ServerReply& r, int ticketSerialAtAsk);
   int winPosition() const;
   void applyTicket(const SentTicket& sent, const shell::ServerReply& r);
-  void printTicket(const shell::ServerReply& r);
 
   FortuneGroup& g_;
   FunTargetState s_;

@@ -68,29 +68,17 @@ void FunTarget::fortune_displayCoin_fn(int i) {
   pos.child(QStringLiteral("bet_txt")).setText(v > 0 ? QString::number(v, 'g', 15) : QString());
 }
 
-void FunTarget::stakeMessage(StakeOutcome outcome) {
-  if (table_.stakes.isSilent(outcome)) return;
-  switch (outcome) {
-    case StakeOutcome::Placed:
-    case StakeOutcome::Gated:
-      break;
-    case StakeOutcome::DrawLimit:
-      fortune_displayDrawlimit();
-      break;
-    case StakeOutcome::TopUp:
-      showMessage(QStringLiteral("top_up"), {}, 0.5);
-      break;
-    case StakeOutcome::TableLimit:
-      showMessage(QStringLiteral("dynamic"),
-                  QStringLiteral("Maximum allowed = %1").arg(table_.stakes.tableLimit, 0, 'f', 0), 0.5);
-      break;
-  }
+void FunTarget::topUpNeeded() { showMessage(QStringLiteral("top_up"), {}, 0.5); }
+
+void FunTarget::tableLimitReached() {
+  showMessage(QStringLiteral("dynamic"),
+              QStringLiteral("Maximum allowed = %1").arg(table_.stakes.tableLimit, 0, 'f', 0), 0.5);
 }
 
 void FunTarget::fortune_addBets_fn(int i) {
   const StakeOutcome out = board_.stake(i, g_.fortune_coinValue, balance());
   if (out != StakeOutcome::Placed) {
-    stakeMessage(out);
+    stakeRefused(out);
     return;
   }
   fortune_displayCoin_fn(i);
@@ -149,10 +137,10 @@ void FunTarget::fortune_double_fn() {
     case DoubleOutcome::Ignored:
       return;
     case DoubleOutcome::TableLimit:
-      stakeMessage(StakeOutcome::TableLimit);
+      stakeRefused(StakeOutcome::TableLimit);
       return;
     case DoubleOutcome::TopUp:
-      stakeMessage(StakeOutcome::TopUp);
+      stakeRefused(StakeOutcome::TopUp);
       return;
     case DoubleOutcome::Doubled:
       break;

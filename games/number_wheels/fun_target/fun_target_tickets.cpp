@@ -35,12 +35,8 @@ void FunTarget::applyTicket(const SentTicket& sent, const shell::ServerReply& r)
   if (const auto limits = updatedLimits(r)) fortune_setBetMaxvalues(*limits);
   // A reply answered late, after the draw's show began, leaves betting closed.
   reopenIfBettingPhase(0);
-  if (control(QStringLiteral("fortune_print_enable_btn")).look() == 2) printTicket(r);
-}
-
-void FunTarget::printTicket(const shell::ServerReply& r) {
-  const QString id = shell::ticketIdText(r.value(QStringLiteral("unique_id")));
-  if (printTicketFromReply(host_, table_.ticket, r, id) == TicketPrint::NotBuilt) showPrintError(ticketNotPrinted(id));
+  if (printAccepted(QStringLiteral("fortune_print_enable_btn"), r, id) == TicketPrint::NotBuilt)
+    showPrintError(ticketNotPrinted(id));
 }
 
 void FunTarget::fortune_claim_fn(const QString& id) {

@@ -82,6 +82,10 @@ class KheloRashi : public TimedGame {
   void message(const QString& text);
   void clearWinShow();  // the last draw's pop-up and coins, gone when a claim's message opens
   void drawLimit();
+  // Every cell after a doubling or a repeat, the draw limit told where it held some back.
+  void showRestaked(bool someRefused);
+  void drawLimitReached() override { drawLimit(); }
+  void tableLimitReached() override;
   void showCell(int i);
   void hideWinAnimation();  // at rest on its first look
   void showSeconds(int r);
@@ -98,7 +102,6 @@ class KheloRashi : public TimedGame {
   void restartGame();
   void reopenIfBettingPhase(bool announce);
   void applyTicket(const SentTicket& sent, const shell::ServerReply& r);
-  void printTicket(const shell::ServerReply& r);
   void printCancelReceipt(const shell::ServerReply& r);
 
   KrGroup& g_;

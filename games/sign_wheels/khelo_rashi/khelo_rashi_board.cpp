@@ -69,6 +69,10 @@ void KheloRashi::showTotals() {
 
 void KheloRashi::drawLimit() { message(QStringLiteral("Draw limit reached.")); }
 
+void KheloRashi::tableLimitReached() {
+  message(QStringLiteral("Maximum allowed = %1").arg(table_.stakes.tableLimit, 0, 'f', 0));
+}
+
 void KheloRashi::kr_bettingStarts(int i) {
   // A sign the limits list did not reach takes no stake, silently.
   if (i >= limitsCovered_) return;
@@ -82,15 +86,8 @@ void KheloRashi::kr_bettingStarts(int i) {
       info({});
       shell::clips::hideMessage(control(QStringLiteral("kr_msg")));
       break;
-    case StakeOutcome::DrawLimit:
-      drawLimit();
-      break;
-    case StakeOutcome::TableLimit:
-      message(QStringLiteral("Maximum allowed = %1").arg(table_.stakes.tableLimit, 0, 'f', 0));
-      break;
-    case StakeOutcome::TopUp:
-    case StakeOutcome::Gated:
-      break;
+    default:
+      stakeRefused(out);
   }
 }
 
@@ -128,11 +125,15 @@ void KheloRashi::kr_Double_Up() {
     return;
   }
   if (out.kind != DoubleOutcome::Doubled) return;
+  showRestaked(!out.refused.isEmpty());
+}
+
+void KheloRashi::showRestaked(bool someRefused) {
   for (int i = 0; i < kSigns; ++i) {
     if (board_.at(i).value > 0) control(QStringLiteral("kr_betpos%1").arg(i)).gotoLook(2);
     showCell(i);
   }
-  if (!out.refused.isEmpty()) drawLimit();
+  if (someRefused) drawLimit();
   showTotals();
 }
 
@@ -140,12 +141,7 @@ void KheloRashi::kr_RebetfN() {
   if (g_.kr_time_remaining < table_.reopenFrom || board_.total() > 0) return;
   const RepeatOutcome out = board_.repeat(balance());
   if (!out.done) return;
-  for (int i = 0; i < kSigns; ++i) {
-    if (board_.at(i).value > 0) control(QStringLiteral("kr_betpos%1").arg(i)).gotoLook(2);
-    showCell(i);
-  }
-  if (!out.refused.isEmpty()) drawLimit();
-  showTotals();
+  showRestaked(!out.refused.isEmpty());
 }
 
 void KheloRashi::kr_reset_values_fn() {

@@ -46,12 +46,8 @@ void KheloRashi::applyTicket(const SentTicket& sent, const shell::ServerReply& r
   // closed; the reset above put the cells on the open look, so they go back to the closed one.
   reopenIfBettingPhase(false);
   if (!betting_.isOpen()) remove_kr_betting();
-  if (control(QStringLiteral("kr_print_enable_btn")).look() == 2) printTicket(r);
-}
-
-void KheloRashi::printTicket(const shell::ServerReply& r) {
-  const QString id = shell::ticketIdText(r.value(QStringLiteral("unique_id")));
-  if (printTicketFromReply(host_, table_.ticket, r, id) == TicketPrint::NotBuilt) showPrintError(ticketNotPrinted(id));
+  if (printAccepted(QStringLiteral("kr_print_enable_btn"), r, id) == TicketPrint::NotBuilt)
+    showPrintError(ticketNotPrinted(id));
 }
 
 void KheloRashi::kr_claim_fn(const QString& id) {
