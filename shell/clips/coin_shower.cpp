@@ -3,7 +3,7 @@
 #include "art/chip.h"
 
 #include <QGraphicsItem>
-#include <QPixmapCache>
+#include <QCache>
 #include <QtMath>
 
 #include <algorithm>
@@ -56,20 +56,29 @@ constexpr int kScatterKey = 0x5c47;
 constexpr int kTurnSteps = 64;
 constexpr double kSizeStep = 1.06;
 
+// Kept apart from Qt's pixmap cache, where the controls' own drawings would push them out and a
+// shower would draw its coins again at every win; a few hundred small pictures at any size.
+QCache<quint64, QPixmap>& coinPictures() {
+  static QCache<quint64, QPixmap> cache(32 * 1024);
+  return cache;
+}
+
 QPixmap coinPicture(double size, int step, qreal scale) {
   const int bucket = int(std::ceil(std::log(size) / std::log(kSizeStep)));
-  const QString key = QStringLiteral("coin_shower:%1:%2:%3").arg(bucket).arg(step).arg(scale);
-  QPixmap pic;
-  if (QPixmapCache::find(key, &pic)) return pic;
+  // A turn and its mirror past the full face show the same coin.
+  step = std::min(step, (kTurnSteps - step) % kTurnSteps);
+  // Scales come in quarter steps (see FallingCoin::paint).
+  const quint64 key = (quint64(quint32(bucket)) << 32) | (quint64(step) << 16) | quint64(std::lround(scale * 4));
+  if (const QPixmap* kept = coinPictures().object(key)) return *kept;
   const double side = std::pow(kSizeStep, bucket);
-  pic = QPixmap(QSize(int(std::ceil(side * scale)), int(std::ceil(side * scale))));
+  QPixmap pic(QSize(int(std::ceil(side * scale)), int(std::ceil(side * scale))));
   pic.fill(Qt::transparent);
   QPainter q(&pic);
   q.setRenderHint(QPainter::Antialiasing);
   q.scale(pic.width() / side, pic.height() / side);
   art::drawCoin(q, QRectF(0, 0, side, side), art::CoinStyle{step / double(kTurnSteps)});
   q.end();
-  QPixmapCache::insert(key, pic);
+  coinPictures().insert(key, new QPixmap(pic), pic.width() * pic.height() * 4 / 1024 + 1);
   return pic;
 }
 

@@ -329,6 +329,8 @@ void bonusClips(Node& root, const CardWheelTable& t) {
     b->setMouseEnabled(false);
     for (int look = 1; look <= 16; ++look) {
       const qreal pulse = 0.85 + 0.15 * std::sin(look * M_PI / 4);
+      // The bursts are alike and the pulse repeats every eight looks: one picture per step for all.
+      const QString shared = QStringLiteral("card_wheel_bonus_%1").arg(look % 8);
       b->addLook(Look{{}, QRectF(-60, -60, 120, 120), [pulse](QPainter& p) {
                         p.setRenderHint(QPainter::Antialiasing);
                         QPainterPath star;
@@ -345,7 +347,7 @@ void bonusClips(Node& root, const CardWheelTable& t) {
                         p.drawPath(star);
                         drawOutlinedText(p, QRectF(-50, -16, 100, 32), QStringLiteral("BONUS"),
                                          font(FontRole::Heading, 20), colour::white, colour::redDark, 2);
-                      }});
+                      }, false, shared});
     }
     b->setLookAction(16, LookAction{false, false, {}});
     b->gotoLook(1);
