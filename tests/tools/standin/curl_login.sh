@@ -4,7 +4,8 @@ set -euo pipefail
 standin=$1
 state=$(mktemp -d)
 log="$state/out"
-"$standin" --host 127.0.0.1 --game-port 0 --print-port 0 --scanner-port 0 --control-port 0 --classic-port 0 --classic-init-port 0 \
+# setpriv: the stand-in dies with this script even where a timeout kills it past its trap.
+setpriv --pdeathsig KILL "$standin" --host 127.0.0.1 --game-port 0 --print-port 0 --scanner-port 0 --control-port 0 --classic-port 0 --classic-init-port 0 \
   --state-dir "$state" >"$log" 2>/dev/null &
 pid=$!
 trap 'kill $pid 2>/dev/null; rm -rf "$state"' EXIT
