@@ -190,6 +190,22 @@ void TimedGame::stakeRefused(StakeOutcome outcome) {
   }
 }
 
+bool TimedGame::doublingDone(const DoubleOutcome& out, bool tellTopUp) {
+  switch (out.kind) {
+    case DoubleOutcome::Ignored:
+      return false;
+    case DoubleOutcome::TableLimit:
+      stakeRefused(StakeOutcome::TableLimit);
+      return false;
+    case DoubleOutcome::TopUp:
+      if (tellTopUp) stakeRefused(StakeOutcome::TopUp);
+      return false;
+    case DoubleOutcome::Doubled:
+      break;
+  }
+  return true;
+}
+
 SentTicket TimedGame::boardTicket() { return flight_.send(visit_.number(), board_.generation(), board_.stakes()); }
 
 void TimedGame::ticketLanded(const SentTicket& sent) {

@@ -97,6 +97,9 @@ class TimedGame {
   // Tells the player of a refused stake through the hooks, but for the refusals the table keeps
   // silent.
   void stakeRefused(StakeOutcome outcome);
+  // Whether the doubling `out` went through; if not, the table limit or (where `tellTopUp`) the
+  // balance told as a refused stake.
+  bool doublingDone(const DoubleOutcome& out, bool tellTopUp = true);
   SentTicket boardTicket();  // the board's stakes now in flight
   // Sends the ticket `sent` (from boardTicket()): a true status is the accepted ticket; an
   // "Expired" refusal leaves for the login screen where the table says so; anything else, an

@@ -99,18 +99,7 @@ void TwelveBoard::doubleBoard() {
   QList<double> before;
   for (int i = 0; i < kBoardPositions; ++i) before << board_.at(i).value;
   const DoubleOutcome out = board_.multiply(table_.doubling, balance());
-  switch (out.kind) {
-    case DoubleOutcome::Ignored:
-      return;
-    case DoubleOutcome::TableLimit:
-      stakeRefused(StakeOutcome::TableLimit);
-      return;
-    case DoubleOutcome::TopUp:
-      if (t_.doubleTellsTopUp) stakeRefused(StakeOutcome::TopUp);
-      return;
-    case DoubleOutcome::Doubled:
-      break;
-  }
+  if (!doublingDone(out, t_.doubleTellsTopUp)) return;
   for (int i = 0; i < kBoardPositions; ++i)
     showPosition(i, board_.at(i).value != before.at(i) ? t_.doubledLook : 0);
   if (!out.refused.isEmpty()) stakeRefused(StakeOutcome::DrawLimit);

@@ -133,18 +133,7 @@ void FunTarget::fortune_bet_timer_addCoins() {
 
 void FunTarget::fortune_double_fn() {
   const DoubleOutcome out = board_.doubleAll(balance());
-  switch (out.kind) {
-    case DoubleOutcome::Ignored:
-      return;
-    case DoubleOutcome::TableLimit:
-      stakeRefused(StakeOutcome::TableLimit);
-      return;
-    case DoubleOutcome::TopUp:
-      stakeRefused(StakeOutcome::TopUp);
-      return;
-    case DoubleOutcome::Doubled:
-      break;
-  }
+  if (!doublingDone(out)) return;
   for (int i = 0; i < board_.size(); ++i) fortune_displayCoin_fn(i);
   if (!out.refused.isEmpty()) fortune_displayDrawlimit();
   control(QStringLiteral("fortune_total_bet")).setText(money(board_.total()));

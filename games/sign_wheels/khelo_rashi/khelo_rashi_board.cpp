@@ -120,11 +120,7 @@ void KheloRashi::kr_CoinSelectfN(int coin) {
 
 void KheloRashi::kr_Double_Up() {
   const DoubleOutcome out = board_.multiply(table_.doubling, balance());
-  if (out.kind == DoubleOutcome::TableLimit) {
-    message(QStringLiteral("Maximum allowed = %1").arg(table_.stakes.tableLimit, 0, 'f', 0));
-    return;
-  }
-  if (out.kind != DoubleOutcome::Doubled) return;
+  if (!doublingDone(out)) return;
   showRestaked(!out.refused.isEmpty());
 }
 
