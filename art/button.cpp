@@ -71,8 +71,10 @@ void drawButton(QPainter& p, const QRectF& box, const ButtonStyle& style) {
   }
   if (!style.label.isEmpty()) {
     const QFont f = buttonLabelFont(box, style);
-    drawOutlinedText(p, textBox, style.label, f, disabled ? shade(base, 0.6) : colour::white,
-                     disabled ? shade(base, -0.4) : shade(base, -0.65), std::max(1.2, face.height() / 22));
+    // Centred as the text box is, with the room a shrinking label takes (buttonLabelFont).
+    drawOutlinedText(p, textBox.adjusted(-radius * 0.35, 0, radius * 0.35, 0), style.label, f,
+                     disabled ? shade(base, 0.6) : colour::white, disabled ? shade(base, -0.4) : shade(base, -0.65),
+                     std::max(1.2, face.height() / 22));
   }
   p.restore();
 }
@@ -87,7 +89,14 @@ QFont buttonLabelFont(const QRectF& box, const ButtonStyle& style) {
     const qreal h = face.height() * 0.5;
     textBox.setLeft(textBox.left() + h * 1.1 + h * 0.3);
   }
-  return fittedFont(font(FontRole::Heading, int(face.height() * 0.46)), style.label, textBox.size() * 0.9);
+  const QFont largest = font(FontRole::Heading, int(face.height() * 0.46));
+  QFont f = fittedFont(largest, style.label, textBox.size() * 0.9);
+  // A label that would shrink takes the face's width: at mid-height a round end leaves the
+  // text nearly all of it.
+  if (f.pixelSize() < largest.pixelSize())
+    f = fittedFont(largest, style.label, QSizeF(textBox.width() + radius * 0.7, textBox.height() * 0.9));
+  if (f.pixelSize() < size::small) f.setPixelSize(size::small);
+  return f;
 }
 
 void drawCloseButton(QPainter& p, const QRectF& box, ButtonState state) {
@@ -116,13 +125,20 @@ void drawCloseButton(QPainter& p, const QRectF& box, ButtonState state) {
 void drawToggle(QPainter& p, const QRectF& box, const ToggleStyle& style) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
-  const qreal h = std::min(box.height(), box.width() * 0.45);
+  qreal h = std::min(box.height(), box.width() * 0.45);
+  // The label is never drawn under the least size a player reads: the track gives way for it.
+  const QFont least = font(FontRole::Heading, size::small);
+  if (!style.label.isEmpty()) {
+    const qreal need = QFontMetricsF(least).horizontalAdvance(style.label) / 0.95 + 2;
+    h = std::clamp((box.width() - need) / 2.1, h * 0.7, h);
+  }
   const qreal trackW = h * 1.9;
   const QRectF track(box.right() - trackW - 2, box.center().y() - h / 2 + 1, trackW, h - 2);
   const QRectF labelBox(box.left(), box.top(), track.left() - box.left() - h * 0.2, box.height());
 
   if (!style.label.isEmpty() && labelBox.width() > 4) {
-    const QFont f = fittedFont(font(FontRole::Heading, int(h * 0.5)), style.label, labelBox.size() * 0.95);
+    QFont f = fittedFont(font(FontRole::Heading, int(h * 0.5)), style.label, labelBox.size() * 0.95);
+    if (f.pixelSize() < size::small) f = least;
     drawOutlinedText(p, labelBox, style.label, f, style.on ? colour::white : colour::silver, colour::textOutline,
                      std::max(1.2, h / 20), Qt::AlignRight | Qt::AlignVCenter);
   }
@@ -137,7 +153,7 @@ void drawToggle(QPainter& p, const QRectF& box, const ToggleStyle& style) {
   p.setBrush(g);
   p.drawPath(trackPath);
 
-  const QFont tf = font(FontRole::Condensed, int(h * 0.36));
+  const QFont tf = font(FontRole::Condensed, std::max(size::small, int(h * 0.36)));
   const QRectF textSide =
       style.on ? QRectF(track.left(), track.top(), track.width() - track.height(), track.height())
                : QRectF(track.left() + track.height(), track.top(), track.width() - track.height(), track.height());

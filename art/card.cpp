@@ -265,6 +265,7 @@ void drawBack(QPainter& p, const QRectF& card, const QColor& col) {
 }  // namespace
 
 void drawCard(QPainter& p, const QRectF& box, const CardStyle& style) {
+  const PictureMarks face;
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF card = cardRect(box);

@@ -74,6 +74,7 @@ void wheelPicture(QPainter& p, const QRectF& r, const QList<QColor>& cols, const
 }
 
 void picture(QPainter& p, const QRectF& pic, GameIcon game) {
+  const PictureMarks marks;
   const qreal h = pic.height();
   switch (game) {
     case GameIcon::FunTarget:

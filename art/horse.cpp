@@ -57,6 +57,7 @@ void drawLeg(QPainter& p, const QPointF& hip, const Leg& leg, const QColor& coat
 }  // namespace
 
 void drawHorse(QPainter& p, const QRectF& box, const HorseStyle& style) {
+  const PictureMarks picture;
   const qreal ratio = 200.0 / 140.0;
   qreal w = box.width(), h = box.height();
   if (w / h > ratio)

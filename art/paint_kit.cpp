@@ -9,6 +9,7 @@
 #include <cmath>
 #include <numeric>
 #include <vector>
+#include <utility>
 
 namespace art {
 
@@ -104,7 +105,14 @@ void drawGroups(QPainter& p, const std::vector<QPainterPath>& groups, QPointF at
   for (const QPainterPath& g : groups) p.drawPath(g.translated(at));
 }
 
+std::vector<PaintedText>* recorded = nullptr;
+
 }  // namespace
+
+void recordPaintedTexts(std::vector<PaintedText>* into) { recorded = into; }
+
+PictureMarks::PictureMarks() : kept_(std::exchange(recorded, nullptr)) {}
+PictureMarks::~PictureMarks() { recorded = kept_; }
 
 void drawOutlinedText(QPainter& p, const QRectF& box, const QString& text, const QFont& font, const QColor& fill,
                       const QColor& outline, qreal outlineWidth, int flags) {
@@ -131,6 +139,11 @@ void drawOutlinedText(QPainter& p, const QRectF& box, const QString& text, const
   const TextOutlines& outlines =
       textOutlines(font, text, std::max<qreal>(0, outlineWidth), outline.alpha() == 255, edge);
   const QPointF at(x, y);
+  if (recorded) {
+    const qreal px = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * 96.0 / 72.0;
+    const QRectF ink(x, y - cap, w, cap + fm.descent() * 0.5);
+    recorded->push_back({text, m.map(QPolygonF(ink)), m.mapRect(box), px * std::sqrt(std::abs(m.determinant()))});
+  }
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
   if (outlineWidth > 0) {

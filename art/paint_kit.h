@@ -5,7 +5,10 @@
 #include <QFont>
 #include <QPainterPath>
 #include <QRectF>
+#include <QPolygonF>
 #include <QString>
+
+#include <vector>
 
 class QPainter;
 
@@ -15,6 +18,31 @@ namespace art {
 // `outlineWidth` pixels; an outline width of 0 draws a soft drop shadow instead.
 void drawOutlinedText(QPainter& p, const QRectF& box, const QString& text, const QFont& font, const QColor& fill,
                       const QColor& outline, qreal outlineWidth, int flags = 0x0084 /* Qt::AlignCenter */);
+
+// A text the art painted, as a check of what the player reads sees it: the outline of its ink
+// (from the top of its capitals to half its descent) and its size, both on the device painted on.
+struct PaintedText {
+  QString text;
+  QPolygonF ink;
+  QRectF box;  // the box it was laid in, on the device
+  qreal pixels = 0;
+};
+// While a list is given, every outlined text painted adds itself to it (painting is on one
+// thread); nullptr stops. Checks paint a look on purpose to read its texts.
+void recordPaintedTexts(std::vector<PaintedText>* into);
+
+// While one stands, what is painted is a picture (a card's face, a horse's cloth): its marks are
+// drawn to the picture's size and not recorded as texts.
+class PictureMarks {
+ public:
+  PictureMarks();
+  ~PictureMarks();
+  PictureMarks(const PictureMarks&) = delete;
+  PictureMarks& operator=(const PictureMarks&) = delete;
+
+ private:
+  std::vector<PaintedText>* kept_;
+};
 
 // `font` shrunk until `text` fits `size` (never grown).
 QFont fittedFont(const QFont& font, const QString& text, const QSizeF& size);

@@ -24,7 +24,10 @@ QLinearGradient metal(const QRectF& r, const QColor& c) {
 
 void drawRibbon(QPainter& p, const QRectF& box, const QString& title, const QColor& colour) {
   const qreal h = std::clamp(box.height() * 0.2, 26.0, 56.0);
-  const qreal w = std::min(box.width() * 0.8, h * 0.62 * (title.size() + 3));
+  // Never under the least size a player reads: the ribbon widens for its title.
+  const QFont least = font(FontRole::Heading, size::small);
+  const qreal need = QFontMetricsF(least).horizontalAdvance(title) / 0.92;
+  const qreal w = std::min(box.width() * 0.8, std::max(need, h * 0.62 * (title.size() + 3)));
   const QRectF r(box.center().x() - w / 2, box.top() - h * 0.5, w, h);
   QPainterPath ribbon;
   const qreal notch = h * 0.35;
@@ -41,7 +44,8 @@ void drawRibbon(QPainter& p, const QRectF& box, const QString& title, const QCol
   p.setPen(QPen(shade(colour, 0.6), 2));
   p.setBrush(g);
   p.drawPath(ribbon);
-  const QFont f = fittedFont(font(FontRole::Heading, int(h * 0.55)), title, r.size() * 0.92);
+  QFont f = fittedFont(font(FontRole::Heading, std::max(size::small, int(h * 0.55))), title, r.size() * 0.92);
+  if (f.pixelSize() < size::small) f = least;
   drawOutlinedText(p, r, title, f, colour::white, colour::textOutline, std::max(1.5, h / 16));
 }
 

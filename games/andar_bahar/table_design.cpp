@@ -95,11 +95,11 @@ void addRoundButton(Node& root, const QString& name, QPointF centre, const QStri
   b->gotoLook(1);
 }
 
-void addWinBanner(Node& root, QPointF centre) {
+void addWinBanner(Node& root, QPointF centre, QSizeF size) {
   auto* banner = root.add(QStringLiteral("ab_youwin"));
   banner->setPos(centre);
   banner->setMouseEnabled(false);
-  const QRectF box(-250, -120, 500, 240);
+  const QRectF box(QPointF(-size.width() / 2, -size.height() / 2), size);
   // The panel and its glow are drawn once; each look only springs them in and sets how strongly
   // the glow shows, so a frame of the banner is a blit rather than its wide strokes drawn again.
   auto* art = banner->add(QStringLiteral("ab_youwin_art"));
@@ -121,11 +121,11 @@ void addWinBanner(Node& root, QPointF centre) {
     const qreal grow = look < 10 ? 0.6 + 0.4 * std::sin(look / 10.0 * M_PI / 2) * 1.08 : 1.0;
     const qreal pulse = 0.55 + 0.45 * std::abs(std::sin(look * M_PI / 18));
     banner->addLook(Look{});
-    banner->setLookAction(look, LookAction{look == kWinBannerLooks, look == kWinBannerLooks,
-                                           [art, glow, grow, pulse](Node&) {
-                                             art->setScaleXY(grow, grow);
-                                             glow->setOpacity(pulse);
-                                           }});
+    banner->setLookAction(look,
+                          LookAction{look == kWinBannerLooks, look == kWinBannerLooks, [art, glow, grow, pulse](Node&) {
+                                       art->setScaleXY(grow, grow);
+                                       glow->setOpacity(pulse);
+                                     }});
   }
   banner->gotoLook(1);
   shell::ui::markCover(*banner, box);  // what lies under the banner is not read while it is up
@@ -140,7 +140,9 @@ void addWinBanner(Node& root, QPointF centre) {
   gn->gotoLook(1);
   auto* txt = amount->add(QStringLiteral("txt"));
   txt->setMouseEnabled(false);
-  txt->setTextStyle({QRectF(-230, -40, 460, 130), font(FontRole::Display, 84), colour::lit, Qt::AlignCenter, false,
+  const qreal h = size.height();
+  txt->setTextStyle({QRectF(box.left() + 20, box.top() + h / 3, box.width() - 40, h * 0.5417),
+                     font(FontRole::Display, std::min(84, int(h * 0.35))), colour::lit, Qt::AlignCenter, false,
                      colour::textOutline});
   banner->setVisible(false);
 }
@@ -265,7 +267,7 @@ void placeTableObjects(Node& root, const TableLayout& l) {
   auto* layer = root.add(QStringLiteral("Base_Mc"));
   layer->setMouseEnabled(false);
   layer->setZValue(50);
-  addWinBanner(root, l.banner);
+  addWinBanner(root, l.banner, l.bannerSize);
   auto* banner = root.find(QStringLiteral("ab_youwin"));
   banner->setZValue(60);
   banner->setScaleXY(l.bannerScale, l.bannerScale);

@@ -35,6 +35,7 @@ struct TableLayout {
   QPointF info{1198, 32};
   QPointF banner{684, 384};
   double bannerScale = 1;
+  QSizeF bannerSize{500, 240};
   // The side markers' look 2 pictures Bahar, or Andar where the game's codes select it for Andar.
   bool markerTwoIsAndar = false;
 };

@@ -41,6 +41,8 @@ class Node : public QGraphicsObject {
   int lookCount() const { return static_cast<int>(looks_.size()); }
   int look() const { return look_; }
   QString lookLabel() const;
+  // The look shown now; null when none is.
+  const Look* shownLook() const { return look_ >= 1 && look_ <= lookCount() ? &looks_[look_ - 1] : nullptr; }
   void gotoLook(int n);
   bool gotoLook(const QString& label);
   void setLookAction(int look, LookAction action);

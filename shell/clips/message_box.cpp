@@ -5,6 +5,8 @@
 #include "art/panel.h"
 #include "shell/design/controls.h"
 
+#include <QLinearGradient>
+
 namespace shell::clips {
 
 namespace {
@@ -37,6 +39,7 @@ struct FixedNotice {
   const char* label;
   const char* text;
   QColor colour;
+  bool band = false;  // white on a band of the colour, for the notice that must stop the eye
 };
 
 }  // namespace
@@ -58,14 +61,42 @@ platform::Node* addContentsMessageBox(platform::Node& parent, const QString& nam
       {"place_chip", "Place your chips on the board", art::colour::white},
       {"top_up", "Not enough balance", art::colour::orange},
       {"last_chance", "Last chance!", art::colour::gold},
-      {"no_more", "No more bets", art::colour::urgent},
+      {"no_more", "No more bets", art::colour::urgent, true},
   };
   for (const auto& n : notices) {
     const QString text = QString::fromUtf8(n.text);
     const QColor colour = n.colour;
-    contents->addLook({QString::fromUtf8(n.label), inner, [inner, text, colour](QPainter& p) {
-                         const QFont f = art::fittedFont(art::font(art::FontRole::Title), text, inner.size());
-                         art::drawOutlinedText(p, inner, text, f, colour, art::colour::textOutline, 4);
+    const bool band = n.band;
+    contents->addLook({QString::fromUtf8(n.label), inner, [inner, text, colour, band](QPainter& p) {
+                         if (!band) {
+                           const QFont title = art::font(art::FontRole::Title);
+                           const QFont f = art::fittedFont(title, text, inner.size());
+                           const qsizetype cut = text.lastIndexOf(QLatin1Char(' '), text.size() / 2 + 1);
+                           // A long notice takes two lines rather than shrinking far on one.
+                           if (f.pixelSize() >= title.pixelSize() * 0.75 || cut <= 0) {
+                             art::drawOutlinedText(p, inner, text, f, colour, art::colour::textOutline, 4);
+                             return;
+                           }
+                           const QStringList lines{text.left(cut), text.mid(cut + 1)};
+                           const QSizeF line(inner.width(), inner.height() / 2);
+                           QFont two = art::fittedFont(title, lines[0], line);
+                           const QFont second = art::fittedFont(title, lines[1], line);
+                           if (second.pixelSize() < two.pixelSize()) two = second;
+                           for (int i = 0; i < 2; ++i)
+                             art::drawOutlinedText(p, QRectF(inner.topLeft() + QPointF(0, i * line.height()), line),
+                                                   lines[i], two, colour, art::colour::textOutline, 4);
+                           return;
+                         }
+                         const QRectF r = inner.adjusted(-6, 2, 6, -2);
+                         QLinearGradient g(r.topLeft(), r.bottomLeft());
+                         g.setColorAt(0, art::shade(colour, 0.15));
+                         g.setColorAt(1, art::shade(colour, -0.35));
+                         p.setRenderHint(QPainter::Antialiasing);
+                         p.setPen(QPen(art::shade(colour, 0.55), 2));
+                         p.setBrush(g);
+                         p.drawPath(art::roundedRect(r, r.height() * 0.2));
+                         const QFont f = art::fittedFont(art::font(art::FontRole::Title), text, r.size() * 0.88);
+                         art::drawOutlinedText(p, r, text, f, art::colour::white, art::shade(colour, -0.7), 3);
                        }});
   }
   auto* txt_msg = addText(*contents, QStringLiteral("txt_msg"), inner, art::size::heading, art::colour::white);

@@ -175,7 +175,8 @@ platform::TextInput* addClaimRow(Node& root, const ClaimRow& row) {
     return field;
   }
   const qreal h = row.box.height(), gap = 10;
-  const qreal scanW = std::max(136.0, row.box.width() * 0.2), claimW = std::max(150.0, row.box.width() * 0.24);
+  const qreal scanW = row.buttonWidth > 0 ? row.buttonWidth : std::max(136.0, row.box.width() * 0.2);
+  const qreal claimW = row.buttonWidth > 0 ? row.buttonWidth : std::max(150.0, row.box.width() * 0.24);
   const qreal fieldW = row.box.width() - scanW - claimW - 2 * gap;
   auto* field = ui::addInput(root, row.field, QRectF(row.box.left(), row.box.top() + 2, fieldW, h - 4), false, 22);
   field->edit()->setPlaceholderText(row.placeholder);

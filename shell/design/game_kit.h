@@ -118,6 +118,8 @@ struct ClaimRow {
   QString placeholder = QStringLiteral("Ticket id");
   // In a narrow column the field takes the upper half of the box, the buttons the lower.
   bool stacked = false;
+  // In a row: the width of each of SCAN and CLAIM; 0: the kit's.
+  qreal buttonWidth = 0;
 };
 // The claim field, the scan button and the claim button in one row, their labels at full size.
 platform::TextInput* addClaimRow(platform::Node& root, const ClaimRow& row);

@@ -314,6 +314,7 @@ void ribbon(Node& root, const QString& name, const QString& text, const QColor& 
   else
     m->setLookAction(hideAt, LookAction{false, false, [](Node& n) { n.setVisible(false); }});
   m->gotoLook(1);
+  shell::ui::markCover(*m, box);  // the ribbon hides what lies under it while it stands
   m->setVisible(false);
   m->setZValue(40);
 }
@@ -357,10 +358,11 @@ platform::Design andarBaharDesign() {
     layout.coinStep = 108;
     layout.music = QPointF(1266, 32);
     layout.info = QPointF(854, 605);
-    // Over the coins and the board's buttons, idle through the show: the cards and every
-    // position the house card may win stay in view.
-    layout.banner = QPointF(279, 638);
-    layout.bannerScale = 0.62;
+    // Over the past draws and the next draw's time: the banner runs on into the next game's
+    // betting, so it lies over nothing the player presses, and the cards and every position the
+    // house card may win stay in view.
+    layout.banner = QPointF(279.5, 131);
+    layout.bannerSize = QSizeF(530, 134);
     placeTableObjects(root, layout);
     messages(root);
   };

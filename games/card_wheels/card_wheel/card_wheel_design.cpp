@@ -555,14 +555,16 @@ void history(Node& root, const CardWheelTable& t) {
 }
 
 void winPopup(Node& root, const CardWheelTable& t) {
-  // Over the chips and buttons: the wheel with its result, the result card and the board with
-  // the winning card stay lit.
+  // The pop-up stays into the betting that opens with it, so it lies over the strip of past
+  // draws, the one piece the player neither bets on nor reads the result from: the wheel, the
+  // result card, the board, the chips and the buttons stay in view and in reach, undimmed.
+  // Its title's ribbon stands above the panel's body, so the box reaches up by the ribbon's half.
+  const QRectF at = t.history == HistoryKind::SlotsTimed ? kBoardHistory.adjusted(0, -14, 0, 2)
+                                                         : kWheelHistory.adjusted(0, -10, 0, 2);
   QPainterPath spared;
-  spared.addEllipse(kWheelCentre, kWheelRadius + 26, kWheelRadius + 26);
-  spared.addRoundedRect(boardPanelOf(t, gridOf(t)), 18, 18);
-  if (t.motion == WheelMotion::TwoWheelsSteady) spared.addRoundedRect(kResultBand, 18, 18);
-  shell::kit::addWinPopup(root, {t.names.popup, QStringLiteral("win_txt"), QPointF(975, 668), {700, 172},
-                                 QStringLiteral("YOU WIN"), 72, spared});
+  spared.addRect(shell::kit::zone::stage);
+  shell::kit::addWinPopup(root, {t.names.popup, QStringLiteral("win_txt"), at.center(), at.size(),
+                                 QStringLiteral("YOU WIN"), at.height() > 120 ? 72 : 56, spared});
 }
 
 void messages(Node& root, const CardWheelTable& t) {

@@ -467,13 +467,13 @@ void overlays(Node& root) {
     txt->setTextStyle({QRectF(14, 10, kDoubleMessageBox.width() - 28, kDoubleMessageBox.height() - 20),
                        font(FontRole::Heading, 28), colour::white, Qt::AlignCenter, true, colour::textOutline});
 
-  // Over the chips and buttons, which do nothing while the win shows: the wheels with the drawn
-  // number and the board with its winning cell stay in full light.
+  // The pop-up stays into the betting that opens with it, so it lies over the past draws, which
+  // the player neither bets on nor reads the draw from: the wheels with the drawn number, the
+  // board with its winning cells, the chips and the buttons stay in view and in reach, undimmed.
   QPainterPath spared;
-  spared.addRoundedRect(QRectF(10, 74, 444, 362), 18, 18);
-  spared.addRoundedRect(QRectF(462, 74, 688, 500), 18, 18);
-  shell::kit::addWinPopup(root, {QStringLiteral("doublewin_popup"), QStringLiteral("win_txt"), QPointF(810, 668),
-                                 {640, 180}, QStringLiteral("YOU WIN"), 72, spared});
+  spared.addRect(shell::kit::zone::stage);
+  shell::kit::addWinPopup(root, {QStringLiteral("doublewin_popup"), QStringLiteral("win_txt"), QPointF(232, 602),
+                                 {444, 312}, QStringLiteral("YOU WIN"), 80, spared});
   shell::clips::addCoinShower(root, QRectF(0, 0, 1366, 768));
 }
 

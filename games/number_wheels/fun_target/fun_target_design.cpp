@@ -270,11 +270,11 @@ void controls(Node& root) {
 }
 
 void messagePanel(Node& root) {
-  // A dark glass panel over the wheel: the wheel's colours show faintly through, every notice's
-  // colour (the red of "no more bets" too) stands out against it.
+  // A dark panel over the wheel, solid so no segment's colour shows through behind a notice:
+  // every notice's colour stands out against it ("no more bets" white on its red band).
   PanelStyle glass;
-  glass.fillTop = withAlpha(shade(colour::night, 0.08), 0.92);
-  glass.fillBottom = withAlpha(colour::ink, 0.9);
+  glass.fillTop = shade(colour::night, 0.08);
+  glass.fillBottom = colour::ink;
   glass.border = colour::goldLight;
   glass.glow = colour::gold;
   glass.glowing = true;

@@ -22,7 +22,9 @@ using namespace art;
 namespace {
 
 constexpr double kTrackTop = 165;
-constexpr double kLane = 50;
+constexpr double kLane = 46;
+// Under the track, the foot band: the claim row stands there, off the lanes the horses run in.
+constexpr double kFootTop = kTrackTop + kHorses * kLane;
 constexpr int kTrackLooks = 8;   // the scrolling rails' frames
 constexpr int kStartLooks = 10;  // the start countdown, 1 to 10
 // The right-hand column: the photo-finish panel between the draw number and the claim row.
@@ -63,6 +65,11 @@ void track(Node& root) {
     for (int i = 0; i <= kHorses; ++i)
       p.drawLine(QPointF(0, kTrackTop + i * kLane), QPointF(r.width(), kTrackTop + i * kLane));
     p.fillRect(QRectF(0, kTrackTop - 8, r.width(), 8), colour::white);
+    QLinearGradient foot(0, kFootTop, 0, r.height());
+    foot.setColorAt(0, QColor(0x3a, 0x1a, 0x0e));
+    foot.setColorAt(1, shade(QColor(0x3a, 0x1a, 0x0e), -0.5));
+    p.fillRect(QRectF(0, kFootTop, r.width(), r.height() - kFootTop), foot);
+    p.fillRect(QRectF(0, kFootTop, r.width(), 3), colour::gold);
   })->setOpaque(true);
 }
 
@@ -209,7 +216,7 @@ void horses(Node& root) {
     h->setPos(kStartX, horseLaneY(i));
     // The nose at the clip's origin: the x of a horse is how far it has come. The horse fits
     // its lane, in its stall at the gate as on the run.
-    const QRectF body(-68, -24, 68, 48);
+    const QRectF body(-63, -22, 63, 44);
     for (int f = 0; f < kHorseFrames; ++f)
       h->addLook(Look{{}, body, [i, f, body](QPainter& p) { horsePicture(p, body, i, f); }});
     h->gotoLook(1);
@@ -329,6 +336,8 @@ void bettingWindow(Node& root, const TwelveBoardTable& t) {
                               colour::gold, colour::textOutline, 0);
            }});
   w->gotoLook(1);
+  // Opaque: the track, the gate and the horses behind it are out of sight while it stands.
+  shell::ui::markCover(*w, area);
 
   // Last winner.
   auto* last = w->add(QStringLiteral("lastWinHorse"));
@@ -434,26 +443,31 @@ void topBar(Node& root, const TwelveBoardTable& t) {
   shell::ui::addCloseButton(root, t.names.closeButtons.value(0), shell::kit::zone::closeCross.topLeft(), 48);
 }
 
-// The right-hand column, over the stands and the far end of the track, in view through the
-// race: the draw number and the way back, the photo finish, the claim row and the ticket line.
+// The right-hand column, in view through the race: over the stands the draw number, the way
+// back and the ticket line, on the track the photo finish, in the foot band the claim row.
 void rightColumn(Node& root, const TwelveBoardTable& t) {
-  addPainted(root, QStringLiteral("draw_panel"), QRectF(954, 70, 232, 90), [](QPainter& p, const QRectF& r) {
+  addPainted(root, QStringLiteral("draw_panel"), QRectF(952, 70, 196, 88), [](QPainter& p, const QRectF& r) {
     drawPanel(p, r, PanelStyle{shade(colour::night, 0.12), colour::ink, colour::gold, colour::cyan, 16, 3, false, {}});
     drawOutlinedText(p, QRectF(14, 8, r.width() - 28, 24), QStringLiteral("DRAW"), font(FontRole::Small, 17),
                      colour::gold, colour::textOutline, 0, Qt::AlignLeft | Qt::AlignVCenter);
   });
   // The draw number runs to eight digits or more.
-  shell::kit::addFitText(root, t.names.drawNumber, QRectF(968, 102, 204, 48), font(FontRole::Heading, 32),
+  shell::kit::addFitText(root, t.names.drawNumber, QRectF(964, 100, 172, 48), font(FontRole::Heading, 32),
                          colour::white, Qt::AlignLeft | Qt::AlignVCenter);
-  shell::ui::addButton(root, t.names.closeButtons.value(1), QRectF(1196, 88, 156, 56), QStringLiteral("LOBBY"),
+  // The ticket line under the way back, on a panel of its own over the crowd.
+  addPainted(root, QStringLiteral("ticket_panel"), QRectF(1152, 70, 204, 88), [](QPainter& p, const QRectF& r) {
+    drawPanel(p, r, PanelStyle{shade(colour::night, 0.12), colour::ink, colour::gold, colour::cyan, 16, 3, false, {}});
+  });
+  shell::ui::addButton(root, t.names.closeButtons.value(1), QRectF(1162, 78, 184, 42), QStringLiteral("LOBBY"),
                        colour::royal);
+  placeTicketLine(root, QRectF(1156, 122, 196, 32), Qt::AlignCenter, 16);
+  // The claim row in the foot band, where it stands over no lane through the race.
   shell::kit::ClaimRow claim;
-  claim.box = QRectF(954, 614, 398, 92);
+  claim.box = QRectF(950, kFootTop + 5, 406, 768 - kFootTop - 9);
   claim.field = t.names.claimField;
   claim.button = t.names.claimButton;
-  claim.stacked = true;
+  claim.buttonWidth = 118;
   shell::kit::addClaimRow(root, claim);
-  placeTicketLine(root, QRectF(954, 712, 398, 48), Qt::AlignCenter);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "games/twelve_boards/ping_pong/ping_pong_design.h"
 #include "shell/clips/coin_shower.h"
+#include "shell/design/game_kit.h"
 #include "shell/host/screens.h"
 
 #include <algorithm>
@@ -174,11 +175,15 @@ void PingPong::startShow() {
   cheer.stop();
   cheer.gotoLook(1);
   cheer.setVisible(false);
+  // The run is watched on the board: its light and the cells it passes read at full brightness,
+  // and the closed look comes back once the light has landed.
+  shell::kit::showClosedLook(control(shell::kit::closedLookName()), false);
   run_.start();
 }
 
 void PingPong::reveal(int p) {
   host_.stopAllSounds();
+  shell::kit::showClosedLook(control(shell::kit::closedLookName()), true);
   control(QStringLiteral("pingpong_fade_bg")).setVisible(true);
   auto clip = control(QStringLiteral("pingpong_result_clip"));
   const auto from = position(p);

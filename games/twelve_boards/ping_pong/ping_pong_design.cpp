@@ -4,6 +4,7 @@
 #include "games/twelve_boards/ping_pong/ping_pong.h"
 #include "games/twelve_boards/twelve_board_design.h"
 #include "shell/clips/coin_shower.h"
+#include "shell/design/controls.h"
 #include "shell/design/game_kit.h"
 
 #include <QPainterPath>
@@ -122,6 +123,7 @@ void resultSymbol(Node& root) {
                            colour::lit, colour::textOutline, 3);
         }});
   clip->gotoLook(1);
+  shell::ui::markCover(*clip, box);  // the drawn symbol's card hides the cells it flies over
   clip->setX(-1000);
   clip->setVisible(false);
 }

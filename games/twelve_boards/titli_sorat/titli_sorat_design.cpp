@@ -45,6 +45,7 @@ void slotWindow(Node& root) {
   auto* w = root.add(QStringLiteral("LJ_lot_anim_window"));
   const QRectF frame(0, 0, 300, 330);
   w->setPos(kBoardArea.center().x() - frame.width() / 2, kBoardArea.bottom() - frame.height() - 22);
+  shell::ui::markCover(*w, frame);  // the window hides the cells it stands over
   w->addLook(Look{{}, frame.adjusted(-20, -20, 20, 20), [frame](QPainter& p) {
                     drawGlow(p, roundedRect(frame, 26), withAlpha(colour::lit, 0.8), 18);
                     drawPanel(p, frame,
@@ -149,7 +150,7 @@ void bonusBursts(Node& root) {
       const qreal grow = 0.7 + 0.3 * std::abs(std::sin(k * M_PI / 12));
       // The four bursts are alike: each step is one picture for all of them.
       const QString shared = QStringLiteral("titli_sorat_bonus_burst_%1").arg(k);
-      n->addLook(Look{{}, QRectF(-80, -80, 160, 160), [grow, k](QPainter& p) {
+      n->addLook(Look{{}, QRectF(-90, -80, 180, 160), [grow, k](QPainter& p) {
                         p.save();
                         p.rotate(k * 7.5);
                         QPainterPath star;
@@ -165,8 +166,8 @@ void bonusBursts(Node& root) {
                         p.setBrush(colour::lit);
                         p.drawPath(star);
                         p.restore();
-                        drawOutlinedText(p, QRectF(-70, -18, 140, 36), QStringLiteral("BONUS"),
-                                         font(FontRole::Heading, 26), colour::red, colour::white, 3);
+                        drawOutlinedText(p, QRectF(-86, -20, 172, 40), QStringLiteral("BONUS"),
+                                         font(FontRole::Heading, 39), colour::red, colour::white, 3);
                       }, false, shared});
     }
     n->gotoLook(1);

@@ -3,11 +3,18 @@
 // leaves the shown balance equal to the server's once the game is idle and never wipes the win
 // of the draw; every answer to a next-period start request either starts the period or leaves
 // the game, never a screen with no countdown and nothing asked; and the stake limits a reply
-// brings, or fails to bring, never leave the board without limits in force.
+// brings, or fails to bring, never leave the board without limits in force. A win's pop-up that
+// stays into the next betting covers nothing the player presses to bet or claim, and the coin
+// shower of a win falls for the same time in every game.
 //
 // The server is scripted: it takes a ticket's stakes when the bet request arrives, and every
 // credit it sends (result, restart) is its balance at that moment.
 #include "games/card_wheels/card_wheel/card_wheel.h"
+#include "platform/display/widget_node.h"
+#include "platform/timing/scheduler.h"
+#include "shell/clips/coin_shower.h"
+#include "shell/design/controls.h"
+#include "shell/design/game_kit.h"
 #include "shell/host/screens.h"
 #include "shell/launchers/launchers.h"
 #include "tests/support/fixtures/card_wheel_fixture.h"
@@ -42,8 +49,8 @@ struct MoneyGame {
   QString id;
   std::function<void(TestTerminal&)> stake;  // stakes enough for a ticket, betting open
   QString buy;
-  QString balance;                             // the balance text
-  std::function<QString(TestTerminal&)> win;   // the text that shows the draw's win
+  QString balance;                            // the balance text
+  std::function<QString(TestTerminal&)> win;  // the text that shows the draw's win
   std::function<QString(TestTerminal&, double won, double credit)> result;
   std::function<QString(TestTerminal&)> accepted;
   bool restarts = false;  // the next period comes from a start request of the game
@@ -183,9 +190,9 @@ QList<MoneyGame> everyGame() {
     return g;
   };
   {
-    MoneyGame g = twelve(QStringLiteral("100"), QStringLiteral("bet%1"), QStringLiteral("LJ_bet_btn"),
-                         QStringLiteral("Balance_txt"), QStringLiteral("total_win_txt"), true,
-                         QStringLiteral("LJ_claim_btn"));
+    MoneyGame g =
+        twelve(QStringLiteral("100"), QStringLiteral("bet%1"), QStringLiteral("LJ_bet_btn"),
+               QStringLiteral("Balance_txt"), QStringLiteral("total_win_txt"), true, QStringLiteral("LJ_claim_btn"));
     g.historyTimesKey = QStringLiteral("fortune_history_time");
     g.result = [](TestTerminal&, double won, double credit) {
       return json({{"status", true},
@@ -223,9 +230,8 @@ QList<MoneyGame> everyGame() {
   }
   {
     MoneyGame g = twelve(QStringLiteral("69"), QStringLiteral("bet%1"), QStringLiteral("bet_btn"),
-                         QStringLiteral("hrse_balance_txt"),
-                         QStringLiteral("horse_baground.winner_icon.youwon_txt"), true,
-                         QStringLiteral("hrs_Claim_btn"));
+                         QStringLiteral("hrse_balance_txt"), QStringLiteral("horse_baground.winner_icon.youwon_txt"),
+                         true, QStringLiteral("hrs_Claim_btn"));
     g.historyTimesKey = QStringLiteral("history_time");
     g.result = [](TestTerminal&, double won, double credit) {
       QJsonArray pos, times;
@@ -529,6 +535,10 @@ class TestEveryGameMoney : public QObject {
   void limitsListsInForce();
   void claimsKeepBalance_data();
   void claimsKeepBalance();
+  void coinShowerFallsAsLongEverywhere_data();
+  void coinShowerFallsAsLongEverywhere();
+  void winPopupLeavesTheBoardInPlay_data();
+  void winPopupLeavesTheBoardInPlay();
   void resultHistoryNeverEndsTheGame_data();
   void resultHistoryNeverEndsTheGame();
 };
@@ -639,7 +649,7 @@ void TestEveryGameMoney::everyRestartReplyHasAPath() {
 // the limits in force, so the next stake is taken.
 void TestEveryGameMoney::limitsListsInForce_data() {
   QTest::addColumn<QString>("game");
-  QTest::addColumn<QString>("reply");  // start, result or bet
+  QTest::addColumn<QString>("reply");    // start, result or bet
   QTest::addColumn<QJsonValue>("list");  // undefined: the key left out; a number: a start list that long
   QTest::addColumn<bool>("taken");
   const QJsonValue absent(QJsonValue::Undefined);
@@ -823,6 +833,89 @@ void TestEveryGameMoney::resultHistoryNeverEndsTheGame() {
   QVERIFY2(table.shown(), "the game is still played");
   QVERIFY2(winShown, "the draw's win was shown");
   QCOMPARE(t.state().game_balance, table.server);
+}
+
+void TestEveryGameMoney::coinShowerFallsAsLongEverywhere_data() {
+  QTest::addColumn<QString>("game");
+  for (const MoneyGame& g : everyGame()) QTest::newRow(qPrintable(g.id)) << g.id;
+}
+
+// One clip, one fall: from its start to its rest on the last look, whichever game plays it.
+void TestEveryGameMoney::coinShowerFallsAsLongEverywhere() {
+  QFETCH(QString, game);
+  TestTerminal t;
+  Table table(t, gameOf(game));
+  table.won = 50;
+  // Every fall of the draw: a game that played the clip again would fall for longer.
+  QList<qint64> falls;
+  qint64 started = -1;
+  table.onStep = [&] {
+    platform::Node* coins = table.shown() ? t.find(QStringLiteral("winCoins")).node() : nullptr;
+    const bool falling = coins && coins->isVisible() && coins->playing();
+    if (started < 0 && falling) started = table.now;
+    if (started >= 0 && !falling) {
+      falls << table.now - started;
+      started = -1;
+    }
+  };
+  QVERIFY(playDraw(table, Lands::BeforeResult));
+  const qint64 fall = (shell::clips::kCoinShowerLooks - 1) * 1000 / platform::kFrameRate;
+  QCOMPARE(falls.size(), 1);
+  QVERIFY2(std::abs(falls.first() - fall) <= Table::kStep,
+           qPrintable(QStringLiteral("fell for %1 ms, the clip's %2").arg(falls.first()).arg(fall)));
+}
+
+void TestEveryGameMoney::winPopupLeavesTheBoardInPlay_data() {
+  QTest::addColumn<QString>("game");
+  QTest::addColumn<QString>("popup");
+  const QMap<QString, QString> popups{{"118", "fortune_win_popup"}, {"30", "doublewin_popup"},
+                                      {"31", "joker_popup"},        {"67", "acewin_popup"},
+                                      {"68", "card52_popup"},       {"102", "krwin_popup"},
+                                      {"100", "LJ_youWin_popup"},   {"205", "pingpong_win_popup"},
+                                      {"69", "winner_icon"},        {"94", "ab_youwin"}};
+  for (const MoneyGame& g : everyGame()) QTest::newRow(qPrintable(g.id)) << g.id << popups.value(g.id);
+}
+
+// Whatever each game's own lifetime of its win display, a pop-up still up once betting opens
+// lies over nothing the player presses then: cells, chips, buttons, the claim row.
+void TestEveryGameMoney::winPopupLeavesTheBoardInPlay() {
+  QFETCH(QString, game);
+  QFETCH(QString, popup);
+  QVERIFY2(!popup.isEmpty(), "the game's win pop-up is named");
+  TestTerminal t;
+  const MoneyGame g = gameOf(game);
+  Table table(t, g);
+  table.won = 50;
+  auto pressable = [](const platform::Node* n) {
+    return n->handles(platform::Input::Press) || n->handles(platform::Input::Click) ||
+           n->handles(platform::Input::Release) || dynamic_cast<const platform::TextInput*>(n) != nullptr;
+  };
+  bool popupShown = false, openWithPopup = false;
+  QStringList covered;
+  table.onStep = [&] {
+    if (!table.shown()) return;
+    platform::Node* p = t.find(popup).node();
+    if (!p || !p->isVisible()) return;
+    popupShown = true;
+    // Betting hooks the buy button with the rest of the board.
+    const platform::Node* buy = t.find(named(t, g, g.buy)).node();
+    if (!buy || !pressable(buy)) return;
+    openWithPopup = true;
+    const QVariant cover = p->data(shell::ui::kCoverKey);
+    const QRectF over = cover.isValid() ? p->mapRectToScene(cover.toRectF()) : p->sceneBoundingRect();
+    std::function<void(platform::Node*)> walk = [&](platform::Node* n) {
+      if (!n->isVisible() || n == p) return;
+      const QRectF both = over.intersected(n->sceneBoundingRect());
+      if (pressable(n) && both.width() > 4 && both.height() > 4 && !covered.contains(n->name())) covered << n->name();
+      for (platform::Node* c : n->children()) walk(c);
+    };
+    walk(t.stage.screenRoot());
+  };
+  QVERIFY(playDraw(table, Lands::BeforeResult));
+  QVERIFY2(popupShown, "the draw's win showed its pop-up");
+  QVERIFY2(covered.isEmpty(), qPrintable(popup + QStringLiteral(" lies over ") + covered.join(QStringLiteral(", "))));
+  // Which games keep it into the betting is their own; it shows only in the message.
+  if (!openWithPopup) qInfo("%s: the pop-up ends before betting opens", qPrintable(game));
 }
 
 QTEST_MAIN(TestEveryGameMoney)

@@ -1,6 +1,8 @@
 // The tour's two checks on small fixtures: the texts of a screen (size, fit, overlap, what a
-// shade hides) and the pictures against their references (what a changed screen shows, what
-// rounding does not), and the exceptions list that must give each exception its reason.
+// shade hides), those painted inside art among them, and the pictures against their references (what a changed screen
+// shows, what rounding does not), and the exceptions list that must give each exception its reason.
+#include "art/card.h"
+#include "art/paint_kit.h"
 #include "platform/display/stage.h"
 #include "platform/timing/scheduler.h"
 #include "shell/design/controls.h"
@@ -33,10 +35,26 @@ Node* text(Node& root, const QString& name, const QRectF& box, int px, const QSt
   return n;
 }
 
+// A control whose look paints `value` inside its art, at `px` pixels in `box`.
+Node* painted(Node& root, const QString& name, QPointF at, const QRectF& box, int px, const QString& value,
+              qreal scale = 1) {
+  auto* n = root.add(name);
+  n->setPos(at);
+  n->setScale(scale);
+  QFont f(QStringLiteral("DejaVu Sans"));
+  f.setPixelSize(px);
+  n->addLook({{}, box.adjusted(-4, -4, 4, 4), [box, f, value](QPainter& p) {
+                art::drawOutlinedText(p, box, value, f, Qt::white, Qt::black, 1);
+              }});
+  n->gotoLook(1);
+  return n;
+}
+
 QString described(const std::vector<tourcheck::TextFinding>& found) {
   QStringList out;
   for (const auto& f : found)
-    out << tourcheck::faultName(f.fault) + QLatin1Char(' ') + f.name + (f.other.isEmpty() ? QString() : QLatin1Char(' ') + f.other);
+    out << tourcheck::faultName(f.fault) + QLatin1Char(' ') + f.name +
+               (f.other.isEmpty() ? QString() : QLatin1Char(' ') + f.other);
   out.sort();
   return out.join(QLatin1String(", "));
 }
@@ -88,10 +106,12 @@ void TstTourChecks::readsTheTextsShown_data() {
   QTest::newRow("wider than its box") << Build([](Node& r) {
     text(r, "a", {10, 10, 120, 30}, 20, "Your Bet has been Accepted");
   }) << "clipped a";
-  QTest::newRow("taller than its box") << Build([](Node& r) { text(r, "a", {10, 10, 200, 12}, 20, "88"); })
-                                       << "clipped a";
-  QTest::newRow("off the stage") << Build([](Node& r) { text(r, "a", {1300, 10, 200, 30}, 20, "AUTO CLAIM"); })
-                                 << "clipped a";
+  QTest::newRow("taller than its box") << Build([](Node& r) {
+    text(r, "a", {10, 10, 200, 12}, 20, "88");
+  }) << "clipped a";
+  QTest::newRow("off the stage") << Build([](Node& r) {
+    text(r, "a", {1300, 10, 200, 30}, 20, "AUTO CLAIM");
+  }) << "clipped a";
   QTest::newRow("one over another") << Build([](Node& r) {
     text(r, "a", {100, 100, 260, 40}, 24, "THE JOKER CARD");
     text(r, "b", {120, 110, 200, 40}, 24, "LET'S PLAY!");
@@ -122,6 +142,27 @@ void TstTourChecks::readsTheTextsShown_data() {
     shell::ui::markCover(*notice, QRectF(0, 0, 420, 140));
     text(*notice, "msg", {20, 40, 380, 60}, 24, "Win points : 4300");
   }) << "small b";
+  QTest::newRow("painted in art, under 16 px") << Build([](Node& r) {
+    painted(r, "label", {100, 100}, {0, 0, 300, 40}, 24, "CLAIM A TICKET", 0.5);
+    painted(r, "big", {100, 300}, {0, 0, 300, 40}, 24, "PICK YOUR SIGN");
+  }) << "small label:CLAIM_A_TICKET";
+  QTest::newRow("painted in art, over a text") << Build([](Node& r) {
+    painted(r, "ribbon", {100, 100}, {0, 0, 260, 40}, 24, "LET'S PLAY!");
+    text(r, "a", {120, 100, 260, 40}, 24, "THE JOKER CARD");
+  }) << "overlap ribbon:LET'S_PLAY! a";
+  QTest::newRow("painted wider than its box, and off the stage") << Build([](Node& r) {
+    painted(r, "button", {100, 100}, {0, 0, 60, 40}, 24, "ANY 10");
+    painted(r, "gate", {-400, 100}, {0, 0, 60, 40}, 24, "12");
+  }) << "clipped button:ANY_10";
+  QTest::newRow("painted marks, a card's face and a shaded look") << Build([](Node& r) {
+    painted(r, "suit", {100, 100}, {0, 0, 60, 40}, 10, QStringLiteral("\u2665\u2605"));
+    auto* card = r.add("card");
+    card->setPos(300, 100);
+    card->addLook({{}, QRectF(0, 0, 40, 54), [](QPainter& p) { art::drawCard(p, QRectF(0, 0, 40, 54), {}); }});
+    card->gotoLook(1);
+    painted(r, "under", {600, 100}, {0, 0, 200, 40}, 10, "05.42");
+    shell::ui::addShade(r, "shade");
+  }) << "";
   QTest::newRow("an empty text reads nothing") << Build([](Node& r) {
     text(r, "a", {100, 100, 200, 40}, 10, "");
   }) << "";

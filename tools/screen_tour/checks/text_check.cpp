@@ -1,5 +1,6 @@
 #include "tools/screen_tour/checks/text_check.h"
 
+#include "art/paint_kit.h"
 #include "platform/display/widget_node.h"
 #include "shell/design/controls.h"
 
@@ -7,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QLineEdit>
+#include <QPicture>
 #include <QRegularExpression>
 #include <QTextStream>
 
@@ -19,9 +21,32 @@ namespace {
 using platform::Node;
 
 struct Shown {
-  Node* node;
-  QRectF ink;  // on the stage
+  QString name;
+  QString text;
+  QPolygonF ink;  // on the stage
 };
+
+// The texts the node's shown look paints inside its art, on the stage. The look is painted into a
+// recording only, past the pictures the display keeps of it.
+std::vector<art::PaintedText> paintedTexts(const Node& node) {
+  std::vector<art::PaintedText> texts;
+  const platform::Look* look = node.shownLook();
+  if (!look || !look->paint) return texts;
+  QPicture record;
+  QPainter p(&record);
+  p.setWorldTransform(node.sceneTransform());
+  art::recordPaintedTexts(&texts);
+  look->paint(p);
+  art::recordPaintedTexts(nullptr);
+  return texts;
+}
+
+// A painted text's name in the findings: its control and its words, joined so an exception can
+// name it.
+QString paintedName(const Node& node, const QString& text) {
+  return node.name() + QLatin1Char(':') +
+         QString(text).replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral("_"));
+}
 
 qreal shownScale(const QGraphicsItem& item) {
   const QTransform t = item.sceneTransform();
@@ -47,7 +72,9 @@ void paintOrder(QGraphicsItem* item, std::vector<QGraphicsItem*>& out) {
   QList<QGraphicsItem*> children = item->childItems();
   std::stable_sort(children.begin(), children.end(),
                    [](QGraphicsItem* a, QGraphicsItem* b) { return a->zValue() < b->zValue(); });
-  auto behind = [](QGraphicsItem* c) { return c->zValue() < 0 || (c->flags() & QGraphicsItem::ItemStacksBehindParent); };
+  auto behind = [](QGraphicsItem* c) {
+    return c->zValue() < 0 || (c->flags() & QGraphicsItem::ItemStacksBehindParent);
+  };
   for (QGraphicsItem* c : children)
     if (behind(c)) paintOrder(c, out);
   out.push_back(item);
@@ -59,9 +86,12 @@ void paintOrder(QGraphicsItem* item, std::vector<QGraphicsItem*>& out) {
 
 QString faultName(TextFault fault) {
   switch (fault) {
-    case TextFault::Small: return QStringLiteral("small");
-    case TextFault::Clipped: return QStringLiteral("clipped");
-    case TextFault::Overlap: return QStringLiteral("overlap");
+    case TextFault::Small:
+      return QStringLiteral("small");
+    case TextFault::Clipped:
+      return QStringLiteral("clipped");
+    case TextFault::Overlap:
+      return QStringLiteral("overlap");
   }
   return {};
 }
@@ -80,12 +110,36 @@ std::vector<TextFinding> checkTexts(const platform::Stage& stage, double minPixe
   paintOrder(stage.screenRoot(), painted);
   for (auto it = painted.rbegin(); it != painted.rend(); ++it) {
     QGraphicsItem* item = *it;
+    auto* node = dynamic_cast<Node*>(item->toGraphicsObject());
+    // What a panel paints in its own art is read before the panel covers what lies beneath.
+    if (node && seen(*node))
+      for (const art::PaintedText& pt : paintedTexts(*node)) {
+        const QRectF inkBox = pt.ink.boundingRect();
+        // A mark with no letter or digit (a suit, a star, a sign) is a symbol, not a text to read;
+        // one wholly off the stage (art waiting outside it) is not shown.
+        const bool words = std::any_of(pt.text.begin(), pt.text.end(), [](QChar c) { return c.isLetterOrNumber(); });
+        if (!words || !stageRect.intersects(inkBox) || hidden(inkBox)) continue;
+        const QString name = paintedName(*node, pt.text);
+        if (pt.pixels + 0.01 < minPixels)
+          found.push_back({TextFault::Small, name, {}, QStringLiteral("%1 px painted").arg(pt.pixels, 0, 'f', 1)});
+        // A painted text wider than the box it was laid in runs over what stands beside it.
+        if (inkBox.width() > pt.box.width() + 1 || !stageRect.adjusted(-0.5, -0.5, 0.5, 0.5).contains(inkBox))
+          found.push_back({TextFault::Clipped,
+                           name,
+                           {},
+                           QStringLiteral("painted \"%1\" %2 wide in %3 at %4,%5")
+                               .arg(pt.text)
+                               .arg(inkBox.width(), 0, 'f', 0)
+                               .arg(pt.box.width(), 0, 'f', 0)
+                               .arg(inkBox.x(), 0, 'f', 0)
+                               .arg(inkBox.y(), 0, 'f', 0)});
+        shown.push_back({name, pt.text, pt.ink});
+      }
     if (const QRectF c = covered(*item); !c.isEmpty()) {
       // A wash over the whole stage ends the reading of everything beneath it.
       if (c.contains(stageRect.adjusted(2, 2, -2, -2))) break;
       covers.push_back(c);
     }
-    auto* node = dynamic_cast<Node*>(item->toGraphicsObject());
     if (!node || !seen(*node)) continue;
     if (auto* input = dynamic_cast<platform::TextInput*>(node)) {
       if (hidden(input->sceneBoundingRect())) continue;
@@ -102,12 +156,15 @@ std::vector<TextFinding> checkTexts(const platform::Stage& stage, double minPixe
     if (hidden(node->mapRectToScene(laid.intersected(style->box)))) continue;
     const qreal px = pixelSize(style->font) * shownScale(*node);
     if (px + 0.01 < minPixels)
-      found.push_back({TextFault::Small, node->name(), {}, QStringLiteral("%1 px \"%2\"").arg(px, 0, 'f', 1).arg(node->text())});
+      found.push_back(
+          {TextFault::Small, node->name(), {}, QStringLiteral("%1 px \"%2\"").arg(px, 0, 'f', 1).arg(node->text())});
     // Half a pixel of rounding is not a clipped glyph.
     const QRectF box = style->box.adjusted(-0.5, -0.5, 0.5, 0.5);
     const QRectF onStage = node->mapRectToScene(style->box);
     if (laid.width() > box.width() || fm.ascent() > box.height())
-      found.push_back({TextFault::Clipped, node->name(), {},
+      found.push_back({TextFault::Clipped,
+                       node->name(),
+                       {},
                        QStringLiteral("\"%1\" needs %2x%3 in %4x%5")
                            .arg(node->text())
                            .arg(laid.width(), 0, 'f', 0)
@@ -115,7 +172,9 @@ std::vector<TextFinding> checkTexts(const platform::Stage& stage, double minPixe
                            .arg(style->box.width(), 0, 'f', 0)
                            .arg(style->box.height(), 0, 'f', 0)});
     else if (!stageRect.adjusted(-0.5, -0.5, 0.5, 0.5).contains(node->mapRectToScene(laid)))
-      found.push_back({TextFault::Clipped, node->name(), {},
+      found.push_back({TextFault::Clipped,
+                       node->name(),
+                       {},
                        QStringLiteral("\"%1\" leaves the stage at %2,%3")
                            .arg(node->text())
                            .arg(onStage.x(), 0, 'f', 0)
@@ -125,14 +184,19 @@ std::vector<TextFinding> checkTexts(const platform::Stage& stage, double minPixe
     ink.setTop(ink.top() + fm.ascent() - fm.capHeight());
     ink.setBottom(ink.bottom() - fm.descent() * 0.5);
     if (ink.isEmpty()) continue;
-    shown.push_back({node, node->mapRectToScene(ink)});
+    shown.push_back({node->name(), node->text(), node->mapToScene(ink)});
   }
   for (size_t i = 0; i < shown.size(); ++i)
     for (size_t j = i + 1; j < shown.size(); ++j) {
-      const QRectF both = shown[i].ink.intersected(shown[j].ink);
+      const QRectF a = shown[i].ink.boundingRect(), b = shown[j].ink.boundingRect();
+      if (!a.intersects(b)) continue;
+      // The same text drawn over itself (a resting look under its button) reads as one.
+      const QPointF shift = a.center() - b.center();
+      if (shown[i].text == shown[j].text && std::abs(shift.x()) < 2 && std::abs(shift.y()) < 2) continue;
+      const QRectF both = shown[i].ink.intersected(shown[j].ink).boundingRect();
       if (both.width() > 2 && both.height() > 2)
-        found.push_back({TextFault::Overlap, shown[j].node->name(), shown[i].node->name(),
-                         QStringLiteral("\"%1\" under \"%2\"").arg(shown[j].node->text(), shown[i].node->text())});
+        found.push_back({TextFault::Overlap, shown[j].name, shown[i].name,
+                         QStringLiteral("\"%1\" under \"%2\"").arg(shown[j].text, shown[i].text)});
     }
   return found;
 }
