@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace benchsupport {
@@ -57,16 +58,25 @@ bool parse(int argc, char** argv, Options& o) {
 struct Frames {
   double mean = 0;   // the busiest second's mean frame
   double worst = 0;  // the worst frame
+  double cpu = 0;    // the CPU of every thread of the process per frame over that second
 };
 
-Frames summarise(const std::vector<double>& ms) {
+// `cpu` may be empty (not measured).
+Frames summarise(const std::vector<double>& ms, const std::vector<double>& cpu = {}) {
   Frames f;
   const size_t window = std::min<size_t>(ms.size(), platform::kFrameRate);
-  double sum = 0;
+  double sum = 0, cpuSum = 0;
   for (size_t i = 0; i < ms.size(); ++i) {
     sum += ms[i];
-    if (i >= window) sum -= ms[i - window];
-    if (i + 1 >= window) f.mean = std::max(f.mean, sum / double(window));
+    if (!cpu.empty()) cpuSum += cpu[i];
+    if (i >= window) {
+      sum -= ms[i - window];
+      if (!cpu.empty()) cpuSum -= cpu[i - window];
+    }
+    if (i + 1 >= window && sum / double(window) > f.mean) {
+      f.mean = sum / double(window);
+      f.cpu = cpuSum / double(window);
+    }
     f.worst = std::max(f.worst, ms[i]);
   }
   return f;
@@ -75,6 +85,13 @@ Frames summarise(const std::vector<double>& ms) {
 Frames median(std::vector<Frames> runs) {
   std::sort(runs.begin(), runs.end(), [](const Frames& a, const Frames& b) { return a.mean < b.mean; });
   return runs[runs.size() / 2];
+}
+
+// CPU time of the whole process, every thread (Qt's raster pool among them), in milliseconds.
+double processCpuMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+  return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
 }
 
 double elapsedMs(const QElapsedTimer& c) { return double(c.nsecsElapsed()) / 1e6; }
@@ -124,18 +141,20 @@ bool phaseFrames(const Phase& phase, QSize size, int frames, Frames& out, QPixma
   if (!phase.begin(t)) return false;
   QApplication::processEvents();
   if (picture && picture->isNull()) *picture = QPixmap::fromImage(t.stage.render());
-  std::vector<double> ms;
+  std::vector<double> ms, cpu;
   for (int i = 0; i < frames; ++i) {
     QElapsedTimer c;
     c.start();
+    const double cpuBefore = processCpuMs();
     const std::uint64_t f = t.scheduler.framesShown();
     for (int us = 0; t.scheduler.framesShown() == f && us < 100'000; us += 1000) t.scheduler.advanceUs(1000);
     QApplication::processEvents();
     ms.push_back(elapsedMs(c));
+    cpu.push_back(processCpuMs() - cpuBefore);
     if (!shots.isEmpty() && i % 10 == 0)
       t.stage.renderToFile(shots + QStringLiteral("/frame-%1.png").arg(i, 3, 10, QLatin1Char('0')), size);
   }
-  out = summarise(ms);
+  out = summarise(ms, cpu);
   return true;
 }
 
@@ -190,8 +209,8 @@ int runPhaseBench(int argc, char** argv, const Phase& phase) {
     for (int r = 0; r < o.runs; ++r) blits.push_back(blitFrames(picture, size, frames));
     const Frames game = median(runs);
     const Frames floor = median(blits);
-    std::printf("%dx%d mean %.1f ms worst %.1f ms ratio %.1fx\n", size.width(), size.height(), game.mean, game.worst,
-                floor.mean > 0 ? game.mean / floor.mean : 0.0);
+    std::printf("%dx%d mean %.1f ms worst %.1f ms ratio %.1fx cpu %.1f ms\n", size.width(), size.height(), game.mean,
+                game.worst, floor.mean > 0 ? game.mean / floor.mean : 0.0, game.cpu);
     std::fflush(stdout);
   }
   return 0;

@@ -4,8 +4,8 @@
 // the running terminal shows it (the frame's work, then the view's own partial repaint). Each
 // size prints one line, the busiest second's mean frame, the worst frame, and the ratio of the
 // mean to a bare full-screen blit of one pre-rendered design-size picture scaled to that size,
-// measured in the same run:
-//   1366x768 mean 12.3 ms worst 20.1 ms ratio 1.6x
+// measured in the same run, and the CPU of every thread per frame over that second:
+//   1366x768 mean 12.3 ms worst 20.1 ms ratio 1.6x cpu 12.9 ms
 // Options: --runs N (3: the median run is printed), --frames N (frames played per run),
 // --sizes WxH,WxH (1366x768,1920x1080,3840x2160), --shots DIR (pictures of the phase every tenth
 // frame of the first run at the first size).
