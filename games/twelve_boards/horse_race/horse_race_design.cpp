@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <vector>
+
 namespace games {
 
 using platform::Look;
@@ -73,22 +75,40 @@ void track(Node& root) {
   })->setOpaque(true);
 }
 
-// Rail posts that stream past while the horses run.
+// Rail posts that stream past while the horses run. Each post and each light band over the
+// lanes is an item of its own that the looks move along, so a frame repaints where bands were and
+// are rather than the whole track under them; the looks themselves draw nothing.
 void movingRails(Node& root) {
   auto* n = root.add(QStringLiteral("movingBaground"));
   n->setMouseEnabled(false);
-  const QRectF area(0, kTrackTop - 20, 1366, kHorses * kLane + 20);
-  for (int k = 0; k < kTrackLooks; ++k)
-    n->addLook(Look{{}, area, [k, area](QPainter& p) {
-                      const double step = 120, shift = step - k * step / kTrackLooks;
-                      p.setPen(Qt::NoPen);
-                      for (double x = -step + shift; x < area.right(); x += step) {
-                        p.setBrush(colour::white);
-                        p.drawRect(QRectF(x, kTrackTop - 20, 6, 20));
-                        p.setBrush(withAlpha(colour::white, 0.12));
-                        p.drawRect(QRectF(x + 40, kTrackTop, 30, kHorses * kLane));
-                      }
-                    }});
+  constexpr double step = 120;
+  constexpr int marks = 13;  // enough for the track's width at any shift
+  const QRectF post(0, kTrackTop - 20, 6, 20);
+  const QRectF band(40, kTrackTop, 30, kHorses * kLane);
+  std::vector<Node*> items;
+  for (int i = 0; i < marks; ++i) {
+    auto* a = n->add(QStringLiteral("rail_post%1").arg(i + 1));
+    a->addLook(Look{{}, post, [post](QPainter& p) { p.fillRect(post, colour::white); }, false, QStringLiteral("rail_post")});
+    auto* b = n->add(QStringLiteral("rail_band%1").arg(i + 1));
+    b->addLook(Look{{}, band, [band](QPainter& p) { p.fillRect(band, withAlpha(colour::white, 0.12)); }, false,
+                    QStringLiteral("rail_band")});
+    for (Node* m : {a, b}) {
+      m->setMouseEnabled(false);
+      m->gotoLook(1);
+      items.push_back(m);
+    }
+  }
+  for (int k = 0; k < kTrackLooks; ++k) {
+    n->addLook(Look{});
+    const double shift = step - k * step / kTrackLooks;
+    n->setLookAction(k + 1, {.call = [items, shift](Node&) {
+                               for (size_t i = 0; i < items.size(); ++i) {
+                                 const double x = -step + shift + double(i / 2) * step;
+                                 items[i]->setX(x);
+                                 items[i]->setVisible(x < 1366);
+                               }
+                             }});
+  }
   n->gotoLook(1);
   n->setVisible(false);
 }
