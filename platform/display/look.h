@@ -25,7 +25,7 @@ struct Look {
   QString shared;
 };
 
-// The memory kept for shared looks' pictures: two screens' worth at `devicePixels`, at least 32 MB.
+// The memory kept for shared looks' pictures: three screens' worth at `devicePixels`, at least 32 MB.
 void setSharedPictureBudget(QSize devicePixels);
 
 // What a clip does when it arrives at a look, while playing or sent there.

@@ -174,6 +174,11 @@ void Node::setOpaque(bool on) {
   update();
 }
 
+void Node::shareLooks(const QString& key) {
+  for (std::size_t i = 0; i < looks_.size(); ++i)
+    if (looks_[i].shared.isEmpty() && !looks_[i].live) looks_[i].shared = key + QLatin1Char('#') + QString::number(i + 1);
+}
+
 void Node::setMotionCached(bool on) {
   setCacheMode(on ? QGraphicsItem::ItemCoordinateCache : QGraphicsItem::DeviceCoordinateCache);
 }
@@ -314,7 +319,8 @@ void drawPicture(QPainter& p, const Look& look, const QPixmap& pic, qreal scale)
 }  // namespace
 
 void setSharedPictureBudget(QSize devicePixels) {
-  constexpr qint64 kLayers = 2;
+  // The lobby's backdrop and tiles beside the backdrop of the game last shown.
+  constexpr qint64 kLayers = 3;
   constexpr qint64 kFloorKb = 32 * 1024;
   sharedPictures().setMaxCost(std::max(kFloorKb, kLayers * devicePixels.width() * devicePixels.height() * 4 / 1024));
 }
@@ -322,10 +328,15 @@ void setSharedPictureBudget(QSize devicePixels) {
 void Node::paintLook(QPainter& p, int index) {
   const Look& look = looks_[index];
   const QTransform& t = p.worldTransform();
-  // Drawn at the scale it is shown at (rotation aside), in steps so a scale tween does not
-  // redraw on every frame.
+  // Drawn at the scale it is shown at (rotation aside), in steps of the control's own scale on the
+  // stage so a scale tween does not redraw on every frame; the display's scale is taken whole, so
+  // a look on a 4K display is drawn at 2.81, not at 3 and shrunk.
   const qreal shown = std::sqrt(std::abs(t.m11() * t.m22() - t.m12() * t.m21()));
-  const qreal scale = std::clamp(std::ceil(shown * 4) / 4, 0.25, 4.0);
+  const QTransform& onStage = sceneTransform();
+  const qreal own = std::sqrt(std::abs(onStage.m11() * onStage.m22() - onStage.m12() * onStage.m21()));
+  // Rounded, so the control's scale moving within a step keeps the same picture.
+  const qreal display = own > 0 ? std::round(shown / own * 1e4) / 1e4 : 1;
+  const qreal scale = std::clamp(display * std::ceil(own * 4 - 1e-9) / 4, 0.25, 4.0);
   const QSizeF px = look.bounds.size() * scale;
   if (look.live || px.isEmpty()) {
     p.save();

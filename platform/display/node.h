@@ -72,6 +72,8 @@ class Node : public QGraphicsObject {
   // Looks that cover their bounds fully (a screen's backdrop): kept as pictures without an alpha
   // channel at any size, which the display copies instead of blending.
   void setOpaque(bool on);
+  // Marks the looks not yet shared as shared under `key` and their number (see Look::shared).
+  void shareLooks(const QString& key);
   bool opaque() const { return opaque_; }
 
   // Input.

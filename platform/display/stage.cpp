@@ -94,6 +94,10 @@ void Stage::show(const QString& screen) {
     it->second(*root_);
   else
     trace("display", QStringLiteral("no design for screen %1").arg(screen));
+  // A screen's backdrop is the same art on every visit (the largest picture of a screen): kept
+  // across visits, coming back to the screen blits it.
+  if (const std::vector<Node*> controls = root_->children(); !controls.empty() && controls.front()->opaque())
+    controls.front()->shareLooks(screen + QLatin1Char('/') + controls.front()->name());
   emit screenShown(screen);
   releaseFreedMemory();
 }

@@ -10,6 +10,8 @@
 #include <QPixmapCache>
 #include <QTest>
 
+#include <map>
+
 using namespace platform;
 
 namespace {
@@ -51,6 +53,9 @@ class TstStageView : public QObject {
   void largeLookDrawnAtOneScale_data();
   void largeLookDrawnAtOneScale();
   void sharedLookDrawnOnceAcrossVisits();
+  void backdropKeptAcrossVisitsByScreen();
+  void lookDrawnAtTheDisplaysScale_data();
+  void lookDrawnAtTheDisplaysScale();
   void partialRepaintMatchesFullRepaint_data();
   void partialRepaintMatchesFullRepaint();
 
@@ -425,6 +430,82 @@ void TstStageView::sharedLookDrawnOnceAcrossVisits() {
   QCOMPARE(ownDraws, 3);
   QCOMPARE(shot.pixelColor(100, 50), QColor(Qt::red));
   QCOMPARE(shot.pixelColor(500, 50), QColor(Qt::blue));
+}
+
+// A screen's backdrop is drawn once for all its visits; another screen's backdrop of the same
+// name and size is its own art.
+void TstStageView::backdropKeptAcrossVisitsByScreen() {
+  std::map<QString, int> draws;
+  const QRectF r(0, 0, 1366, 768);
+  for (const auto& [screen, colour] : {std::pair{QStringLiteral("red_room"), QColor(Qt::red)},
+                                       std::pair{QStringLiteral("blue_room"), QColor(Qt::blue)}})
+    stage_->addDesign(screen, [&draws, r, screen, colour](Node& root) {
+      auto* bg = root.add("bg");
+      bg->setOpaque(true);
+      bg->addLook(Look{{}, r, [&draws, r, screen, colour](QPainter& p) {
+                         ++draws[screen];
+                         p.fillRect(r, colour);
+                       }});
+    });
+  for (int visit = 0; visit < 3; ++visit)
+    for (const auto& [screen, colour] : {std::pair{QStringLiteral("red_room"), QColor(Qt::red)},
+                                         std::pair{QStringLiteral("blue_room"), QColor(Qt::blue)}}) {
+      stage_->show(screen);
+      QCOMPARE(view_->viewport()->grab().toImage().pixelColor(683, 384), colour);
+    }
+  QCOMPARE(draws["red_room"], 1);
+  QCOMPARE(draws["blue_room"], 1);
+}
+
+void TstStageView::lookDrawnAtTheDisplaysScale_data() {
+  QTest::addColumn<QSize>("window");
+  QTest::addColumn<qreal>("own");      // the control's scale on the stage
+  QTest::addColumn<qreal>("drawn");    // the scale its picture is drawn at
+  QTest::addColumn<qreal>("grown");    // its scale after a tween's step
+  QTest::addColumn<qreal>("redrawn");  // the scale drawn at then
+  const qreal uhd = std::sqrt(3840.0 / 1366 * 2160.0 / 768);
+  QTest::newRow("design") << QSize(1366, 768) << 1.0 << 1.0 << 1.2 << 1.25;
+  QTest::newRow("design, shrunk") << QSize(1366, 768) << 0.6 << 0.75 << 0.8 << 1.0;
+  QTest::newRow("4K") << QSize(3840, 2160) << 1.0 << uhd << 1.1 << uhd * 1.25;
+  QTest::newRow("4K, shrunk") << QSize(3840, 2160) << 0.6 << uhd * 0.75 << 0.8 << uhd;
+}
+
+// A look's picture is drawn at the display's scale times the control's own in quarter steps (on
+// a 4K display 2.81, not 3 and shrunk), kept while the scale stays within its step and drawn
+// again when it moves past it.
+void TstStageView::lookDrawnAtTheDisplaysScale() {
+  QFETCH(QSize, window);
+  QFETCH(qreal, own);
+  QFETCH(qreal, drawn);
+  QFETCH(qreal, grown);
+  QFETCH(qreal, redrawn);
+  QList<qreal> scales;
+  const QRectF r(0, 0, 120, 80);
+  stage_->addDesign("badge", [&scales, r](Node& root) {
+    auto* badge = root.add("badge");
+    badge->setPos(300, 200);
+    badge->addLook(Look{{}, r, [&scales, r](QPainter& p) {
+                          scales << p.worldTransform().m11();
+                          p.fillRect(r, Qt::darkMagenta);
+                        }});
+  });
+  stage_->show("badge");
+  view_->resize(window);
+  QTRY_COMPARE(view_->viewport()->size(), window);
+  Node* badge = stage_->find("badge").node();
+  badge->setScale(own);
+  view_->viewport()->grab();
+  QCOMPARE(scales.size(), 1);
+  QVERIFY2(std::abs(scales.last() - drawn) < 1e-3, qPrintable(QString::number(scales.last())));
+  badge->setScale(own * 0.98);  // within the step: the picture is kept
+  view_->viewport()->grab();
+  QCOMPARE(scales.size(), 1);
+  badge->setScale(grown);
+  const QImage shot = view_->viewport()->grab().toImage();
+  QCOMPARE(scales.size(), 2);
+  QVERIFY2(std::abs(scales.last() - redrawn) < 1e-3, qPrintable(QString::number(scales.last())));
+  const QPointF centre = view_->mapFromScene(badge->mapToScene(r.center()));
+  QCOMPARE(shot.pixelColor(centre.toPoint()), QColor(Qt::darkMagenta));
 }
 
 void TstStageView::partialRepaintMatchesFullRepaint_data() {
