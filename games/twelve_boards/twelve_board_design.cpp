@@ -77,7 +77,7 @@ void positions(Node& root, const TwelveBoardTable& t, const BoardTheme& theme) {
   addPainted(root, QStringLiteral("board_panel"), kBoardArea, [theme](QPainter& p, const QRectF& r) {
     drawPanel(p, r,
               PanelStyle{shade(theme.edge, 0.12), colour::ink, theme.accent, colour::cyan, 20, 4, true,
-                         QStringLiteral("PICK YOUR SYMBOL")});
+                         QStringLiteral("PICK YOUR SYMBOL"), true});
   });
   for (int i = 0; i < kBoardPositions; ++i) {
     const QRectF tile = boardTile(i);

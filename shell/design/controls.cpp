@@ -82,6 +82,7 @@ Node* addPanel(Node& parent, const QString& name, const QRectF& box, const QStri
                     art::PanelStyle st;
                     st.title = title;
                     st.glowing = true;
+                    st.glowWithinBox = true;
                     art::drawPanel(p, r, st);
                   }});
   panel->gotoLook(1);

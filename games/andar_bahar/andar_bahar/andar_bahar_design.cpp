@@ -199,6 +199,7 @@ void sideBoard(Node& root) {
   addDrawing(root, QStringLiteral("side_panel"), QRectF(824, 208, 528, 354), [](QPainter& p, QRectF r) {
     PanelStyle panel;
     panel.glowing = true;  // as the rank board's
+    panel.glowWithinBox = true;
     drawPanel(p, r, panel);
     drawOutlinedText(p, QRectF(0, 10, r.width(), 24), QStringLiteral("EACH SUIT PAYS x3.75"),
                      font(FontRole::Small, 17), colour::goldLight, colour::textOutline, 0);
