@@ -27,8 +27,9 @@ struct PaintedText {
   QRectF box;  // the box it was laid in, on the device
   qreal pixels = 0;
 };
-// While a list is given, every outlined text painted adds itself to it (painting is on one
-// thread); nullptr stops. Checks paint a look on purpose to read its texts.
+// While a list is given, every outlined text painted adds itself to it (pictures are drawn one at
+// a time, the caller waiting on the thread that draws them); nullptr stops. Checks paint a look on
+// purpose to read its texts.
 void recordPaintedTexts(std::vector<PaintedText>* into);
 
 // While one stands, what is painted is a picture (a card's face, a horse's cloth): its marks are

@@ -58,10 +58,7 @@ void drawPanel(QPainter& p, const QRectF& box, const PanelStyle& style) {
   const QRectF outer = box.adjusted(bw / 2 + 1, bw / 2 + 1, -bw / 2 - 1, -bw / 2 - 1);
   const QPainterPath outerPath = roundedRect(outer, style.radius);
   if (style.glowing) {
-    p.save();
-    if (style.glowWithinBox) p.setClipPath(roundedRect(box, style.radius + bw / 2 + 1), Qt::IntersectClip);
     drawGlow(p, outerPath, style.glow, std::min(18.0, std::min(box.width(), box.height()) * 0.06));
-    p.restore();
   } else {
     // Drop shadow.
     p.setPen(Qt::NoPen);

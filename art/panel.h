@@ -21,9 +21,6 @@ struct PanelStyle {
   qreal borderWidth = 5;
   bool glowing = false;
   QString title;  // drawn on a ribbon across the top edge when not empty
-  // For a panel whose drawing ends at its box: the glow keeps to the box's rounded shape, so the
-  // box's edge does not cut it off in square corners.
-  bool glowWithinBox = false;
 };
 
 void drawPanel(QPainter& p, const QRectF& box, const PanelStyle& style = {});

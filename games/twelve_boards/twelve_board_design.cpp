@@ -77,8 +77,8 @@ void positions(Node& root, const TwelveBoardTable& t, const BoardTheme& theme) {
   addPainted(root, QStringLiteral("board_panel"), kBoardArea, [theme](QPainter& p, const QRectF& r) {
     drawPanel(p, r,
               PanelStyle{shade(theme.edge, 0.12), colour::ink, theme.accent, colour::cyan, 20, 4, true,
-                         QStringLiteral("PICK YOUR SYMBOL"), true});
-  });
+                         QStringLiteral("PICK YOUR SYMBOL")});
+  }, shell::ui::kPanelGlowReach);
   for (int i = 0; i < kBoardPositions; ++i) {
     const QRectF tile = boardTile(i);
     auto* pos = root.add(t.names.position.arg(i));
@@ -247,14 +247,8 @@ QRectF boardTile(int i) {
 }
 
 platform::Node* addPainted(platform::Node& parent, const QString& name, const QRectF& box,
-                           std::function<void(QPainter&, const QRectF&)> paint) {
-  auto* n = parent.add(name);
-  n->setPos(box.topLeft());
-  const QRectF r(QPointF(0, 0), box.size());
-  n->addLook(Look{{}, r, [r, paint](QPainter& p) { paint(p, r); }});
-  n->gotoLook(1);
-  n->setMouseEnabled(false);
-  return n;
+                           std::function<void(QPainter&, const QRectF&)> paint, qreal reach) {
+  return shell::ui::addDrawing(parent, name, box, std::move(paint), reach);
 }
 
 platform::Node* addText(platform::Node& parent, const QString& name, const QRectF& box, int px, const QColor& colour,

@@ -35,7 +35,7 @@ void addBoardScreen(platform::Node& root, const TwelveBoardTable& table, const B
 
 // Helpers the games' own draw shows share.
 platform::Node* addPainted(platform::Node& parent, const QString& name, const QRectF& box,
-                           std::function<void(QPainter&, const QRectF&)> paint);
+                           std::function<void(QPainter&, const QRectF&)> paint, qreal reach = 0);
 // A push button of `looks` looks: look 1 active, look 2 resting.
 platform::Node* addBoardButton(platform::Node& root, const QString& name, const QRectF& box, const QString& label,
                                const QColor& colour, int looks = 2);

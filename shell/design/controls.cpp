@@ -78,14 +78,16 @@ Node* addPanel(Node& parent, const QString& name, const QRectF& box, const QStri
   auto* panel = parent.add(name);
   panel->setPos(box.topLeft());
   const QRectF r(0, 0, box.width(), box.height());
-  panel->addLook({{}, r, [r, title](QPainter& p) {
-                    art::PanelStyle st;
-                    st.title = title;
-                    st.glowing = true;
-                    st.glowWithinBox = true;
-                    art::drawPanel(p, r, st);
-                  }});
+  // The panel takes the pointer over its box only; its frame, glow and all, is a drawing beneath
+  // what the panel holds.
+  panel->addLook({{}, r, {}});
   panel->gotoLook(1);
+  art::PanelStyle st;
+  st.title = title;
+  st.glowing = true;
+  addDrawing(
+      *panel, name + QStringLiteral("_frame"), r, [st](QPainter& p, const QRectF& b) { art::drawPanel(p, b, st); },
+      kPanelGlowReach);
   return panel;
 }
 
@@ -111,11 +113,11 @@ Node* addPulse(Node& parent, const QString& name, platform::Look art, const std:
 }
 
 Node* addDrawing(Node& parent, const QString& name, const QRectF& box,
-                 std::function<void(QPainter&, const QRectF&)> paint) {
+                 std::function<void(QPainter&, const QRectF&)> paint, qreal reach) {
   auto* n = parent.add(name);
   n->setPos(box.topLeft());
   const QRectF r(QPointF(0, 0), box.size());
-  n->addLook({{}, r, [r, paint](QPainter& p) { paint(p, r); }});
+  n->addLook({{}, r.adjusted(-reach, -reach, reach, reach), [r, paint](QPainter& p) { paint(p, r); }});
   n->gotoLook(1);
   n->setMouseEnabled(false);
   return n;

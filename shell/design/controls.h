@@ -38,11 +38,15 @@ void addCaption(platform::Node& parent, const QString& name, const QRectF& box, 
 // A single-line input; masked for passwords and PINs.
 platform::TextInput* addInput(platform::Node& parent, const QString& name, const QRectF& box, bool masked = false,
                               int pixelSize = 22);
-// A framed panel drawn as the node's look, covering `box`.
+// How far a glowing panel's glow spills past its box.
+inline constexpr qreal kPanelGlowReach = 20;
+// A framed panel with its glow, covering `box` (and taking the pointer there).
 platform::Node* addPanel(platform::Node& parent, const QString& name, const QRectF& box, const QString& title = {});
-// A drawing that takes no input, covering `box`; `paint` draws in the box's own coordinates.
+// A drawing that takes no input, covering `box`; `paint` draws in the box's own coordinates. Art
+// that spills past the box (a panel's glow) gives the spill as `reach`, so the look holds it whole
+// rather than cutting it square at the box's edge.
 platform::Node* addDrawing(platform::Node& parent, const QString& name, const QRectF& box,
-                           std::function<void(QPainter&, const QRectF&)> paint);
+                           std::function<void(QPainter&, const QRectF&)> paint, qreal reach = 0);
 // A layer that pulses (a glow): `art` is drawn once and each look of the node shows it at a
 // strength from `strengths` (0 hides it), so a frame of the pulse blends one picture rather than
 // drawing it again. The node stops playing on look `stopLook` (0: never).

@@ -238,13 +238,11 @@ Node* addHistoryPanel(Node& root, const QRectF& box, const QString& title) {
 }
 
 Node* addBoardPanel(Node& root, const QRectF& box, const QString& title, const QColor& glow) {
-  constexpr qreal reach = 20;
   PanelStyle style{withAlpha(colour::night, 0.9), withAlpha(colour::ink, 0.95), colour::gold,
                    glow.isValid() ? glow : colour::cyan, 18, 4, true, title};
-  return ui::addDrawing(root, QStringLiteral("board_panel"), box.adjusted(-reach, -reach, reach, reach),
-                        [style](QPainter& p, const QRectF& r) {
-                          drawPanel(p, r.adjusted(reach, reach, -reach, -reach), style);
-                        });
+  return ui::addDrawing(
+      root, QStringLiteral("board_panel"), box, [style](QPainter& p, const QRectF& r) { drawPanel(p, r, style); },
+      ui::kPanelGlowReach);
 }
 
 void paintClosed(QPainter& p, const QPainterPath& shape) {

@@ -199,11 +199,10 @@ void sideBoard(Node& root) {
   addDrawing(root, QStringLiteral("side_panel"), QRectF(824, 208, 528, 354), [](QPainter& p, QRectF r) {
     PanelStyle panel;
     panel.glowing = true;  // as the rank board's
-    panel.glowWithinBox = true;
     drawPanel(p, r, panel);
     drawOutlinedText(p, QRectF(0, 10, r.width(), 24), QStringLiteral("EACH SUIT PAYS x3.75"),
                      font(FontRole::Small, 17), colour::goldLight, colour::textOutline, 0);
-  });
+  }, shell::ui::kPanelGlowReach);
   const auto& rows = ab_positions();
   const Suit suits[] = {Suit::Hearts, Suit::Diamonds, Suit::Spades, Suit::Clubs};
   for (int k = 0; k < 4; ++k) {

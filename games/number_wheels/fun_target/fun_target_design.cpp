@@ -190,8 +190,8 @@ void board(Node& root) {
   addDrawing(root, QStringLiteral("board_panel"), QRectF(690, 204, 660, 304), [](QPainter& p, const QRectF& r) {
     drawPanel(p, r,
               PanelStyle{shade(colour::night, 0.12), colour::ink, colour::gold, colour::cyan, 20, 4, true,
-                         QStringLiteral("PICK YOUR NUMBER"), true});
-  });
+                         QStringLiteral("PICK YOUR NUMBER")});
+  }, shell::ui::kPanelGlowReach);
   for (int i = 0; i < 10; ++i) {
     const QRectF box(718 + (i % 5) * 124, 252 + (i / 5) * 124, 110, 110);
     auto* pos = root.add(QStringLiteral("fortune_bet%1").arg(i));
