@@ -2,6 +2,7 @@
 #include "games/andar_bahar/andar_bahar_classic/andar_bahar_classic_definition.h"
 
 #include "games/andar_bahar/andar_bahar_classic/andar_bahar_classic.h"
+#include "platform/timing/scheduler.h"
 #include "shell/host/screens.h"
 
 #include <QElapsedTimer>
@@ -13,20 +14,31 @@
 
 int andarBaharClassicTour(testsupport::LiveTerminal& t, TourShots& shots) {
   auto shot = [&](const char* step, bool ok) { return shots.take(QStringLiteral("andar-bahar-classic"), QLatin1String(step), ok); };
-  // The stand-in's table runs on the real clock: the terminal's clock follows it.
+  // The stand-in's table runs on the real clock: the terminal's clock follows it, a frame at a
+  // time with `done` asked after each, so a state is met at the frame it starts in however late
+  // the machine lets the tour look.
   QElapsedTimer real;
   real.start();
   qint64 moved = 0;
+  constexpr qint64 frame = 1000 / platform::kFrameRate;
   auto follow = [&](const std::function<bool()>& done, int ms) {
     const qint64 until = real.elapsed() + ms;
     while (real.elapsed() < until) {
       if (done && done()) return true;
       QTest::qWait(20);
-      const qint64 now = real.elapsed();
-      if (!t.advance(now - moved)) return false;
-      moved = now;
+      for (; moved + frame <= real.elapsed(); moved += frame) {
+        if (!t.advance(frame)) return false;
+        if (done && done()) return true;
+      }
     }
     return !done || done();
+  };
+  // Frames the terminal shows from now, whatever the real clock: a flight is caught at the same
+  // point every run.
+  auto frames = [&](int n) {
+    for (int i = 0; i < n; ++i, moved += frame)
+      if (!t.advance(frame)) return false;
+    return true;
   };
   auto* table = t.host->findInstance<games::AndarBaharClassic>();
   auto open = [&](int round) {
@@ -49,7 +61,8 @@ int andarBaharClassicTour(testsupport::LiveTerminal& t, TourShots& shots) {
        follow([&] { return open(1); }, 10000) && follow({}, 2200);
   ok = ok && stake("Andar", 100) && stake("Andar", 50) && stake("Bahar", 10) && follow({}, 300);
   if (!shot("betting-open", ok)) return 1;
-  ok = follow([&] { return table->state().dealing; }, 25000) && follow({}, 1100);
+  // Two cards down and the third launched at that frame, then caught five frames into its flight.
+  ok = follow([&] { return table->state().abc_card_distribution_no >= 3; }, 25000) && frames(5);
   if (!shot("deal-mid-way", ok)) return 1;
   ok = follow([&] { return open(2); }, 15000) && stake("Bet_Round2.Bahar", 100) && follow({}, 1500);
   if (!shot("round-two", ok)) return 1;
