@@ -5,7 +5,8 @@
 //
 // `--once` does one cold start and ends, `--bare` and `--bare-text` draw a bare window instead:
 // timed as whole processes side by side (e.g. with /usr/bin/time), they give start-up against the
-// floor of a Qt window.
+// floor of a Qt window. Every one of them ends the process as soon as its window's first frame
+// has been painted, so neither side's tear-down is counted.
 #include "app/install/terminal_install.h"
 #include "platform/display/stage.h"
 #include "platform/kiosk/kiosk.h"
@@ -23,6 +24,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QLineEdit>
@@ -30,9 +32,47 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace {
+
+// A shown window is painted from the event loop once the window system has exposed it; a
+// repaint() asked for before that paints nothing. Runs the loop until the widget's first paint
+// is through.
+class FirstPaint : public QObject {
+ public:
+  explicit FirstPaint(QWidget* widget) : widget_(widget) { widget->installEventFilter(this); }
+  void wait() {
+    if (!painted_) loop_.exec();
+  }
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (watched == widget_ && e->type() == QEvent::Paint && !painted_) {
+      painted_ = true;
+      widget_->removeEventFilter(this);
+      // Quit once the paint and its flush to the window are done.
+      QMetaObject::invokeMethod(&loop_, &QEventLoop::quit, Qt::QueuedConnection);
+    }
+    return false;
+  }
+
+ private:
+  QWidget* widget_;
+  QEventLoop loop_;
+  bool painted_ = false;
+};
+
+void waitForFirstFrame(QWidget* viewport) {
+  FirstPaint first(viewport);
+  viewport->update();
+  first.wait();
+}
+
+[[noreturn]] void endNow() {
+  std::fflush(nullptr);
+  std::_Exit(0);
+}
 
 struct Terminal {
   platform::Settings settings{QStringList{QStringLiteral("terminal"), QStringLiteral("--windowed")}};
@@ -67,7 +107,7 @@ struct Terminal {
     app::installTerminal(*host);
     host->show(shell::screens::login);
     if (!view.isVisible()) kiosk.fitScreen();
-    view.viewport()->repaint();  // the first painted frame
+    waitForFirstFrame(view.viewport());
   }
   ~Terminal() { host.reset(); }
 };
@@ -100,7 +140,7 @@ BENCHMARK(BM_StartupToFirstLoginFrame)->Unit(benchmark::kMillisecond)->UseRealTi
 // A bare full-screen Qt window drawn the same way: one scene of one picture, its first frame
 // painted; `withText` adds one text field, so the reference pays Qt's font set-up as every
 // screen with a text does.
-void bareWindow(bool withText) {
+[[noreturn]] void bareWindow(bool withText) {
   QGraphicsScene scene(0, 0, platform::kDesignSize.width(), platform::kDesignSize.height());
   QPixmap picture(platform::kDesignSize);
   picture.fill(Qt::darkBlue);
@@ -110,7 +150,8 @@ void bareWindow(bool withText) {
   view.setFrameShape(QFrame::NoFrame);
   view.showFullScreen();
   view.fitInView(scene.sceneRect());
-  view.viewport()->repaint();
+  waitForFirstFrame(view.viewport());
+  endNow();
 }
 
 }  // namespace
@@ -124,7 +165,6 @@ int main(int argc, char** argv) {
   const QStringList args = QCoreApplication::arguments();
   if (args.contains(QStringLiteral("--bare")) || args.contains(QStringLiteral("--bare-text"))) {
     bareWindow(args.contains(QStringLiteral("--bare-text")));
-    return 0;
   }
   QTemporaryDir stores;
   platform::LocalStore::setFolder(stores.path());
@@ -132,8 +172,11 @@ int main(int argc, char** argv) {
     // The cold start as the application sees it: fonts and caches not yet warm.
     Terminal first;
     firstRunMs = double(clock.nsecsElapsed()) / 1e6;
+    if (args.contains(QStringLiteral("--once"))) {
+      stores.remove();
+      endNow();
+    }
   }
-  if (args.contains(QStringLiteral("--once"))) return 0;
   settle();
   platform::LocalStore::forgetAll();
   platform::LocalStore::setFolder(stores.path());
