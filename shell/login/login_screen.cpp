@@ -55,7 +55,13 @@ void LoginScreen::read_lastlogin_remember_fn() {
   state.store_id = makeStoreId(host_.services().random, QDateTime::currentMSecsSinceEpoch());
   store.setValue(QStringLiteral("zentavo_remember"), QStringLiteral("true"));
   store.setValue(QStringLiteral("store_id"), state.store_id);
-  if (!store.flush()) platform::trace("login", QStringLiteral("store identifier not written out"));
+  // Written once the login screen is on display: a write waits for the disk, for up to a second
+  // on a busy one, and the first frame does not need it (a process that ends first writes it on
+  // the way out, and one that crashes makes a new identifier at its next start).
+  host_.stage().afterPaint([] {
+    if (!platform::LocalStore::open(kLastLoginStore).flush())
+      platform::trace("login", QStringLiteral("store identifier not written out"));
+  });
 }
 
 void LoginScreen::remember_password_fn() {

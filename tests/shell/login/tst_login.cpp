@@ -62,7 +62,8 @@ void TestLogin::firstAndSecondStart() {
   QCOMPARE(t.find("remember_btn").look(), 1);
   const QString id = t.state().store_id;
   QVERIFY2(QRegularExpression("^n\\d{13}n500$").match(id).hasMatch(), qPrintable(id));
-  QVERIFY(storeFile("zentavo_lastlogin").contains(id.toUtf8()));  // written out at once
+  t.advance(1000);  // written out once the screen is on display, not before its first frame
+  QVERIFY(storeFile("zentavo_lastlogin").contains(id.toUtf8()));
 
   // A restart: stores read back from disk, a different random source.
   platform::LocalStore::forgetAll();
