@@ -1,5 +1,6 @@
 // The terminal: reads the settings, builds the real platform and opens on the login screen.
 #include "app/install/terminal_install.h"
+#include "platform/display/look.h"
 #include "platform/display/stage.h"
 #include "platform/kiosk/kiosk.h"
 #include "platform/net/qt_http_client.h"
@@ -26,6 +27,9 @@ int main(int argc, char** argv) {
   QApplication::setOrganizationName(QStringLiteral("zentavo"));
   platform::Settings settings(QApplication::arguments());
   platform::setTraceEnabled(settings.flag(QStringLiteral("trace")));
+
+  // The login screen's backdrop is drawn by the first start and read back by the later ones.
+  platform::setPictureFolder(platform::pictureFolderOfThisBuild(), shell::screens::login + QLatin1Char('/'));
 
   platform::RealScheduler scheduler;
   platform::Stage stage(scheduler);

@@ -3,11 +3,14 @@
 // set-up is the whole start-up) and its first frame painted in the view, offscreen. Sounds are
 // silent and the secret store in memory so no device or desktop service is waited for.
 //
-// `--once` does one cold start and ends, `--bare` and `--bare-text` draw a bare window instead:
-// timed as whole processes side by side (e.g. with /usr/bin/time), they give start-up against the
-// floor of a Qt window. Every one of them ends the process as soon as its window's first frame
-// has been painted, so neither side's tear-down is counted.
+// `--once` does one start of a terminal that has started before (its stores and kept pictures in
+// a folder of this build's, filled by the first such run after its frame) and ends, `--first` a
+// terminal's very first start (fresh folders), `--bare` and `--bare-text` draw a bare window
+// instead: timed as whole processes side by side (e.g. with /usr/bin/time), they give start-up
+// against the floor of a Qt window. Every one of them ends the process as soon as its window's
+// first frame has been painted, so neither side's tear-down is counted.
 #include "app/install/terminal_install.h"
+#include "platform/display/look.h"
 #include "platform/display/stage.h"
 #include "platform/kiosk/kiosk.h"
 #include "platform/net/qt_http_client.h"
@@ -23,6 +26,7 @@
 #include "shell/server/scanner_agent_link.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGraphicsScene>
@@ -166,13 +170,28 @@ int main(int argc, char** argv) {
   if (args.contains(QStringLiteral("--bare")) || args.contains(QStringLiteral("--bare-text"))) {
     bareWindow(args.contains(QStringLiteral("--bare-text")));
   }
+  const QString login = shell::screens::login + QLatin1Char('/');
+  if (args.contains(QStringLiteral("--once"))) {
+    const QString kept = platform::pictureFolderOfThisBuild();
+    const bool startedBefore = QDir(kept).exists();
+    platform::LocalStore::setFolder(kept + QStringLiteral("/stores"));
+    platform::setPictureFolder(kept, login);
+    Terminal t;
+    if (!startedBefore) {
+      // What the first start writes after its frame, for the starts after it.
+      for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+      platform::LocalStore::flushAll();
+    }
+    endNow();
+  }
   QTemporaryDir stores;
   platform::LocalStore::setFolder(stores.path());
+  platform::setPictureFolder(stores.path(), login);
   {
     // The cold start as the application sees it: fonts and caches not yet warm.
     Terminal first;
     firstRunMs = double(clock.nsecsElapsed()) / 1e6;
-    if (args.contains(QStringLiteral("--once"))) {
+    if (args.contains(QStringLiteral("--first"))) {
       stores.remove();
       endNow();
     }

@@ -28,6 +28,13 @@ struct Look {
 // The memory kept for shared looks' pictures: three screens' worth at `devicePixels`, at least 32 MB.
 void setSharedPictureBudget(QSize devicePixels);
 
+// Shared looks whose key begins with `keyPrefix` keep their pictures in `folder` too, so a later
+// start shows them without drawing them (the first screen's backdrop); an empty folder or prefix
+// keeps none. Changing it drops the shared pictures held in memory.
+void setPictureFolder(const QString& folder, const QString& keyPrefix);
+// A folder of the user's cache for this build of the program.
+QString pictureFolderOfThisBuild();
+
 // What a clip does when it arrives at a look, while playing or sent there.
 struct LookAction {
   bool stop = false;

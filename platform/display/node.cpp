@@ -4,7 +4,15 @@
 #include "platform/timing/scheduler.h"
 
 #include <QCache>
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSemaphore>
+#include <QStandardPaths>
+#include <QTimer>
 #include <QThread>
 #include <QThreadPool>
 #include <QGraphicsScene>
@@ -13,6 +21,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 
 namespace platform {
 
@@ -274,10 +284,12 @@ void onRasterPool(const std::function<void()>& draw) {
   done.acquire();
 }
 
+QSize pictureSize(const Look& look, qreal scale) { return (look.bounds.size() * scale).toSize() + QSize(1, 1); }
+QImage::Format pictureFormat(bool opaque) { return opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied; }
+
 // A look drawn into a picture at a uniform scale, transparent or (opaque looks) black beneath.
-QPixmap drawnPicture(const Look& look, qreal scale, bool opaque) {
-  QImage img((look.bounds.size() * scale).toSize() + QSize(1, 1),
-             opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+QImage drawnImage(const Look& look, qreal scale, bool opaque) {
+  QImage img(pictureSize(look, scale), pictureFormat(opaque));
   onRasterPool([&] {
     img.fill(opaque ? Qt::black : Qt::transparent);
     QPainter q(&img);
@@ -288,7 +300,79 @@ QPixmap drawnPicture(const Look& look, qreal scale, bool opaque) {
     q.translate(-look.bounds.topLeft());
     look.paint(q);
   });
-  return QPixmap::fromImage(std::move(img));
+  return img;
+}
+
+QPixmap drawnPicture(const Look& look, qreal scale, bool opaque) {
+  return QPixmap::fromImage(drawnImage(look, scale, opaque));
+}
+
+// Pictures kept on disk between starts (setPictureFolder): a header, then the image's rows as
+// they lie in memory, so reading one back costs a file read.
+struct PictureFolder {
+  QString path;
+  QString keyPrefix;
+};
+
+PictureFolder& pictureFolder() {
+  static PictureFolder folder;
+  return folder;
+}
+
+bool keptOnDisk(const Look& look) {
+  const PictureFolder& f = pictureFolder();
+  return !f.path.isEmpty() && !f.keyPrefix.isEmpty() && look.shared.startsWith(f.keyPrefix);
+}
+
+struct PictureHeader {
+  char magic[8];
+  qint32 width;
+  qint32 height;
+  qint32 format;
+  qint32 bytesPerLine;
+};
+constexpr char kPictureMagic[8] = {'T', 'P', 'I', 'C', 'T', '0', '0', '1'};
+
+QString pictureFile(const QString& key) {
+  return pictureFolder().path + QLatin1Char('/') +
+         QString::fromLatin1(QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex()) +
+         QStringLiteral(".pic");
+}
+
+// The picture an earlier start kept under `key`, or a null image when there is none of exactly
+// this size and format (a file cut short or of another size is drawn again).
+QImage keptImage(const QString& key, QSize size, QImage::Format format) {
+  QFile file(pictureFile(key));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  PictureHeader h{};
+  if (file.read(reinterpret_cast<char*>(&h), sizeof h) != qint64(sizeof h) ||
+      std::memcmp(h.magic, kPictureMagic, sizeof h.magic) != 0 || h.width != size.width() ||
+      h.height != size.height() || h.format != int(format))
+    return {};
+  QImage img(size, format);
+  if (img.isNull() || h.bytesPerLine != img.bytesPerLine() || file.size() != qint64(sizeof h) + img.sizeInBytes())
+    return {};
+  if (file.read(reinterpret_cast<char*>(img.bits()), img.sizeInBytes()) != img.sizeInBytes()) return {};
+  return img;
+}
+
+void keepImage(const QString& key, const QImage& img) {
+  if (!QDir().mkpath(pictureFolder().path)) return;
+  const QString path = pictureFile(key);
+  QFile part(path + QStringLiteral(".part"));
+  if (!part.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+  PictureHeader h{};
+  std::memcpy(h.magic, kPictureMagic, sizeof h.magic);
+  h.width = img.width();
+  h.height = img.height();
+  h.format = int(img.format());
+  h.bytesPerLine = int(img.bytesPerLine());
+  const bool written = part.write(reinterpret_cast<const char*>(&h), sizeof h) == qint64(sizeof h) &&
+                       part.write(reinterpret_cast<const char*>(img.constBits()), img.sizeInBytes()) == img.sizeInBytes();
+  part.close();
+  // Renamed whole over any older file, so a reader finds the old picture, the new one or none.
+  if (!written || std::rename(QFile::encodeName(part.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+    part.remove();
 }
 
 // Pictures of shared looks, by key, scale, ground and size; the cost is in kilobytes.
@@ -302,7 +386,17 @@ QPixmap sharedPicture(const Look& look, qreal scale, bool opaque) {
                       QString::number(look.bounds.width()) + QLatin1Char('x') + QString::number(look.bounds.height());
   auto& cache = sharedPictures();
   if (const QPixmap* kept = cache.object(key)) return *kept;
-  QPixmap pic = drawnPicture(look, scale, opaque);
+  QPixmap pic;
+  if (!keptOnDisk(look)) {
+    pic = drawnPicture(look, scale, opaque);
+  } else if (QImage img = keptImage(key, pictureSize(look, scale), pictureFormat(opaque)); !img.isNull()) {
+    pic = QPixmap::fromImage(std::move(img));
+  } else {
+    img = drawnImage(look, scale, opaque);
+    pic = QPixmap::fromImage(img);
+    // Written after the frame that shows it.
+    QTimer::singleShot(0, [key, img] { keepImage(key, img); });
+  }
   // One larger than the whole budget is refused by the cache and only drawn for this paint.
   cache.insert(key, new QPixmap(pic), qint64(pic.width()) * pic.height() * 4 / 1024 + 1);
   return pic;
@@ -317,6 +411,21 @@ void drawPicture(QPainter& p, const Look& look, const QPixmap& pic, qreal scale)
 }
 
 }  // namespace
+
+void setPictureFolder(const QString& folder, const QString& keyPrefix) {
+  pictureFolder() = {folder, keyPrefix};
+  sharedPictures().clear();
+}
+
+QString pictureFolderOfThisBuild() {
+  // Named after the program file, so pictures drawn by another build are never read back.
+  const QFileInfo program(QCoreApplication::applicationFilePath());
+  const QByteArray build = QFile::encodeName(program.canonicalFilePath()) + '@' +
+                           QByteArray::number(program.size()) + '@' +
+                           QByteArray::number(program.lastModified().toMSecsSinceEpoch());
+  return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/pictures/") +
+         QString::fromLatin1(QCryptographicHash::hash(build, QCryptographicHash::Sha1).toHex().left(16));
+}
 
 void setSharedPictureBudget(QSize devicePixels) {
   // The lobby's backdrop and tiles beside the backdrop of the game last shown.

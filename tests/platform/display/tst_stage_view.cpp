@@ -5,6 +5,9 @@
 #include "platform/timing/scheduler.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QScreen>
 #include <QMenu>
 #include <QPixmapCache>
@@ -54,6 +57,7 @@ class TstStageView : public QObject {
   void largeLookDrawnAtOneScale();
   void sharedLookDrawnOnceAcrossVisits();
   void backdropKeptAcrossVisitsByScreen();
+  void keptPictureReadBackByTheNextStart();
   void lookDrawnAtTheDisplaysScale_data();
   void lookDrawnAtTheDisplaysScale();
   void partialRepaintMatchesFullRepaint_data();
@@ -455,6 +459,53 @@ void TstStageView::backdropKeptAcrossVisitsByScreen() {
     }
   QCOMPARE(draws["red_room"], 1);
   QCOMPARE(draws["blue_room"], 1);
+}
+
+// A backdrop under the kept prefix is drawn by the first start and read back by the next, pixel
+// for pixel; a kept file cut short is drawn and written again, and other screens keep nothing.
+void TstStageView::keptPictureReadBackByTheNextStart() {
+  QTemporaryDir folder;
+  const auto reset = qScopeGuard([] { setPictureFolder({}, {}); });
+  std::map<QString, int> draws;
+  const QRectF r(0, 0, 1366, 768);
+  for (const QString& screen : {QStringLiteral("start"), QStringLiteral("other")})
+    stage_->addDesign(screen, [&draws, r, screen](Node& root) {
+      auto* bg = root.add("bg");
+      bg->setOpaque(true);
+      bg->addLook(Look{{}, r, [&draws, r, screen](QPainter& p) {
+                         ++draws[screen];
+                         QLinearGradient g(r.topLeft(), r.bottomRight());
+                         g.setColorAt(0, Qt::red);
+                         g.setColorAt(1, screen == QLatin1String("start") ? Qt::blue : Qt::green);
+                         p.fillRect(r, g);
+                       }});
+    });
+  // A start of a new process: no picture held in memory.
+  const auto start = [&](const QString& screen) {
+    setPictureFolder(folder.path(), QStringLiteral("start/"));
+    stage_->show(screen);
+    const QImage shot = view_->viewport()->grab().toImage();
+    QCoreApplication::processEvents();  // what is written after the frame
+    return shot;
+  };
+  const QImage first = start("start");
+  QCOMPARE(draws["start"], 1);
+  QCOMPARE(start("start"), first);
+  QCOMPARE(draws["start"], 1);
+
+  const QStringList files = QDir(folder.path()).entryList({QStringLiteral("*.pic")}, QDir::Files);
+  QCOMPARE(files.size(), 1);
+  QFile kept(folder.filePath(files.first()));
+  QVERIFY(kept.resize(kept.size() - 1));
+  QCOMPARE(start("start"), first);
+  QCOMPARE(draws["start"], 2);
+  QCOMPARE(start("start"), first);
+  QCOMPARE(draws["start"], 2);
+
+  start("other");
+  start("other");
+  QCOMPARE(draws["other"], 2);
+  QCOMPARE(QDir(folder.path()).entryList({QStringLiteral("*.pic")}, QDir::Files), files);
 }
 
 void TstStageView::lookDrawnAtTheDisplaysScale_data() {
