@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -54,19 +55,44 @@ void drawDots(QPainter& p, const QRectF& box, const QColor& c) {
   p.fillRect(box, brush);
 }
 
+// The lattice's lines, each cut to the rows from y0 to y1.
+QPainterPath latticeRows(const QRectF& box, qreal step, qreal y0, qreal y1) {
+  QPainterPath path;
+  const qreal h = box.height(), span = box.width() + h;
+  for (qreal t = -h; t < span; t += step) {
+    // Down to the right from (left + t, top), and up to the right from (left + t, bottom).
+    path.moveTo(box.left() + t + (y0 - box.top()), y0);
+    path.lineTo(box.left() + t + (y1 - box.top()), y1);
+    path.moveTo(box.left() + t + (box.bottom() - y0), y0);
+    path.lineTo(box.left() + t + (box.bottom() - y1), y1);
+  }
+  return path;
+}
+
 void drawDiamonds(QPainter& p, const QRectF& box, const QColor& c) {
   const qreal step = std::max(16.0, std::min(box.width(), box.height()) / 14);
-  p.setPen(QPen(c, std::max(1.0, step / 24)));
+  const qreal width = std::max(1.0, step / 24);
+  p.setPen(QPen(c, width));
   p.setBrush(Qt::NoBrush);
-  QPainterPath path;
-  const qreal span = box.width() + box.height();
-  for (qreal t = -box.height(); t < span; t += step) {
-    path.moveTo(box.left() + t, box.top());
-    path.lineTo(box.left() + t + box.height(), box.bottom());
-    path.moveTo(box.left() + t, box.bottom());
-    path.lineTo(box.left() + t + box.height(), box.top());
+  const QTransform& m = p.worldTransform();
+  if (m.m12() != 0 || m.m21() != 0 || m.m22() <= 0 || c.alpha() == 255) {
+    p.drawPath(latticeRows(box, step, box.top(), box.bottom()));
+    return;
   }
-  p.drawPath(path);
+  // A translucent stroke is filled as one outline, and the whole lattice's outflows the
+  // rasterizer's cell pool, which then walks every edge again band after band (tens of ms for a
+  // screen's backdrop). Bands of whole device rows, each with the lines cut to it, keep every
+  // fill inside the pool; the bands meet on pixel edges, so no pixel is blended twice.
+  const QRectF device = m.mapRect(box);
+  const qreal lines = 2 * box.width() / step + 2;
+  const int rows = std::clamp(int(512 / lines), 2, 16);
+  for (qreal dy = std::floor(device.top()); dy < device.bottom(); dy += rows) {
+    const qreal y0 = (dy - m.dy()) / m.m22(), y1 = (dy + rows - m.dy()) / m.m22();
+    p.save();
+    p.setClipRect(QRectF(box.left(), y0, box.width(), y1 - y0), Qt::IntersectClip);
+    p.drawPath(latticeRows(box, step, y0 - width, y1 + width));
+    p.restore();
+  }
 }
 
 void drawWaves(QPainter& p, const QRectF& box, const QColor& c) {

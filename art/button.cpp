@@ -129,7 +129,7 @@ void drawToggle(QPainter& p, const QRectF& box, const ToggleStyle& style) {
   // The label is never drawn under the least size a player reads: the track gives way for it.
   const QFont least = font(FontRole::Heading, size::small);
   if (!style.label.isEmpty()) {
-    const qreal need = QFontMetricsF(least).horizontalAdvance(style.label) / 0.95 + 2;
+    const qreal need = textAdvance(least, style.label) / 0.95 + 2;
     h = std::clamp((box.width() - need) / 2.1, h * 0.7, h);
   }
   const qreal trackW = h * 1.9;

@@ -1,6 +1,5 @@
 #include "art/game_icon.h"
 
-#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -243,7 +242,7 @@ void drawTileTitle(QPainter& p, const QRectF& band, const QString& title, const 
   const QRectF tb = band.adjusted(band.width() * 0.05, 0, -band.width() * 0.05, 0);
   const QFont f = font(FontRole::Heading, std::max(8, int(band.height() * 0.4)));
   const qreal outline = std::max(1.0, band.height() / 22);
-  if (QFontMetricsF(f).horizontalAdvance(title) <= tb.width()) {
+  if (textAdvance(f, title) <= tb.width()) {
     drawOutlinedText(p, tb, title, f, c, colour::textOutline, outline);
     return;
   }

@@ -3,7 +3,10 @@
 #include <QCache>
 #include <QFontMetricsF>
 #include <QLinearGradient>
+#include <QGlyphRun>
 #include <QPainter>
+#include <QRawFont>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -13,15 +16,38 @@
 
 namespace art {
 
+namespace {
+
+struct LayoutFont {
+  QFont font;
+  qreal scale = 1;  // from the layout font's units to the font asked for
+};
+
+LayoutFont layoutFont(const QFont& font) {
+  if (font.pixelSize() <= 0) return {font, 1};
+  QFont f = font;
+  f.setPixelSize(kTextLayoutPixels);
+  return {f, qreal(font.pixelSize()) / kTextLayoutPixels};
+}
+
+}  // namespace
+
+qreal textAdvance(const QFont& font, const QString& text) {
+  const LayoutFont lf = layoutFont(font);
+  return QFontMetricsF(lf.font).horizontalAdvance(text) * lf.scale;
+}
+
 QFont fittedFont(const QFont& font, const QString& text, const QSizeF& size) {
   QFont f = font;
-  QFontMetricsF fm(f);
-  const qreal w = fm.horizontalAdvance(text);
-  const qreal h = fm.ascent() + fm.descent() * 0.3;
+  const LayoutFont lf = layoutFont(font);
+  const QFontMetricsF fm(lf.font);
+  const qreal w = fm.horizontalAdvance(text) * lf.scale;
+  const qreal h = (fm.ascent() + fm.descent() * 0.3) * lf.scale;
   qreal scale = 1.0;
   if (w > size.width() && w > 0) scale = size.width() / w;
   if (h * scale > size.height() && h > 0) scale = size.height() / h;
-  if (scale < 1.0) f.setPixelSize(std::max(1, int(f.pixelSize() * scale)));
+  // A size a twentieth of a pixel short of fitting is kept: the text's ink ends before its advance.
+  if (scale < 1.0) f.setPixelSize(std::clamp(int(f.pixelSize() * scale + 0.05), 1, f.pixelSize()));
   return f;
 }
 
@@ -83,6 +109,39 @@ std::vector<QPainterPath> groupsApart(const std::vector<QPainterPath>& parts, qr
   return out;
 }
 
+// A glyph's outline at the layout size, kept for the process: games share their digits and
+// letters, and loading an outline runs the face's glyph program.
+const QPainterPath& glyphOutline(const QRawFont& face, const QString& faceKey, quint32 glyph) {
+  static QCache<QString, QPainterPath> cache(4096);
+  const QString key = faceKey + QLatin1Char('\x1f') + QString::number(glyph);
+  if (const QPainterPath* hit = cache.object(key)) return *hit;
+  cache.insert(key, new QPainterPath(face.pathForGlyph(glyph)));
+  return *cache.object(key);
+}
+
+// The outlines QPainterPath::addText gives, at the origin's baseline, built from kept glyphs.
+QPainterPath textPath(const QFont& font, const QString& text) {
+  QTextLayout layout(text, font);
+  QTextOption option;
+  option.setWrapMode(QTextOption::NoWrap);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  layout.endLayout();
+  QPainterPath path;  // odd-even, as QPainterPath::addText fills
+  if (!line.isValid()) return path;
+  const QString fontKey = font.key();
+  for (const QGlyphRun& run : layout.glyphRuns()) {
+    const QRawFont face = run.rawFont();
+    const QString faceKey = fontKey + QLatin1Char('\x1f') + face.familyName() + QLatin1Char('\x1f') + face.styleName();
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> at = run.positions();
+    for (qsizetype i = 0; i < glyphs.size() && i < at.size(); ++i)
+      path.addPath(glyphOutline(face, faceKey, glyphs[i]).translated(at[i].x(), at[i].y() - line.ascent()));
+  }
+  return path;
+}
+
 // Labels repeat across paints, so their outlines are kept by font, text, outline and edge (the
 // antialiased margin in the text's units).
 const TextOutlines& textOutlines(const QFont& font, const QString& text, qreal outlineWidth, bool opaqueOutline,
@@ -91,8 +150,8 @@ const TextOutlines& textOutlines(const QFont& font, const QString& text, qreal o
   const QString key = font.key() + QLatin1Char('\x1f') + text + QLatin1Char('\x1f') + QString::number(outlineWidth) +
                       (opaqueOutline ? u'o' : u't') + QString::number(edge);
   if (TextOutlines* hit = cache.object(key)) return *hit;
-  QPainterPath path;
-  path.addText(QPointF(0, 0), font, text);
+  const LayoutFont lf = layoutFont(font);
+  const QPainterPath path = QTransform::fromScale(lf.scale, lf.scale).map(textPath(lf.font, text));
   const std::vector<QPainterPath> parts = contours(path);
   auto* t = new TextOutlines;
   t->fillGroups = groupsApart(parts, edge, path.fillRule());
@@ -117,20 +176,22 @@ PictureMarks::~PictureMarks() { recorded = kept_; }
 void drawOutlinedText(QPainter& p, const QRectF& box, const QString& text, const QFont& font, const QColor& fill,
                       const QColor& outline, qreal outlineWidth, int flags) {
   if (text.isEmpty()) return;
-  const QFontMetricsF fm(font);
-  const qreal w = fm.horizontalAdvance(text);
+  const LayoutFont lf = layoutFont(font);
+  const qreal k = lf.scale;
+  const QFontMetricsF fm(lf.font);
+  const qreal w = fm.horizontalAdvance(text) * k;
   qreal x = box.center().x() - w / 2;
   if (flags & Qt::AlignLeft)
     x = box.left();
   else if (flags & Qt::AlignRight)
     x = box.right() - w;
   // Cap height keeps digits and capitals optically centred.
-  const qreal cap = fm.capHeight() > 0 ? fm.capHeight() : fm.ascent() * 0.72;
+  const qreal cap = (fm.capHeight() > 0 ? fm.capHeight() : fm.ascent() * 0.72) * k;
   qreal y = box.center().y() + cap / 2;
   if (flags & Qt::AlignTop)
-    y = box.top() + fm.ascent();
+    y = box.top() + fm.ascent() * k;
   else if (flags & Qt::AlignBottom)
-    y = box.bottom() - fm.descent();
+    y = box.bottom() - fm.descent() * k;
 
   // Two device pixels of antialiased edge, in the text's units.
   const QTransform& m = p.worldTransform();
@@ -138,10 +199,9 @@ void drawOutlinedText(QPainter& p, const QRectF& box, const QString& text, const
   const qreal edge = 2 / std::min<qreal>(1, shown > 0 ? shown : 1);
   const TextOutlines& outlines =
       textOutlines(font, text, std::max<qreal>(0, outlineWidth), outline.alpha() == 255, edge);
-  const QPointF at(x, y);
   if (recorded) {
     const qreal px = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * 96.0 / 72.0;
-    const QRectF ink(x, y - cap, w, cap + fm.descent() * 0.5);
+    const QRectF ink(x, y - cap, w, cap + fm.descent() * k * 0.5);
     recorded->push_back({text, m.map(QPolygonF(ink)), m.mapRect(box), px * std::sqrt(std::abs(m.determinant()))});
   }
   p.save();
@@ -149,16 +209,16 @@ void drawOutlinedText(QPainter& p, const QRectF& box, const QString& text, const
   if (outlineWidth > 0) {
     p.setPen(QPen(outline, outlineWidth * 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
-    drawGroups(p, outlines.strokeGroups, at);
+    drawGroups(p, outlines.strokeGroups, QPointF(x, y));
   } else if (outline.alpha() > 0) {
     p.setPen(Qt::NoPen);
     p.setBrush(outline);
     const qreal d = std::max(1.0, font.pixelSize() / 18.0);
-    drawGroups(p, outlines.fillGroups, at + QPointF(d, d));
+    drawGroups(p, outlines.fillGroups, QPointF(x + d, y + d));
   }
   p.setPen(Qt::NoPen);
   p.setBrush(fill);
-  drawGroups(p, outlines.fillGroups, at);
+  drawGroups(p, outlines.fillGroups, QPointF(x, y));
   p.restore();
 }
 

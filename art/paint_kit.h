@@ -14,6 +14,12 @@ class QPainter;
 
 namespace art {
 
+// Outlined text is measured and outlined at this pixel size and scaled to the size asked for. The
+// fonts are unhinted, so outlines and advances are the same shapes at any size; a pixel size of
+// its own would load a font engine of its own (a font match, the face's tables, a glyph cache) and
+// every glyph's outline again, and fitted texts ask for dozens of sizes.
+inline constexpr int kTextLayoutPixels = 256;
+
 // Text centred (or aligned by `flags`) in `box`, filled with `fill` over an outline of
 // `outlineWidth` pixels; an outline width of 0 draws a soft drop shadow instead.
 void drawOutlinedText(QPainter& p, const QRectF& box, const QString& text, const QFont& font, const QColor& fill,
@@ -47,6 +53,8 @@ class PictureMarks {
 
 // `font` shrunk until `text` fits `size` (never grown).
 QFont fittedFont(const QFont& font, const QString& text, const QSizeF& size);
+// The width of `text` in `font`, measured as outlined text is laid out.
+qreal textAdvance(const QFont& font, const QString& text);
 
 // A soft halo around `shape`: strokes of falling alpha out to `width` pixels.
 void drawGlow(QPainter& p, const QPainterPath& shape, const QColor& colour, qreal width);

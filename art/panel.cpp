@@ -26,7 +26,7 @@ void drawRibbon(QPainter& p, const QRectF& box, const QString& title, const QCol
   const qreal h = std::clamp(box.height() * 0.2, 26.0, 56.0);
   // Never under the least size a player reads: the ribbon widens for its title.
   const QFont least = font(FontRole::Heading, size::small);
-  const qreal need = QFontMetricsF(least).horizontalAdvance(title) / 0.92;
+  const qreal need = textAdvance(least, title) / 0.92;
   const qreal w = std::min(box.width() * 0.8, std::max(need, h * 0.62 * (title.size() + 3)));
   const QRectF r(box.center().x() - w / 2, box.top() - h * 0.5, w, h);
   QPainterPath ribbon;

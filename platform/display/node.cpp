@@ -466,9 +466,13 @@ void Node::paintLook(QPainter& p, int index) {
     const bool sheared = t.m12() != 0 || t.m21() != 0;
     const bool unequal = std::abs(std::abs(t.m11()) - std::abs(t.m22())) > 1e-6 * std::abs(t.m22());
     if (sheared || !unequal) {
-      p.save();
-      look.paint(p);
-      p.restore();
+      // On the pool's thread like a picture: the item's cache is a large device and its fills
+      // would each be handed to the pool and waited for.
+      onRasterPool([&] {
+        p.save();
+        look.paint(p);
+        p.restore();
+      });
       return;
     }
     const qreal larger = std::max(std::abs(t.m11()), std::abs(t.m22()));
