@@ -18,11 +18,16 @@ Node* addButton(Node& parent, const QString& name, const QRectF& box, const QStr
                 art::drawButton(p, r, {label, art::ButtonState::Normal, colour, radius});
               }});
   b->gotoLook(1);
-  if (!label.isEmpty()) {
-    const QFont f = art::buttonLabelFont(r, {label, art::ButtonState::Normal, colour, radius});
-    b->setData(kLabelPixelsKey, f.pixelSize() > 0 ? f.pixelSize() : qRound(f.pointSizeF() * 96 / 72));
-  }
+  if (!label.isEmpty()) b->setData(kLabelPixelsKey, QVariantList{r, label, colour, radius});
   return b;
+}
+
+int buttonLabelPixels(const QGraphicsItem& item) {
+  const QVariantList button = item.data(kLabelPixelsKey).toList();
+  if (button.size() != 4) return 0;
+  const QFont f = art::buttonLabelFont(
+      button[0].toRectF(), {button[1].toString(), art::ButtonState::Normal, button[2].value<QColor>(), button[3].toReal()});
+  return f.pixelSize() > 0 ? f.pixelSize() : qRound(f.pointSizeF() * 96 / 72);
 }
 
 Node* addCloseButton(Node& parent, const QString& name, QPointF at, double size) {

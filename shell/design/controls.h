@@ -18,9 +18,13 @@ namespace shell::ui {
 // stage, a notice, a pop-up): the rectangle it covers, in the item's own coordinates.
 inline constexpr int kCoverKey = 0x5348;
 
-// Item data of a button: the pixel size its label is drawn at, so a check can read a label that
-// is painted rather than set as text.
+// Item data of a button: what the pixel size its label is drawn at follows from, so a check can
+// read a label that is painted rather than set as text (buttonLabelPixels).
 inline constexpr int kLabelPixelsKey = 0x4c50;
+// The pixel size a button's label is drawn at; 0 for an item that is no button with a label.
+// Worked out when asked: fitting the label loads its font, which a screen shown from kept
+// pictures does not otherwise need.
+int buttonLabelPixels(const QGraphicsItem& item);
 
 // A push button: look 1 its face; placed at `box` (position in the parent).
 platform::Node* addButton(platform::Node& parent, const QString& name, const QRectF& box, const QString& label,

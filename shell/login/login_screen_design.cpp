@@ -78,22 +78,25 @@ platform::Design loginScreenDesign() {
     remember->addLook({QStringLiteral("off"), checkBox, [checkBox](QPainter& p) { paintCheck(p, checkBox, false); }});
     remember->addLook({QStringLiteral("on"), checkBox, [checkBox](QPainter& p) { paintCheck(p, checkBox, true); }});
 
-    addButton(root, QStringLiteral("submit_btn"), QRectF(kFieldX, 476, kFieldW, 66), QStringLiteral("LOGIN"),
-              art::colour::green);
+    auto* submit = addButton(root, QStringLiteral("submit_btn"), QRectF(kFieldX, 476, kFieldW, 66),
+                             QStringLiteral("LOGIN"), art::colour::green);
 
     auto* status = root.add(QStringLiteral("error_txt"));
     status->setMouseEnabled(false);
     status->setTextStyle({QRectF(kPanel.left() + 20, 552, kPanel.width() - 40, 40), art::font(art::FontRole::Body, 22),
                           art::colour::white, Qt::AlignCenter, false, art::colour::textOutline});
 
-    addButton(root, QStringLiteral("createAccount"), QRectF(kFieldX, 610, 200, 54), QStringLiteral("NEW ACCOUNT"),
-              art::colour::royal);
-    addButton(root, QStringLiteral("closeLogin"), QRectF(kFieldX + kFieldW - 200, 610, 200, 54), QStringLiteral("EXIT"),
-              art::colour::red);
+    auto* create = addButton(root, QStringLiteral("createAccount"), QRectF(kFieldX, 610, 200, 54),
+                             QStringLiteral("NEW ACCOUNT"), art::colour::royal);
+    auto* exit = addButton(root, QStringLiteral("closeLogin"), QRectF(kFieldX + kFieldW - 200, 610, 200, 54),
+                           QStringLiteral("EXIT"), art::colour::red);
 
     auto* download = addButton(root, QStringLiteral("version_available"), QRectF(433, 704, 500, 56),
                                QStringLiteral("DOWNLOAD NEW VERSION"), art::colour::orange);
     download->setVisible(false);
+    // The form's art is the same at every start: kept with the backdrop, so a start shows it
+    // without drawing it.
+    for (Node* art : {remember, submit, create, exit, download}) art->shareLooks(QStringLiteral("login/") + art->name());
 
     auto* hindi = root.add(QStringLiteral("hindi"));
     hindi->setTextStyle({QRectF(0, 0, 10, 10), art::font(art::FontRole::Small), art::colour::white});

@@ -99,9 +99,9 @@ QStringList buttonsWithSmallLabels(const platform::Control& control, int least) 
     QGraphicsItem* item = items.back();
     items.pop_back();
     if (!item) continue;
-    const QVariant px = item->data(shell::ui::kLabelPixelsKey);
-    if (px.isValid() && px.toInt() < least)
-      if (auto* node = dynamic_cast<platform::Node*>(item)) small << node->name() + QStringLiteral(" %1 px").arg(px.toInt());
+    const int px = shell::ui::buttonLabelPixels(*item);
+    if (px > 0 && px < least)
+      if (auto* node = dynamic_cast<platform::Node*>(item)) small << node->name() + QStringLiteral(" %1 px").arg(px);
     for (QGraphicsItem* child : item->childItems()) items.push_back(child);
   }
   return small;

@@ -1065,7 +1065,7 @@ void TestKheloRashi::buttonLabelsReadFromAStep() {
   QVERIFY(enter(t, 20));
   const QStringList small = testsupport::buttonsWithSmallLabels(t.find("kr_columnBet0"), 16);
   QVERIFY2(small.isEmpty(), qPrintable(small.join(QStringLiteral(", "))));
-  QVERIFY(t.find("kr_columnBet0").node()->data(shell::ui::kLabelPixelsKey).isValid());
+  QVERIFY(shell::ui::buttonLabelPixels(*t.find("kr_columnBet0").node()) > 0);
 }
 
 #include "tst_khelo_rashi.moc"
