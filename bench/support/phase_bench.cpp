@@ -140,7 +140,6 @@ bool phaseFrames(const Phase& phase, QSize size, int frames, Frames& out, QPixma
   QApplication::processEvents();
   if (!phase.begin(t)) return false;
   QApplication::processEvents();
-  if (picture && picture->isNull()) *picture = QPixmap::fromImage(t.stage.render());
   std::vector<double> ms, cpu;
   for (int i = 0; i < frames; ++i) {
     QElapsedTimer c;
@@ -154,6 +153,9 @@ bool phaseFrames(const Phase& phase, QSize size, int frames, Frames& out, QPixma
     if (!shots.isEmpty() && i % 10 == 0)
       t.stage.renderToFile(shots + QStringLiteral("/frame-%1.png").arg(i, 3, 10, QLatin1Char('0')), size);
   }
+  // Taken after the phase: a picture of the stage drops the items' cached drawings, and the
+  // phase's first frame would pay for drawing them again.
+  if (picture && picture->isNull()) *picture = QPixmap::fromImage(t.stage.render());
   out = summarise(ms, cpu);
   return true;
 }
