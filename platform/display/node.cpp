@@ -287,6 +287,9 @@ void onRasterPool(const std::function<void()>& draw) {
 QSize pictureSize(const Look& look, qreal scale) { return (look.bounds.size() * scale).toSize() + QSize(1, 1); }
 QImage::Format pictureFormat(bool opaque) { return opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied; }
 
+// Stage pictures being drawn now (see Node::DrawingApart); drawing happens on the GUI thread.
+int drawingApart = 0;
+
 // A look drawn into a picture at a uniform scale, transparent or (opaque looks) black beneath.
 QImage drawnImage(const Look& look, qreal scale, bool opaque) {
   QImage img(pictureSize(look, scale), pictureFormat(opaque));
@@ -427,6 +430,9 @@ QString pictureFolderOfThisBuild() {
          QString::fromLatin1(QCryptographicHash::hash(build, QCryptographicHash::Sha1).toHex().left(16));
 }
 
+Node::DrawingApart::DrawingApart() { ++drawingApart; }
+Node::DrawingApart::~DrawingApart() { --drawingApart; }
+
 void setSharedPictureBudget(QSize devicePixels) {
   // The lobby's backdrop and tiles beside the backdrop of the game last shown.
   constexpr qint64 kLayers = 3;
@@ -480,6 +486,13 @@ void Node::paintLook(QPainter& p, int index) {
     return;
   }
   if (scale != pictureScale_) {
+    // A picture of the stage at another scale than the display's (a capture at the design size)
+    // draws its own and leaves the display's alone: the display's next frame would otherwise
+    // draw every look on the screen again.
+    if (drawingApart > 0 && pictureScale_ != 0) {
+      drawPicture(p, look, drawnPicture(look, scale, opaque_), scale);
+      return;
+    }
     lookPictures_.clear();
     pictureScale_ = scale;
   }

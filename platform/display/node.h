@@ -86,6 +86,15 @@ class Node : public QGraphicsObject {
 
   Stage* stage() const;
 
+  // While one lives, the stage is drawn into a picture of its own (a capture): looks drawn at
+  // another scale than the display's keep the display's pictures.
+  struct DrawingApart {
+    DrawingApart();
+    ~DrawingApart();
+    DrawingApart(const DrawingApart&) = delete;
+    DrawingApart& operator=(const DrawingApart&) = delete;
+  };
+
   QRectF boundingRect() const override;
   void paint(QPainter* p, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 

@@ -187,6 +187,7 @@ QImage Stage::render(QSize size) const {
   p.setRenderHint(QPainter::SmoothPixmapTransform);
   // Drawn past the looks' caches: they are kept per device but invalidated once for all, so a
   // picture and a view painting the same change would each leave the other's drawing stale.
+  const Node::DrawingApart apart;
   std::vector<std::pair<QGraphicsItem*, QGraphicsItem::CacheMode>> cached;
   for (QGraphicsItem* item : scene_->items())
     if (item->cacheMode() != QGraphicsItem::NoCache) {

@@ -60,6 +60,8 @@ class TstStageView : public QObject {
   void keptPictureReadBackByTheNextStart();
   void lookDrawnAtTheDisplaysScale_data();
   void lookDrawnAtTheDisplaysScale();
+  void captureKeepsTheDisplaysPictures_data();
+  void captureKeepsTheDisplaysPictures();
   void partialRepaintMatchesFullRepaint_data();
   void partialRepaintMatchesFullRepaint();
 
@@ -557,6 +559,53 @@ void TstStageView::lookDrawnAtTheDisplaysScale() {
   QVERIFY2(std::abs(scales.last() - redrawn) < 1e-3, qPrintable(QString::number(scales.last())));
   const QPointF centre = view_->mapFromScene(badge->mapToScene(r.center()));
   QCOMPARE(shot.pixelColor(centre.toPoint()), QColor(Qt::darkMagenta));
+}
+
+void TstStageView::captureKeepsTheDisplaysPictures_data() {
+  QTest::addColumn<QSize>("window");
+  QTest::addColumn<int>("captureDraws");  // looks drawn by a capture at the design size
+  QTest::newRow("design size") << QSize(1366, 768) << 0;
+  QTest::newRow("1080p") << QSize(1920, 1080) << 1;
+  QTest::newRow("4K") << QSize(3840, 2160) << 1;
+}
+
+// A capture of the stage at the design size (a photo finish) draws the looks at its own scale
+// where the display shows another, and the display's pictures stay: its next frames draw no look
+// again. The capture and the view both show what the look is now.
+void TstStageView::captureKeepsTheDisplaysPictures() {
+  QFETCH(QSize, window);
+  QFETCH(int, captureDraws);
+  int draws = 0;
+  const QRectF r(0, 0, 120, 80);
+  stage_->addDesign("badge", [&draws, r](Node& root) {
+    root.add("back")->addLook(box(Qt::darkBlue, QRectF(0, 0, 1366, 768)));
+    auto* badge = root.add("badge");
+    badge->setPos(300, 200);
+    for (const QColor& c : {QColor(Qt::darkMagenta), QColor(Qt::darkGreen)})
+      badge->addLook(Look{{}, r, [&draws, r, c](QPainter& p) {
+                            ++draws;
+                            p.fillRect(r, c);
+                          }});
+    badge->gotoLook(1);
+  });
+  stage_->show("badge");
+  view_->resize(window);
+  QTRY_COMPARE(view_->viewport()->size(), window);
+  const QPoint centre = view_->mapFromScene(QPointF(360, 240));
+  QCOMPARE(view_->viewport()->grab().toImage().pixelColor(centre), QColor(Qt::darkMagenta));
+  QCOMPARE(draws, 1);
+  QCOMPARE(stage_->render().pixelColor(360, 240), QColor(Qt::darkMagenta));
+  QCOMPARE(draws, 1 + captureDraws);
+  QCOMPARE(view_->viewport()->grab().toImage().pixelColor(centre), QColor(Qt::darkMagenta));
+  QCOMPARE(draws, 1 + captureDraws);
+  // A look changed after the capture shows on both.
+  stage_->find("badge").gotoLook(2);
+  QCOMPARE(view_->viewport()->grab().toImage().pixelColor(centre), QColor(Qt::darkGreen));
+  QCOMPARE(stage_->render().pixelColor(360, 240), QColor(Qt::darkGreen));
+  const int drawn = draws;
+  stage_->find("badge").gotoLook(1);
+  QCOMPARE(view_->viewport()->grab().toImage().pixelColor(centre), QColor(Qt::darkMagenta));
+  QCOMPARE(draws, drawn);  // the display's picture of look 1 was kept through both captures
 }
 
 void TstStageView::partialRepaintMatchesFullRepaint_data() {
