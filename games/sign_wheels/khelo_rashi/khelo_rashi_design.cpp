@@ -136,7 +136,8 @@ void wheel(Node& root) {
                          p.setPen(Qt::NoPen);
                          p.setBrush(g);
                          p.drawEllipse(halo);
-                       }});
+                       },
+                       false, QStringLiteral("khelo_rashi_win_halo_%1").arg(look)});
   }
   show->setLookAction(kShowLooks, LookAction{true, false, {}});
   auto* glow = show->add(QStringLiteral("glow"));
@@ -144,11 +145,13 @@ void wheel(Node& root) {
   glow->addLook(Look{});
   for (int look = 2; look <= 24; ++look) {
     const qreal a = 0.35 + 0.65 * std::abs(std::sin(look * M_PI / 12));
+    // Pictures kept for the process, not drawn again each visit; the pulse repeats every twelve looks.
     glow->addLook(Look{{}, QRectF(-110, -110, 220, 220), [a](QPainter& p) {
                          QPainterPath ring;
                          ring.addRoundedRect(QRectF(-76, -76, 152, 152), 26, 26);
                          drawGlow(p, ring, withAlpha(colour::lit, a), 22);
-                       }});
+                       },
+                       false, QStringLiteral("khelo_rashi_win_glow_%1").arg(look % 12)});
   }
   glow->setLookAction(24, LookAction{false, false, [](Node& n) { n.play(2); }});
   auto* icon = show->add(QStringLiteral("icon"));
@@ -170,12 +173,14 @@ void wheel(Node& root) {
     coin->setPos(coinAt[i]);
     coin->setMouseEnabled(false);
     constexpr int kTurns = 16;
+    // The four coins turn alike: one picture a turn for all of them.
     for (int look = 1; look <= kTurns; ++look)
       coin->addLook(Look{{}, QRectF(-40, -40, 80, 80), [look](QPainter& p) {
                            drawCoin(p, QRectF(-34, -34, 68, 68), {look / qreal(kTurns)});
                            drawOutlinedText(p, QRectF(-40, 18, 80, 26), QStringLiteral("BONUS"),
                                             font(FontRole::Condensed, 16), colour::lit, colour::textOutline, 2);
-                         }});
+                         },
+                         false, QStringLiteral("khelo_rashi_bonus_coin_%1").arg(look)});
     coin->setLookAction(kTurns, LookAction{false, false, [](Node& n) { n.play(1); }});
     coin->gotoLook(1);
     coin->setVisible(false);
