@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSemaphore>
 #include <QStandardPaths>
 #include <QTimer>
@@ -21,7 +22,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 
 namespace platform {
@@ -361,21 +361,18 @@ QImage keptImage(const QString& key, QSize size, QImage::Format format) {
 
 void keepImage(const QString& key, const QImage& img) {
   if (!QDir().mkpath(pictureFolder().path)) return;
-  const QString path = pictureFile(key);
-  QFile part(path + QStringLiteral(".part"));
-  if (!part.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+  // Replaced whole on commit, so a reader finds the old picture, the new one or none.
+  QSaveFile file(pictureFile(key));
+  if (!file.open(QIODevice::WriteOnly)) return;
   PictureHeader h{};
   std::memcpy(h.magic, kPictureMagic, sizeof h.magic);
   h.width = img.width();
   h.height = img.height();
   h.format = int(img.format());
   h.bytesPerLine = int(img.bytesPerLine());
-  const bool written = part.write(reinterpret_cast<const char*>(&h), sizeof h) == qint64(sizeof h) &&
-                       part.write(reinterpret_cast<const char*>(img.constBits()), img.sizeInBytes()) == img.sizeInBytes();
-  part.close();
-  // Renamed whole over any older file, so a reader finds the old picture, the new one or none.
-  if (!written || std::rename(QFile::encodeName(part.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
-    part.remove();
+  if (file.write(reinterpret_cast<const char*>(&h), sizeof h) == qint64(sizeof h) &&
+      file.write(reinterpret_cast<const char*>(img.constBits()), img.sizeInBytes()) == img.sizeInBytes())
+    file.commit();
 }
 
 // Pictures of shared looks, by key, scale, ground and size; the cost is in kilobytes.

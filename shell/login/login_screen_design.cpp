@@ -4,6 +4,7 @@
 #include "platform/display/widget_node.h"
 #include "shell/clips/registration_window.h"
 #include "shell/design/controls.h"
+#include "shell/host/screens.h"
 
 namespace shell {
 
@@ -96,7 +97,7 @@ platform::Design loginScreenDesign() {
     download->setVisible(false);
     // The form's art is the same at every start: kept with the backdrop, so a start shows it
     // without drawing it.
-    for (Node* art : {remember, submit, create, exit, download}) art->shareLooks(QStringLiteral("login/") + art->name());
+    for (Node* art : {remember, submit, create, exit, download}) art->shareLooks(shell::screens::login + QLatin1Char('/') + art->name());
 
     auto* hindi = root.add(QStringLiteral("hindi"));
     hindi->setTextStyle({QRectF(0, 0, 10, 10), art::font(art::FontRole::Small), art::colour::white});
