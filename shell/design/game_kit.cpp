@@ -25,11 +25,12 @@ Node* addCoin(Node& parent, const QString& name, int value, QPointF at, qreal si
   auto* chip = parent.add(name);
   chip->setPos(at);
   const QRectF r(0, 0, size, size);
+  // The same chip in every game that stakes this value: drawn once, kept across screens.
   for (bool selected : {false, true})
     chip->addLook(
         platform::Look{{}, r.adjusted(-margin, -margin, margin, margin), [value, selected, r, grow](QPainter& p) {
                          drawChip(p, selected ? r.adjusted(-grow, -grow, grow, grow) : r, {value, selected});
-                       }});
+                       }, false, QStringLiteral("kit/coin/%1/%2/%3/%4").arg(value).arg(selected).arg(size).arg(grow)});
   chip->gotoLook(1);
   return chip;
 }

@@ -41,6 +41,12 @@ void look(Node& n, const QRectF& bounds, std::function<void(QPainter&)> paint, c
   n.addLook(Look{label, bounds, std::move(paint)});
 }
 
+// Art repeated over the screen (a hundred tiles of two colours, twenty line buttons of two kinds)
+// is drawn once under its key and kept across visits, not once a control.
+void sharedLook(Node& n, const QRectF& bounds, std::function<void(QPainter&)> paint, const QString& key) {
+  n.addLook(Look{{}, bounds, std::move(paint), false, QStringLiteral("double_chance/") + key});
+}
+
 Node* label(Node& parent, const QString& name, const QRectF& box, const QFont& f, const QColor& colour,
             Qt::Alignment align = Qt::AlignCenter) {
   return shell::kit::addOutlinedText(parent, name, box, f, colour, align, 0.85);
@@ -75,7 +81,8 @@ Node* stakeCell(Node& parent, const QString& clip, int cell, const QRectF& box, 
   n->setData(0, clip);
   const QRectF r(QPointF(0, 0), box.size());
   for (int l = 1; l <= 3; ++l)
-    look(*n, r.adjusted(-6, -6, 6, 6), [r, colour, l](QPainter& p) { tile(p, r, colour, l); });
+    sharedLook(*n, r.adjusted(-6, -6, 6, 6), [r, colour, l](QPainter& p) { tile(p, r, colour, l); },
+               QStringLiteral("tile/%1/%2").arg(colour.name(QColor::HexArgb)).arg(l));
   n->gotoLook(1);
   const bool number = dc::isNumber(cell);
   auto* no = label(*n, QStringLiteral("no_txt"), QRectF(0, 0, r.width(), r.height() - (number ? 6 : 4)),
@@ -248,7 +255,7 @@ void history(Node& root) {
       p.setPen(Qt::NoPen);
       p.setBrush(withAlpha(i % 2 ? colour::royal : colour::sky, i == 0 ? 0.45 : 0.18));
       p.drawRoundedRect(r, 8, 8);
-    });
+    })->shareLooks(QStringLiteral("double_chance/hst_row/%1").arg(i == 0 ? u"first" : i % 2 ? u"odd" : u"even"));
     const QFont f = font(FontRole::Heading, 20);
     label(root, QStringLiteral("Bsingle_hst_%1").arg(i), QRectF(30, y, 70, 28), f, shade(kBaharColour, 0.6));
     label(root, QStringLiteral("Asingle_hst_%1").arg(i), QRectF(120, y, 70, 28), f, shade(kAndarColour, 0.55));
@@ -277,7 +284,7 @@ void lineButton(Node& parent, const dc::Line& line, const QRectF& box) {
   const QRectF r(QPointF(0, 0), box.size());
   const bool row = line.kind == dc::LineKind::Row;
   for (bool lit : {false, true})
-    look(*n, r.adjusted(-4, -4, 4, 4), [r, row, lit](QPainter& p) {
+    sharedLook(*n, r.adjusted(-4, -4, 4, 4), [r, row, lit](QPainter& p) {
       p.setRenderHint(QPainter::Antialiasing);
       const QRectF b = r.adjusted(2, 2, -2, -2);
       if (lit) drawGlow(p, roundedRect(b, 8), withAlpha(colour::lit, 0.8), 5);
@@ -303,7 +310,7 @@ void lineButton(Node& parent, const dc::Line& line, const QRectF& box) {
       p.setPen(Qt::NoPen);
       p.setBrush(colour::ink);
       p.drawPath(tri);
-    });
+    }, QStringLiteral("line/%1/%2").arg(row ? u"row" : u"column").arg(lit));
   n->gotoLook(1);
 }
 
