@@ -10,6 +10,7 @@
 // against the floor of a Qt window. Every one of them ends the process as soon as its window's
 // first frame has been painted, so neither side's tear-down is counted.
 #include "app/install/terminal_install.h"
+#include "bench/startup/first_paint.h"
 #include "platform/display/look.h"
 #include "platform/display/stage.h"
 #include "platform/kiosk/kiosk.h"
@@ -28,55 +29,17 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QGraphicsScene>
-#include <QGraphicsView>
-#include <QLineEdit>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 
 namespace {
 
-// A shown window is painted from the event loop once the window system has exposed it; a
-// repaint() asked for before that paints nothing. Runs the loop until the widget's first paint
-// is through.
-class FirstPaint : public QObject {
- public:
-  explicit FirstPaint(QWidget* widget) : widget_(widget) { widget->installEventFilter(this); }
-  void wait() {
-    if (!painted_) loop_.exec();
-  }
-  bool eventFilter(QObject* watched, QEvent* e) override {
-    if (watched == widget_ && e->type() == QEvent::Paint && !painted_) {
-      painted_ = true;
-      widget_->removeEventFilter(this);
-      // Quit once the paint and its flush to the window are done.
-      QMetaObject::invokeMethod(&loop_, &QEventLoop::quit, Qt::QueuedConnection);
-    }
-    return false;
-  }
-
- private:
-  QWidget* widget_;
-  QEventLoop loop_;
-  bool painted_ = false;
-};
-
-void waitForFirstFrame(QWidget* viewport) {
-  FirstPaint first(viewport);
-  viewport->update();
-  first.wait();
-}
-
-[[noreturn]] void endNow() {
-  std::fflush(nullptr);
-  std::_Exit(0);
-}
+using bench_startup::endNow;
+using bench_startup::waitForFirstFrame;
 
 struct Terminal {
   platform::Settings settings{QStringList{QStringLiteral("terminal"), QStringLiteral("--windowed")}};
@@ -141,23 +104,6 @@ void BM_StartupToFirstLoginFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartupToFirstLoginFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(30);
 
-// A bare full-screen Qt window drawn the same way: one scene of one picture, its first frame
-// painted; `withText` adds one text field, so the reference pays Qt's font set-up as every
-// screen with a text does.
-[[noreturn]] void bareWindow(bool withText) {
-  QGraphicsScene scene(0, 0, platform::kDesignSize.width(), platform::kDesignSize.height());
-  QPixmap picture(platform::kDesignSize);
-  picture.fill(Qt::darkBlue);
-  scene.addPixmap(picture);
-  if (withText) scene.addWidget(new QLineEdit(QStringLiteral("demo")));
-  QGraphicsView view(&scene);
-  view.setFrameShape(QFrame::NoFrame);
-  view.showFullScreen();
-  view.fitInView(scene.sceneRect());
-  waitForFirstFrame(view.viewport());
-  endNow();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -168,7 +114,7 @@ int main(int argc, char** argv) {
   // One start-up per process, to be timed from outside against the bare window's.
   const QStringList args = QCoreApplication::arguments();
   if (args.contains(QStringLiteral("--bare")) || args.contains(QStringLiteral("--bare-text"))) {
-    bareWindow(args.contains(QStringLiteral("--bare-text")));
+    bench_startup::bareWindow(args.contains(QStringLiteral("--bare-text")));
   }
   const QString login = shell::screens::login + QLatin1Char('/');
   if (args.contains(QStringLiteral("--once"))) {
