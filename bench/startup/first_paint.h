@@ -53,9 +53,10 @@ inline void waitForFirstFrame(QWidget* viewport) {
   std::_Exit(0);
 }
 
-// A bare full-screen Qt window drawn the same way: one scene of one picture, its first frame
-// painted; `withText` adds one text field, so the reference pays Qt's font set-up as every
-// screen with a text does.
+// A bare Qt window drawn the same way: one scene of one picture, its first frame painted, in a
+// window of the size the terminal's window has here (the design size, as the kiosk shows a
+// window that is not full screen); `withText` adds one text field, so the reference pays Qt's
+// font set-up as every screen with a text does.
 [[noreturn]] inline void bareWindow(bool withText) {
   QGraphicsScene scene(0, 0, platform::kDesignSize.width(), platform::kDesignSize.height());
   QPixmap picture(platform::kDesignSize);
@@ -64,7 +65,10 @@ inline void waitForFirstFrame(QWidget* viewport) {
   if (withText) scene.addWidget(new QLineEdit(QStringLiteral("demo")));
   QGraphicsView view(&scene);
   view.setFrameShape(QFrame::NoFrame);
-  view.showFullScreen();
+  view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  view.resize(platform::kDesignSize);
+  view.show();
   view.fitInView(scene.sceneRect());
   waitForFirstFrame(view.viewport());
   endNow();
