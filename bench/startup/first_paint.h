@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QWidget>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,28 +19,45 @@
 namespace bench_startup {
 
 // A shown window is painted from the event loop once the window system has exposed it; a
-// repaint() asked for before that paints nothing. Runs the loop until the widget's first paint
-// is through.
+// repaint() asked for before that paints nothing. The paint and its flush to the window run
+// inside the window's expose or update event: the frame is shown when such an event returns with
+// the viewport painted, and the wait ends there, before anything the paint left for later runs.
 class FirstPaint : public QObject {
  public:
-  explicit FirstPaint(QWidget* widget) : widget_(widget) { widget->installEventFilter(this); }
+  explicit FirstPaint(QWidget* viewport) : viewport_(viewport), window_(viewport->window()->windowHandle()) {
+    viewport_->installEventFilter(this);
+    if (window_) window_->installEventFilter(this);
+  }
+  ~FirstPaint() override {
+    viewport_->removeEventFilter(this);
+    if (window_) window_->removeEventFilter(this);
+  }
   void wait() {
-    if (!painted_) loop_.exec();
+    if (!shown_) loop_.exec();
   }
   bool eventFilter(QObject* watched, QEvent* e) override {
-    if (watched == widget_ && e->type() == QEvent::Paint && !painted_) {
-      painted_ = true;
-      widget_->removeEventFilter(this);
-      // Quit once the paint and its flush to the window are done.
-      QMetaObject::invokeMethod(&loop_, &QEventLoop::quit, Qt::QueuedConnection);
+    if (watched == viewport_ && e->type() == QEvent::Paint) painted_ = true;
+    if (watched == window_ && !delivering_ && !shown_ &&
+        (e->type() == QEvent::Expose || e->type() == QEvent::UpdateRequest)) {
+      delivering_ = true;
+      QCoreApplication::sendEvent(window_, e);
+      delivering_ = false;
+      if (painted_) {
+        shown_ = true;
+        loop_.quit();
+      }
+      return true;
     }
     return false;
   }
 
  private:
-  QWidget* widget_;
+  QWidget* viewport_;
+  QWindow* window_;
   QEventLoop loop_;
   bool painted_ = false;
+  bool delivering_ = false;
+  bool shown_ = false;
 };
 
 inline void waitForFirstFrame(QWidget* viewport) {
