@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 namespace platform {
 
@@ -343,19 +344,31 @@ QString pictureFile(const QString& key) {
 }
 
 // The picture an earlier start kept under `key`, or a null image when there is none of exactly
-// this size and format (a file cut short or of another size is drawn again).
+// this size and format (a file cut short or of another size is drawn again). The picture's rows
+// are the file's pages, mapped rather than read: a copy of megabytes into fresh memory was most of
+// the first frame's cost beyond the bare window's. Kept files are only ever replaced whole (a
+// new file renamed over the old), so a mapped file never shrinks under its picture.
 QImage keptImage(const QString& key, QSize size, QImage::Format format) {
-  QFile file(pictureFile(key));
-  if (!file.open(QIODevice::ReadOnly)) return {};
+  auto file = std::make_unique<QFile>(pictureFile(key));
+  if (!file->open(QIODevice::ReadOnly)) return {};
   PictureHeader h{};
-  if (file.read(reinterpret_cast<char*>(&h), sizeof h) != qint64(sizeof h) ||
+  if (file->read(reinterpret_cast<char*>(&h), sizeof h) != qint64(sizeof h) ||
       std::memcmp(h.magic, kPictureMagic, sizeof h.magic) != 0 || h.width != size.width() ||
-      h.height != size.height() || h.format != int(format))
+      h.height != size.height() || h.format != int(format) || size.isEmpty())
     return {};
-  QImage img(size, format);
-  if (img.isNull() || h.bytesPerLine != img.bytesPerLine() || file.size() != qint64(sizeof h) + img.sizeInBytes())
-    return {};
-  if (file.read(reinterpret_cast<char*>(img.bits()), img.sizeInBytes()) != img.sizeInBytes()) return {};
+  // Rows as QImage lays them out: whole 32-bit words.
+  const qint64 bytesPerLine = (qint64(size.width()) * QImage::toPixelFormat(format).bitsPerPixel() + 31) / 32 * 4;
+  const qint64 bytes = bytesPerLine * size.height();
+  if (h.bytesPerLine != bytesPerLine || file->size() != qint64(sizeof h) + bytes) return {};
+  const uchar* rows = file->map(sizeof h, bytes);
+  if (!rows) return {};
+  // Read-only rows: drawing from the picture never writes them, and anything that would detaches
+  // a copy first.
+  QImage img(
+      rows, size.width(), size.height(), qsizetype(bytesPerLine), format,
+      [](void* mapped) { delete static_cast<QFile*>(mapped); }, file.get());
+  if (img.isNull()) return {};
+  file.release();
   return img;
 }
 
@@ -391,6 +404,15 @@ QPixmap sharedPicture(const Look& look, qreal scale, bool opaque) {
     pic = drawnPicture(look, scale, opaque);
   } else if (QImage img = keptImage(key, pictureSize(look, scale), pictureFormat(opaque)); !img.isNull()) {
     pic = QPixmap::fromImage(std::move(img));
+    // After the frame that shows it the picture moves into memory of its own and lets the file
+    // go, so nothing done to the file later reaches a picture on display.
+    QTimer::singleShot(0, [key] {
+      auto& pictures = sharedPictures();
+      if (const QPixmap* mapped = pictures.object(key)) {
+        auto* own = new QPixmap(QPixmap::fromImage(mapped->toImage().copy()));
+        pictures.insert(key, own, qint64(own->width()) * own->height() * 4 / 1024 + 1);
+      }
+    });
   } else {
     img = drawnImage(look, scale, opaque);
     pic = QPixmap::fromImage(img);

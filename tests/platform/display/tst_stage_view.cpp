@@ -464,7 +464,8 @@ void TstStageView::backdropKeptAcrossVisitsByScreen() {
 }
 
 // A backdrop under the kept prefix is drawn by the first start and read back by the next, pixel
-// for pixel; a kept file cut short is drawn and written again, and other screens keep nothing.
+// for pixel; a kept file cut short is drawn and written again, other screens keep nothing, and a
+// picture read back no longer depends on its file once shown.
 void TstStageView::keptPictureReadBackByTheNextStart() {
   QTemporaryDir folder;
   const auto reset = qScopeGuard([] { setPictureFolder({}, {}); });
@@ -508,6 +509,15 @@ void TstStageView::keptPictureReadBackByTheNextStart() {
   start("other");
   QCOMPARE(draws["other"], 2);
   QCOMPARE(QDir(folder.path()).entryList({QStringLiteral("*.pic")}, QDir::Files), files);
+
+  // A picture read back lets its file go after the frame that shows it: the file cut in place
+  // afterwards does not reach the picture, shown again from memory.
+  QCOMPARE(start("start"), first);
+  QVERIFY(kept.resize(64));
+  stage_->show("other");
+  stage_->show("start");
+  QCOMPARE(view_->viewport()->grab().toImage(), first);
+  QCOMPARE(draws["start"], 2);
 }
 
 void TstStageView::lookDrawnAtTheDisplaysScale_data() {
