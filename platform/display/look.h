@@ -23,6 +23,10 @@ struct Look {
   // screen's backdrop): its picture is kept across screens by key and scale, so coming back to a
   // screen blits it rather than drawing it again.
   QString shared;
+  // Art of fills alone (a wash, a gradient) looks the same under any scale: a look too large for a
+  // picture is drawn straight into the control's cache even on a display that scales x and y
+  // apart, rather than at one scale into a picture stretched after (only strokes need the one scale).
+  bool fillsOnly = false;
 };
 
 // The memory kept for shared looks' pictures: three screens' worth at `devicePixels`, at least 32 MB.

@@ -490,7 +490,7 @@ void Node::paintLook(QPainter& p, int index) {
     // is drawn once at one scale and the picture stretched by what is left.
     const bool sheared = t.m12() != 0 || t.m21() != 0;
     const bool unequal = std::abs(std::abs(t.m11()) - std::abs(t.m22())) > 1e-6 * std::abs(t.m22());
-    if (sheared || !unequal) {
+    if (sheared || !unequal || look.fillsOnly) {
       // On the pool's thread like a picture: the item's cache is a large device and its fills
       // would each be handed to the pool and waited for.
       onRasterPool([&] {

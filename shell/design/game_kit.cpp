@@ -198,12 +198,14 @@ Node* addWinPopup(Node& root, const WinPopup& w) {
   dim->setMouseEnabled(false);
   const QRectF stage = zone::stage.translated(-w.centre);
   const QPainterPath spared = w.spared.translated(-w.centre);
-  dim->addLook({{}, stage, [stage, spared](QPainter& p) {
-                  QPainterPath shade;
-                  shade.addRect(stage);
-                  p.setRenderHint(QPainter::Antialiasing);
-                  p.fillPath(shade.subtracted(spared), QColor(6, 0, 20, 150));
-                }});
+  platform::Look wash{{}, stage, [stage, spared](QPainter& p) {
+                        QPainterPath shade;
+                        shade.addRect(stage);
+                        p.setRenderHint(QPainter::Antialiasing);
+                        p.fillPath(shade.subtracted(spared), QColor(6, 0, 20, 150));
+                      }};
+  wash.fillsOnly = true;
+  dim->addLook(wash);
   dim->gotoLook(1);
   const QString title = w.title;
   const QRectF bounds = box.adjusted(-40, -40, 40, 40);
@@ -258,7 +260,9 @@ QString closedLookName(const QString& bettingKey) { return bettingKey + QStringL
 Node* addClosedLook(Node& root, const QPainterPath& board, const QString& bettingKey) {
   auto* veil = root.add(closedLookName(bettingKey));
   veil->setMouseEnabled(false);
-  veil->addLook({{}, board.boundingRect().adjusted(-1, -1, 1, 1), [board](QPainter& p) { paintClosed(p, board); }});
+  platform::Look look{{}, board.boundingRect().adjusted(-1, -1, 1, 1), [board](QPainter& p) { paintClosed(p, board); }};
+  look.fillsOnly = true;
+  veil->addLook(look);
   veil->gotoLook(1);
   return veil;
 }

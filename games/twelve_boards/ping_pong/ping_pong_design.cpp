@@ -72,14 +72,19 @@ void runLight(Node& root) {
 // The dimming of the draw's show: all but the board, so the lit position and the symbol over
 // it keep their full colour.
 void fade(Node& root) {
-  auto* f = addPainted(root, QStringLiteral("pingpong_fade_bg"), QRectF(0, 0, 1366, 768),
-                       [](QPainter& p, const QRectF& r) {
-                         QPainterPath dim;
-                         dim.addRect(r);
-                         dim.addRoundedRect(kBoardArea, 20, 20);
-                         p.setRenderHint(QPainter::Antialiasing);
-                         p.fillPath(dim, withAlpha(colour::ink, 0.55));
-                       });
+  auto* f = root.add(QStringLiteral("pingpong_fade_bg"));
+  const QRectF r(0, 0, 1366, 768);
+  Look wash{{}, r, [r](QPainter& p) {
+              QPainterPath dim;
+              dim.addRect(r);
+              dim.addRoundedRect(kBoardArea, 20, 20);
+              p.setRenderHint(QPainter::Antialiasing);
+              p.fillPath(dim, withAlpha(colour::ink, 0.55));
+            }};
+  wash.fillsOnly = true;
+  f->addLook(wash);
+  f->gotoLook(1);
+  f->setMouseEnabled(false);
   f->setVisible(false);
 }
 

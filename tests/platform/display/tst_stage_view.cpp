@@ -376,30 +376,46 @@ void TstStageView::pixmapCacheFollowsTheDisplay() {
 
 void TstStageView::largeLookDrawnAtOneScale_data() {
   QTest::addColumn<QSize>("window");
-  QTest::newRow("design") << QSize(1366, 768);
-  QTest::newRow("1080p, x and y apart") << QSize(1920, 1080);
-  QTest::newRow("4:3") << QSize(1024, 768);
+  QTest::addColumn<bool>("fillsOnly");
+  QTest::newRow("design") << QSize(1366, 768) << false;
+  QTest::newRow("1080p, x and y apart") << QSize(1920, 1080) << false;
+  QTest::newRow("4:3") << QSize(1024, 768) << false;
+  QTest::newRow("fills only, design") << QSize(1366, 768) << true;
+  QTest::newRow("fills only, 1080p") << QSize(1920, 1080) << true;
+  QTest::newRow("fills only, 4:3") << QSize(1024, 768) << true;
 }
 
 // A look too large for a picture of its own is drawn into the control's cache; on a display of
 // other proportions its art still sees one scale (strokes under unequal scales are the
-// rasterizer's slow path), and what shows fills the look's place stretched.
+// rasterizer's slow path), and what shows fills the look's place stretched. Art of fills alone is
+// drawn straight under the display's own scales, with no picture between.
 void TstStageView::largeLookDrawnAtOneScale() {
   QFETCH(QSize, window);
+  QFETCH(bool, fillsOnly);
   QList<QTransform> seen;
   const QRectF r(0, 0, 1000, 700);
-  stage_->addDesign("wide", [&seen, r](Node& root) {
-    root.add("panel")->addLook(Look{{}, r, [&seen, r](QPainter& p) {
-                                      seen << p.worldTransform();
-                                      p.fillRect(r, Qt::darkGreen);
-                                    }});
+  stage_->addDesign("wide", [&seen, r, fillsOnly](Node& root) {
+    Look panel{{}, r, [&seen, r](QPainter& p) {
+                 seen << p.worldTransform();
+                 p.fillRect(r, Qt::darkGreen);
+               }};
+    panel.fillsOnly = fillsOnly;
+    root.add("panel")->addLook(panel);
   });
   stage_->show("wide");
   view_->resize(window);
   QTRY_COMPARE(view_->viewport()->size(), window);
   const QImage shot = view_->viewport()->grab().toImage();
   QVERIFY(!seen.isEmpty());
-  for (const QTransform& t : seen) QCOMPARE(t.m11(), t.m22());
+  const qreal sx = window.width() / 1366.0, sy = window.height() / 768.0;
+  for (const QTransform& t : seen) {
+    if (!fillsOnly) {
+      QCOMPARE(t.m11(), t.m22());
+    } else {
+      QVERIFY2(qAbs(t.m11() - sx) < 1e-9 && qAbs(t.m22() - sy) < 1e-9,
+               qPrintable(QStringLiteral("drawn at %1 x %2").arg(t.m11()).arg(t.m22())));
+    }
+  }
   const QPointF corner(r.right() * window.width() / 1366.0, r.bottom() * window.height() / 768.0);
   QCOMPARE(shot.pixelColor((corner - QPointF(3, 3)).toPoint()), QColor(Qt::darkGreen));
   QCOMPARE(shot.pixelColor((corner + QPointF(3, 3)).toPoint()), QColor(Qt::black));
