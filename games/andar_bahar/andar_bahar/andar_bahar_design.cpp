@@ -24,17 +24,25 @@ const QColor kFelt{0x0c, 0x6b, 0x4c};
 const QColor kAndarColour = colour::royal;
 const QColor kBaharColour = colour::red;
 
-// A glow that plays from look 2 and fades out, back at rest on its last look.
+// A glow that plays from look 2 and fades out, back at rest on its last look. Positions of one
+// size share its drawing (the thirteen ranks glow at once when betting opens).
 void addGlow(Node& parent, const QString& name, const QRectF& box, qreal radius, const QColor& colour, int frames) {
   std::vector<qreal> strengths(frames, 0.0);
   for (int i = 2; i < frames; ++i)
     strengths[i - 1] = std::sin((i - 1) * M_PI / (frames - 1)) * (0.55 + 0.45 * std::abs(std::cos(i * M_PI / 8)));
+  const QString key = QStringLiteral("andar_bahar/glow/%1,%2,%3x%4/%5/%6")
+                          .arg(box.x())
+                          .arg(box.y())
+                          .arg(box.width())
+                          .arg(box.height())
+                          .arg(radius)
+                          .arg(colour.name(QColor::HexArgb));
   ui::addPulse(parent, name, Look{{}, box.adjusted(-24, -24, 24, 24), [box, radius, colour](QPainter& p) {
                                     drawGlow(p, roundedRect(box, radius), colour, 16);
                                     p.setPen(QPen(colour::lit, 3));
                                     p.setBrush(Qt::NoBrush);
                                     p.drawPath(roundedRect(box, radius));
-                                  }},
+                                  }, false, key},
                strengths, frames);
 }
 
