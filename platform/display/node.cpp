@@ -425,6 +425,24 @@ QPixmap sharedPicture(const Look& look, qreal scale, bool opaque) {
 }
 
 void drawPicture(QPainter& p, const Look& look, const QPixmap& pic, qreal scale) {
+  // An opaque look (a backdrop) has no cache of its own and is drawn again beneath whatever moves
+  // over it. Where its picture lands within a pixel of its place, as on a display that scales x and
+  // y apart by a hair (1.4056 by 1.4063 at 1080p), it is copied pixel for pixel: resampled, every
+  // repaint of the backdrop cost a smooth scale of the area.
+  if (!pic.hasAlphaChannel()) {
+    const QTransform& t = p.worldTransform();
+    const QRectF place = t.mapRect(look.bounds);
+    const QSizeF drawn = look.bounds.size() * scale;
+    if (t.m12() == 0 && t.m21() == 0 && t.m11() > 0 && t.m22() > 0 && std::abs(drawn.width() - place.width()) < 1 &&
+        std::abs(drawn.height() - place.height()) < 1) {
+      const QRect target = place.toRect();
+      p.save();
+      p.setWorldTransform(QTransform());
+      p.drawPixmap(target.topLeft(), pic, QRect(QPoint(0, 0), target.size()));
+      p.restore();
+      return;
+    }
+  }
   p.save();
   p.setRenderHint(QPainter::SmoothPixmapTransform);
   p.drawPixmap(QRectF(look.bounds.topLeft(), QSizeF(pic.size()) / scale), pic,

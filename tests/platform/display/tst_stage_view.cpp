@@ -57,6 +57,8 @@ class TstStageView : public QObject {
   void largeLookDrawnAtOneScale();
   void sharedLookDrawnOnceAcrossVisits();
   void backdropKeptAcrossVisitsByScreen();
+  void backdropCopiedPixelForPixel_data();
+  void backdropCopiedPixelForPixel();
   void keptPictureReadBackByTheNextStart();
   void lookDrawnAtTheDisplaysScale_data();
   void lookDrawnAtTheDisplaysScale();
@@ -456,6 +458,57 @@ void TstStageView::sharedLookDrawnOnceAcrossVisits() {
 
 // A screen's backdrop is drawn once for all its visits; another screen's backdrop of the same
 // name and size is its own art.
+void TstStageView::backdropCopiedPixelForPixel_data() {
+  QTest::addColumn<QSize>("window");
+  QTest::addColumn<bool>("copied");
+  QTest::newRow("design") << QSize(1366, 768) << true;
+  QTest::newRow("1080p, x and y apart by a hair") << QSize(1920, 1080) << true;
+  QTest::newRow("4K") << QSize(3840, 2160) << true;
+  QTest::newRow("4:3, stretched") << QSize(1024, 768) << false;
+}
+
+// A backdrop is drawn beneath every repaint; on a display whose x and y scales differ by a hair
+// its picture shows pixel for pixel, not resampled (which blurs fine stripes into blends). On a
+// display of other proportions it is still stretched to fill the stage.
+void TstStageView::backdropCopiedPixelForPixel() {
+  QFETCH(QSize, window);
+  QFETCH(bool, copied);
+  const QRectF r(0, 0, 1366, 768);
+  stage_->addDesign("striped", [r](Node& root) {
+    auto* back = root.add("back");
+    back->addLook(Look{{}, r, [r](QPainter& p) {
+                         p.fillRect(r, Qt::black);
+                         for (qreal x = 0; x < r.width(); x += 3) p.fillRect(QRectF(x, 0, 1.5, r.height()), Qt::white);
+                       }});
+    back->setOpaque(true);
+  });
+  stage_->show("striped");
+  view_->resize(window);
+  QTRY_COMPARE(view_->viewport()->size(), window);
+  const QImage shot = view_->viewport()->grab().toImage();
+  // The picture as the display draws it: at the one scale the display shows it at.
+  const QTransform t = view_->viewportTransform();
+  const qreal scale = std::round(std::sqrt(t.m11() * t.m22()) * 1e4) / 1e4;
+  QImage picture((r.size() * scale).toSize() + QSize(1, 1), QImage::Format_RGB32);
+  picture.fill(Qt::black);
+  {
+    QPainter q(&picture);
+    q.setRenderHint(QPainter::Antialiasing);
+    q.scale(scale, scale);
+    stage_->find("back").node()->shownLook()->paint(q);
+  }
+  int differing = 0;
+  for (int y = 0; y < window.height(); y += 7)
+    for (int x = 0; x < window.width(); ++x)
+      if (shot.pixel(x, y) != picture.pixel(std::min(x, picture.width() - 1), std::min(y, picture.height() - 1))) ++differing;
+  if (copied)
+    QCOMPARE(differing, 0);
+  else
+    QVERIFY(differing > 0);
+  // Filled to the far corner either way.
+  QCOMPARE(QColor(shot.pixel(window.width() - 1, window.height() - 1)).alpha(), 255);
+}
+
 void TstStageView::backdropKeptAcrossVisitsByScreen() {
   std::map<QString, int> draws;
   const QRectF r(0, 0, 1366, 768);
