@@ -63,7 +63,10 @@ void cardLooks(Node& n, const CardWheelTable& t, const QRectF& r) {
   const int looks = t.resultCode == ResultCode::SuitRankCode ? int(t.cells.size()) : 52;
   for (int look = 1; look <= looks; ++look) {
     const CardCell card = t.resultCode == ResultCode::SuitRankCode ? t.cells[look - 1] : cardOfNumber(look);
-    n.addLook(Look{{}, r, [r, card](QPainter& p) { drawCard(p, r, faceOf(card)); }});
+    // A card is the same wherever it lies: the strip of past draws shows one card in every cell
+    // until the draws come in, drawn once.
+    n.addLook(Look{{}, r, [r, card](QPainter& p) { drawCard(p, r, faceOf(card)); }, false,
+                   QStringLiteral("card_wheel/card/%1/%2").arg(card.rank).arg(int(card.suit))});
   }
   n.gotoLook(1);
 }
