@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+class QDBusPendingCallWatcher;
 class QWidget;
 
 namespace platform {
@@ -59,7 +60,9 @@ class WindowKiosk : public Kiosk {
   bool windowed_;
   bool awake_ = false;
   bool locked_ = false;
+  void keepAwakeOnX11(const QString& why);
   quint32 inhibitCookie_ = 0;
+  std::unique_ptr<QDBusPendingCallWatcher> inhibitReply_;  // while the desktop has not answered
   std::unique_ptr<X11Awake> x11Awake_;
   class KeyTrap;
   KeyTrap* trap_ = nullptr;

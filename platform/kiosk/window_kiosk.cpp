@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QScreen>
@@ -129,23 +130,33 @@ WindowKiosk::~WindowKiosk() {
   }
 }
 
+// The desktop's service is asked without waiting for it: a start-up that blocked on a slow or
+// hung desktop would hold the terminal's first frame for the whole timeout. Where it refuses or
+// does not answer in time, the display is kept awake on X11.
 void WindowKiosk::keepAwake() {
   if (awake_) return;
   awake_ = true;
-  QString why = QStringLiteral("no session bus");
   auto bus = QDBusConnection::sessionBus();
-  if (bus.isConnected()) {
-    const QDBusMessage reply =
-        bus.call(QDBusMessage::createMethodCall(kSaverService, kSaverPath, kSaverService, QStringLiteral("Inhibit"))
-                     << QStringLiteral("terminal") << QStringLiteral("game terminal on display"),
-                 QDBus::Block, kSaverTimeoutMs);
+  if (!bus.isConnected()) {
+    keepAwakeOnX11(QStringLiteral("no session bus"));
+    return;
+  }
+  const auto ask = QDBusMessage::createMethodCall(kSaverService, kSaverPath, kSaverService, QStringLiteral("Inhibit"))
+                   << QStringLiteral("terminal") << QStringLiteral("game terminal on display");
+  inhibitReply_ = std::make_unique<QDBusPendingCallWatcher>(bus.asyncCall(ask, kSaverTimeoutMs));
+  QObject::connect(inhibitReply_.get(), &QDBusPendingCallWatcher::finished, inhibitReply_.get(), [this] {
+    const QDBusMessage reply = inhibitReply_->reply();
+    inhibitReply_.release()->deleteLater();
     if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()) {
       inhibitCookie_ = reply.arguments().first().toUInt();
       trace("kiosk", QStringLiteral("display kept awake by the desktop's screen-saver service"));
       return;
     }
-    why = QStringLiteral("no screen-saver service answered (%1)").arg(reply.errorMessage());
-  }
+    keepAwakeOnX11(QStringLiteral("no screen-saver service answered (%1)").arg(reply.errorMessage()));
+  });
+}
+
+void WindowKiosk::keepAwakeOnX11(const QString& why) {
   x11Awake_ = std::make_unique<X11Awake>();
   QString how;
   if (x11Awake_->start(&how))
