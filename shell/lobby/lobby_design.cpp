@@ -53,16 +53,16 @@ void addCardRoulette(Node& root, QPointF at) {
               using namespace art;
               p.save();
               p.setRenderHint(QPainter::Antialiasing);
-              const QRectF tile = r.adjusted(4, 4, -4, -4);
-              const qreal radius = std::min(tile.width(), tile.height()) * 0.1;
-              const QPainterPath shape = roundedRect(tile, radius);
+              const QRectF face = r.adjusted(4, 4, -4, -4);
+              const qreal radius = std::min(face.width(), face.height()) * 0.1;
+              const QPainterPath shape = roundedRect(face, radius);
               p.setClipPath(shape);
               drawBackground(
-                  p, tile,
+                  p, face,
                   {shade(colour::steel, -0.2), colour::ink, BackgroundPattern::Rays, colour::silver, 0.05, true});
-              const double titleH = tile.height() * 0.2;
-              const double d = std::min(tile.width() * 0.82, tile.height() - titleH - 24);
-              const QRectF wheel(tile.center().x() - d / 2, tile.top() + 14, d, d);
+              const double titleH = face.height() * 0.2;
+              const double d = std::min(face.width() * 0.82, face.height() - titleH - 24);
+              const QRectF wheel(face.center().x() - d / 2, face.top() + 14, d, d);
               WheelStyle ws;
               ws.labels = {QStringLiteral("♥"), QStringLiteral("♠"), QStringLiteral("♦"), QStringLiteral("♣"),
                            QStringLiteral("♥"), QStringLiteral("♠"), QStringLiteral("♦"), QStringLiteral("♣")};
@@ -70,7 +70,7 @@ void addCardRoulette(Node& root, QPointF at) {
               ws.orientation = LabelOrientation::Upright;
               ws.rotation = 22.5;
               drawWheel(p, wheel, ws);
-              p.fillRect(tile, withAlpha(colour::ink, 0.45));
+              p.fillRect(face, withAlpha(colour::ink, 0.45));
               // A padlock over the wheel.
               const QPointF c = wheel.center();
               const QRectF body(c.x() - 24, c.y() - 6, 48, 38);
@@ -84,7 +84,7 @@ void addCardRoulette(Node& root, QPointF at) {
               p.drawRoundedRect(body, 6, 6);
               p.setBrush(colour::ink);
               p.drawEllipse(QRectF(c.x() - 5, c.y() + 4, 10, 10));
-              const QRectF band(tile.left(), tile.bottom() - titleH, tile.width(), titleH);
+              const QRectF band(face.left(), face.bottom() - titleH, face.width(), titleH);
               p.fillRect(band, QColor(0, 0, 0, 190));
               p.setPen(QPen(colour::steel, 2));
               p.drawLine(band.topLeft(), band.topRight());

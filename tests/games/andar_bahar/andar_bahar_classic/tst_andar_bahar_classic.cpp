@@ -309,9 +309,9 @@ void TestAndarBaharClassic::stakeRule() {
   ClassicTable c(balance);
   c.openRound1();
   for (double put = 0; put < andarBefore;) {
-    const int coin = andarBefore - put >= 500 ? 500 : 10;
-    c.stake("Andar", coin);
-    put += coin;
+    const int chip = andarBefore - put >= 500 ? 500 : 10;
+    c.stake("Andar", chip);
+    put += chip;
   }
   QCOMPARE(c.state().main[0], andarBefore);
   const double before = c.t.state().game_balance;
