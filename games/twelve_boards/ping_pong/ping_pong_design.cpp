@@ -94,20 +94,27 @@ void cheer(Node& root) {
   n->setPos(kBoardArea.center().x(), 300);
   n->setMouseEnabled(false);
   const QRectF area(-330, -150, 660, 300);
+  // The panel and the paddles stand still behind the ball and are drawn once; each look is the
+  // ball alone in its own place, so a step repaints where the ball was and is.
+  auto* table = n->add(QStringLiteral("pingpong_cheergirl_table"));
+  table->setFlag(QGraphicsItem::ItemStacksBehindParent);
+  table->setMouseEnabled(false);
+  table->addLook(Look{{}, area, [area](QPainter& p) {
+                        drawPanel(p, area.adjusted(20, 40, -20, -10),
+                                  PanelStyle{withAlpha(QColor(0x0e, 0x4a, 0x2a), 0.95), withAlpha(colour::ink, 0.95),
+                                             colour::gold, colour::cyan, 22, 4, true, QStringLiteral("GET READY")});
+                        p.setPen(QPen(colour::white, 4));
+                        p.drawLine(QPointF(0, 0), QPointF(0, 120));
+                        drawPaddle(p, QRectF(-320, -40, 110, 150), {colour::red, 30});
+                        drawPaddle(p, QRectF(210, -40, 110, 150), {colour::royal, -30});
+                      }});
+  table->gotoLook(1);
   for (int k = 0; k < kCheerLooks; ++k) {
     const qreal t = k / qreal(kCheerLooks);
     const qreal x = -230 + 460 * (t < 0.5 ? 2 * t : 2 - 2 * t);
     const qreal y = -90 + 150 * std::abs(std::sin(t * 2 * M_PI));
-    n->addLook(Look{{}, area, [x, y, area](QPainter& p) {
-                      drawPanel(p, area.adjusted(20, 40, -20, -10),
-                                PanelStyle{withAlpha(QColor(0x0e, 0x4a, 0x2a), 0.95), withAlpha(colour::ink, 0.95),
-                                           colour::gold, colour::cyan, 22, 4, true, QStringLiteral("GET READY")});
-                      p.setPen(QPen(colour::white, 4));
-                      p.drawLine(QPointF(0, 0), QPointF(0, 120));
-                      drawPaddle(p, QRectF(-320, -40, 110, 150), {colour::red, 30});
-                      drawPaddle(p, QRectF(210, -40, 110, 150), {colour::royal, -30});
-                      drawBall(p, QRectF(x - 22, y - 22, 44, 44), {colour::white, true});
-                    }});
+    const QRectF ball(x - 22, y - 22, 44, 44);
+    n->addLook(Look{{}, ball.adjusted(-2, -2, 2, 2), [ball](QPainter& p) { drawBall(p, ball, {colour::white, true}); }});
   }
   n->gotoLook(1);
   n->setVisible(false);
