@@ -29,6 +29,13 @@ struct Look {
   bool fillsOnly = false;
 };
 
+// A look of fills alone (see Look::fillsOnly): a wash over the stage, a veil over a board.
+inline Look fillsLook(const QRectF& bounds, std::function<void(QPainter&)> paint) {
+  Look look{{}, bounds, std::move(paint)};
+  look.fillsOnly = true;
+  return look;
+}
+
 // The memory kept for shared looks' pictures: three screens' worth at `devicePixels`, at least 32 MB.
 void setSharedPictureBudget(QSize devicePixels);
 

@@ -388,6 +388,9 @@ void keepImage(const QString& key, const QImage& img) {
     file.commit();
 }
 
+// What a picture costs the kept-picture cache, in kilobytes.
+qint64 pictureCostKb(const QPixmap& pic) { return qint64(pic.width()) * pic.height() * 4 / 1024 + 1; }
+
 // Pictures of shared looks, by key, scale, ground and size; the cost is in kilobytes.
 QCache<QString, QPixmap>& sharedPictures() {
   static QCache<QString, QPixmap> cache(32 * 1024);
@@ -410,7 +413,7 @@ QPixmap sharedPicture(const Look& look, qreal scale, bool opaque) {
       auto& pictures = sharedPictures();
       if (const QPixmap* mapped = pictures.object(key)) {
         auto* own = new QPixmap(QPixmap::fromImage(mapped->toImage().copy()));
-        pictures.insert(key, own, qint64(own->width()) * own->height() * 4 / 1024 + 1);
+        pictures.insert(key, own, pictureCostKb(*own));
       }
     });
   } else {
@@ -420,7 +423,7 @@ QPixmap sharedPicture(const Look& look, qreal scale, bool opaque) {
     QTimer::singleShot(0, [key, img] { keepImage(key, img); });
   }
   // One larger than the whole budget is refused by the cache and only drawn for this paint.
-  cache.insert(key, new QPixmap(pic), qint64(pic.width()) * pic.height() * 4 / 1024 + 1);
+  cache.insert(key, new QPixmap(pic), pictureCostKb(pic));
   return pic;
 }
 

@@ -56,11 +56,12 @@ class WindowKiosk : public Kiosk {
   void openUrl(const QUrl& url) override;
 
  private:
+  void keepAwakeOnX11(const QString& why);
+
   QWidget* window_;
   bool windowed_;
   bool awake_ = false;
   bool locked_ = false;
-  void keepAwakeOnX11(const QString& why);
   quint32 inhibitCookie_ = 0;
   std::unique_ptr<QDBusPendingCallWatcher> inhibitReply_;  // while the desktop has not answered
   std::unique_ptr<X11Awake> x11Awake_;

@@ -198,14 +198,12 @@ Node* addWinPopup(Node& root, const WinPopup& w) {
   dim->setMouseEnabled(false);
   const QRectF stage = zone::stage.translated(-w.centre);
   const QPainterPath spared = w.spared.translated(-w.centre);
-  platform::Look wash{{}, stage, [stage, spared](QPainter& p) {
-                        QPainterPath shade;
-                        shade.addRect(stage);
-                        p.setRenderHint(QPainter::Antialiasing);
-                        p.fillPath(shade.subtracted(spared), QColor(6, 0, 20, 150));
-                      }};
-  wash.fillsOnly = true;
-  dim->addLook(wash);
+  dim->addLook(platform::fillsLook(stage, [stage, spared](QPainter& p) {
+    QPainterPath shade;
+    shade.addRect(stage);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillPath(shade.subtracted(spared), QColor(6, 0, 20, 150));
+  }));
   dim->gotoLook(1);
   const QString title = w.title;
   const QRectF bounds = box.adjusted(-40, -40, 40, 40);
@@ -260,9 +258,8 @@ QString closedLookName(const QString& bettingKey) { return bettingKey + QStringL
 Node* addClosedLook(Node& root, const QPainterPath& board, const QString& bettingKey) {
   auto* veil = root.add(closedLookName(bettingKey));
   veil->setMouseEnabled(false);
-  platform::Look look{{}, board.boundingRect().adjusted(-1, -1, 1, 1), [board](QPainter& p) { paintClosed(p, board); }};
-  look.fillsOnly = true;
-  veil->addLook(look);
+  veil->addLook(
+      platform::fillsLook(board.boundingRect().adjusted(-1, -1, 1, 1), [board](QPainter& p) { paintClosed(p, board); }));
   veil->gotoLook(1);
   return veil;
 }

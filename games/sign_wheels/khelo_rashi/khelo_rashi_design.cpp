@@ -137,7 +137,7 @@ void wheel(Node& root) {
                          p.setBrush(g);
                          p.drawEllipse(halo);
                        },
-                       false, QStringLiteral("khelo_rashi_win_halo_%1").arg(look)});
+                       false, QStringLiteral("khelo_rashi/win_halo/%1").arg(look)});
   }
   show->setLookAction(kShowLooks, LookAction{true, false, {}});
   auto* glow = show->add(QStringLiteral("glow"));
@@ -151,7 +151,7 @@ void wheel(Node& root) {
                          ring.addRoundedRect(QRectF(-76, -76, 152, 152), 26, 26);
                          drawGlow(p, ring, withAlpha(colour::lit, a), 22);
                        },
-                       false, QStringLiteral("khelo_rashi_win_glow_%1").arg(look % 12)});
+                       false, QStringLiteral("khelo_rashi/win_glow/%1").arg(look % 12)});
   }
   glow->setLookAction(24, LookAction{false, false, [](Node& n) { n.play(2); }});
   auto* icon = show->add(QStringLiteral("icon"));
@@ -180,7 +180,7 @@ void wheel(Node& root) {
                            drawOutlinedText(p, QRectF(-40, 18, 80, 26), QStringLiteral("BONUS"),
                                             font(FontRole::Condensed, 16), colour::lit, colour::textOutline, 2);
                          },
-                         false, QStringLiteral("khelo_rashi_bonus_coin_%1").arg(look)});
+                         false, QStringLiteral("khelo_rashi/bonus_coin/%1").arg(look)});
     coin->setLookAction(kTurns, LookAction{false, false, [](Node& n) { n.play(1); }});
     coin->gotoLook(1);
     coin->setVisible(false);

@@ -14,6 +14,7 @@
 
 namespace games {
 
+using platform::fillsLook;
 using platform::Look;
 using platform::Node;
 using namespace art;
@@ -74,15 +75,13 @@ void runLight(Node& root) {
 void fade(Node& root) {
   auto* f = root.add(QStringLiteral("pingpong_fade_bg"));
   const QRectF r(0, 0, 1366, 768);
-  Look wash{{}, r, [r](QPainter& p) {
-              QPainterPath dim;
-              dim.addRect(r);
-              dim.addRoundedRect(kBoardArea, 20, 20);
-              p.setRenderHint(QPainter::Antialiasing);
-              p.fillPath(dim, withAlpha(colour::ink, 0.55));
-            }};
-  wash.fillsOnly = true;
-  f->addLook(wash);
+  f->addLook(fillsLook(r, [r](QPainter& p) {
+    QPainterPath dim;
+    dim.addRect(r);
+    dim.addRoundedRect(kBoardArea, 20, 20);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillPath(dim, withAlpha(colour::ink, 0.55));
+  }));
   f->gotoLook(1);
   f->setMouseEnabled(false);
   f->setVisible(false);
